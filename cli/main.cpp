@@ -1,0 +1,20 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "cli/describe_command.h"
+#include "cli/exit_codes.h"
+
+int main(int argc, char** argv) {
+  using namespace velorin::cli;
+  CLI::App app{"velorin-cli: preview, rename and undo batch renames from the command line", "velorin-cli"};
+  app.require_subcommand(1);
+  int exitCode = kExitOk;
+  AddDescribeCommand(app, exitCode);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? kExitOk : kExitUsage;
+  }
+  return exitCode;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// UTF-8 <-> UTF-16 conversion that never loses a file name: bytes that are not valid
+// UTF-8 become lone surrogates U+DC80..U+DCFF and convert back to the same bytes.
+#include <string>
+#include <string_view>
+
+namespace velorin {
+
+std::u16string Utf8ToUtf16(std::string_view bytes);
+std::string Utf16ToUtf8(std::u16string_view text);
+
+// Lets tests and messages write UTF-16 literals for ASCII text without ceremony.
+inline std::u16string U16(std::string_view utf8) { return Utf8ToUtf16(utf8); }
+
+}  // namespace velorin
