@@ -13,6 +13,15 @@ namespace {
 
 constexpr unsigned kStatxMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BTIME;
 
+// Most names are plain ASCII: widen those directly, without the general decoder.
+std::u16string NameText(const char* name) {
+  const std::string_view bytes(name);
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return Utf8ToUtf16(bytes);
+  }
+  return std::u16string(bytes.begin(), bytes.end());
+}
+
 bool IsDotOrDotDot(const char* name) {
   return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
@@ -75,7 +84,7 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath) {
     } else {
       entry.isDirectory = found->d_type == DT_DIR;
     }
-    entry.name = Utf8ToUtf16(found->d_name);
+    entry.name = NameText(found->d_name);
     listing.entries.push_back(std::move(entry));
   }
   listing.ok = true;
