@@ -261,6 +261,13 @@ std::optional<AutoTextError> CheckReplaceText(std::u16string_view text) {
   return std::nullopt;
 }
 
+bool UsesAutoNumber(std::u16string_view newText) {
+  for (size_t i = 0; i + 1 < newText.size(); ++i) {
+    if (newText[i] == u'<' && IsDigit(newText[i + 1])) return true;
+  }
+  return false;
+}
+
 std::u16string SizeText(std::uint64_t size, SizeUnit unit, std::int32_t width) {
   // Rounded up without adding first, so sizes near 2^64 do not wrap.
   const auto units = [size](int shift) {

@@ -2,13 +2,13 @@
 // The auto-text commands of a Literal's new text: reading one command, checking a new
 // text with the message of the first fault, and the values of the commands that need no
 // file time.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/mp3_tags.h"
 #include "engine/pattern_matcher.h"
 #include "platform/case_rules.h"
 
@@ -16,10 +16,6 @@ namespace velorin {
 
 enum class AutoTextCommandKind { ModifiedTime, CreatedTime, PhotoTime, Size, FolderName, Mp3Tag, NamePart, Number };
 enum class SizeUnit { Bytes, Kilobytes, Megabytes, Gigabytes, Automatic };
-
-// The seven MP3 tag names of "<mp3:name>", in the order of the tag slots.
-inline constexpr std::array<std::u16string_view, 7> kMp3TagNames = {
-    u"album", u"composer", u"title", u"subtitle", u"artist", u"conductor", u"trackno"};
 
 // Widths of sizes and auto numbers stop here.
 inline constexpr std::int32_t kMaxNumberWidth = 255;
@@ -73,6 +69,10 @@ std::optional<AutoTextError> CheckNewText(std::u16string_view newText, const Cas
 // Checks the replacement text of a Wild's find and replace: it holds no auto text, so
 // "<" and ">" are refused with the other characters never allowed in names (5032).
 std::optional<AutoTextError> CheckReplaceText(std::u16string_view text);
+
+// Whether the text holds a "<" followed by a digit: an auto number that needs the
+// entries numbered first.
+bool UsesAutoNumber(std::u16string_view newText);
 
 // The size as "<s...>" writes it: rounded up to the unit, padded to `width`; the
 // automatic unit picks the smallest unit the size fits and appends its letter.

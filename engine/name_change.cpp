@@ -111,4 +111,42 @@ std::u16string ChangeWild(std::u16string_view captured, const NamePart& part, co
   return text;
 }
 
+std::u16string ChangePart(const Capture& capture, AutoTextSource& source, std::span<const Capture> captures,
+                          const AutoTextRules& rules, ExpansionFlags& flags) {
+  if (!capture.part) return capture.text;
+  const NamePart& part = *capture.part;
+  switch (part.kind) {
+    case NamePartKind::Literal:
+      if (part.unchanged) return capture.text;
+      return ExpandText(part.newText, source, captures, rules, flags);
+    case NamePartKind::Number:
+      return ChangeNumber(capture.text, part);
+    case NamePartKind::Wild:
+      return ChangeWild(capture.text, part, rules.caseRules);
+  }
+  return capture.text;
+}
+
+std::u16string BuildNewName(std::span<const Capture> captures, AutoTextSource& source, const AutoTextRules& rules,
+                            ExpansionFlags& flags) {
+  std::u16string name;
+  for (const Capture& capture : captures) name += ChangePart(capture, source, captures, rules, flags);
+  return name;
+}
+
+NameAndExtension SplitExtension(std::u16string_view name, bool allowExtensionChanges) {
+  const size_t dot = allowExtensionChanges ? std::u16string_view::npos : name.rfind(u'.');
+  if (dot == std::u16string_view::npos) return {name, {}};
+  return {name.substr(0, dot), name.substr(dot)};
+}
+
+std::u16string NewNameFor(std::u16string_view name, const NameParts& parts, bool allowExtensionChanges,
+                          AutoTextSource& source, const AutoTextRules& rules, ExpansionFlags& flags) {
+  const NameAndExtension split = SplitExtension(name, allowExtensionChanges);
+  const SplitResult pieces = SplitName(split.base, parts, rules.caseRules);
+  std::u16string newName = BuildNewName(pieces.captures, source, rules, flags);
+  newName += split.extension;
+  return newName;
+}
+
 }  // namespace velorin

@@ -206,6 +206,13 @@ TEST(AutoNumberText, Table) {
   EXPECT_EQ(AutoNumberText(command(u"<1234567890123456789012345,10>"), 3), u"1234567890123456789012375");
 }
 
+TEST(UsesAutoNumber, LooksForADigitAfterAnOpenBracket) {
+  EXPECT_TRUE(UsesAutoNumber(u"IMG_<1:3>"));
+  EXPECT_TRUE(UsesAutoNumber(u"a<b<2>"));
+  EXPECT_FALSE(UsesAutoNumber(u"<d:yyyy> 1"));
+  EXPECT_FALSE(UsesAutoNumber(u"x<"));
+}
+
 TEST(NameSafeTagValue, SlashesAndNulsNeverReachAName) {
   EXPECT_EQ(NameSafeTagValue(u"AC/DC"), u"AC_DC");
   EXPECT_EQ(NameSafeTagValue(u"03/12"), u"03_12");
