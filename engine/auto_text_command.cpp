@@ -276,15 +276,12 @@ std::u16string SizeText(std::uint64_t size, SizeUnit unit, std::int32_t width) {
   };
   std::u16string_view letter;
   if (unit == SizeUnit::Automatic) {
-    if (size <= 1023) {
-      unit = SizeUnit::Bytes, letter = u"B";
-    } else if (size <= 1048575) {
-      unit = SizeUnit::Kilobytes, letter = u"K";
-    } else if (size <= 1073741823) {
-      unit = SizeUnit::Megabytes, letter = u"M";
-    } else {
-      unit = SizeUnit::Gigabytes, letter = u"G";
-    }
+    unit = size <= 1023         ? SizeUnit::Bytes
+           : size <= 1048575    ? SizeUnit::Kilobytes
+           : size <= 1073741823 ? SizeUnit::Megabytes
+                                : SizeUnit::Gigabytes;
+    constexpr std::u16string_view kLetters[] = {u"B", u"K", u"M", u"G"};
+    letter = kLetters[static_cast<size_t>(unit)];
   }
   std::uint64_t value = size;
   if (unit == SizeUnit::Kilobytes) value = units(10);
