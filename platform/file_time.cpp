@@ -1,8 +1,10 @@
 #include "platform/file_time.h"
 
 #include <array>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <string>
 #include <sys/stat.h>
 
 namespace velorin {
@@ -61,6 +63,22 @@ bool operator==(const LocalTime& a, const LocalTime& b) {
          a.dayOfYear == b.dayOfYear;
 }
 
+namespace {
+
+// Re-reads the time-zone rules only when TZ changed since the last call: glibc's
+// localtime_r does not notice a changed TZ by itself, and tzset() re-reads the zone file
+// every time, which costs microseconds per date.
+void RefreshTimeZone() {
+  static thread_local std::string lastTz = "\x01unset";
+  const char* tz = std::getenv("TZ");
+  const std::string current = tz ? tz : "\x01none";
+  if (current == lastTz) return;
+  lastTz = current;
+  tzset();
+}
+
+}  // namespace
+
 std::optional<LocalTime> ToLocalTime(FileTicks ticks) {
   // Floor division, so instants before 1970 keep a non-negative fraction of a second.
   std::int64_t seconds = ticks / kTicksPerSecond;
@@ -69,8 +87,7 @@ std::optional<LocalTime> ToLocalTime(FileTicks ticks) {
     fraction += kTicksPerSecond;
     --seconds;
   }
-  // Picks up a TZ changed since the last call; glibc's localtime_r alone does not.
-  tzset();
+  RefreshTimeZone();
   const auto tm = LocalTm(seconds - kSecondsFrom1601To1970);
   if (!tm) return std::nullopt;
   LocalTime local;
@@ -93,7 +110,7 @@ std::optional<FileTicks> FromLocalTime(const LocalTime& local) {
       local.milliseconds > 999) {
     return std::nullopt;
   }
-  tzset();
+  RefreshTimeZone();
   // The fields read as if they were UTC; the true instant is that minus the UTC offset.
   // The offsets in force a day either side cover every transition near the time.
   const std::int64_t naive = DaysFromCivil(local.year, local.month, local.day) * kSecondsPerDay +
