@@ -55,6 +55,9 @@ class RenameList {
   // Preview and validation.
   void ValidateCommand(const NameParts& newParts);
   void UpdatePreview();
+  // Statuses and rename order of one folder from the entries' new names (after a
+  // folder's listing was read again, the rename re-validates that folder alone).
+  void ValidateFolder(RenameFolder& folder);
   // Numbers the matched entries in the given display order, then updates the preview.
   void Renumber(std::span<RenameFile* const> displayOrder);
   std::u16string DescribeStatus(const RenameFile& entry) const;
@@ -79,7 +82,6 @@ class RenameList {
   void ComputeNewNames();
   void ComputeNewName(RenameFile& entry);
   void MarkInvalid();
-  void ValidateFolder(RenameFolder& folder);
   void Summarise();
   void RemoveEmptyFolders();
 

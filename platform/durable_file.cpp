@@ -1,0 +1,121 @@
+#include "platform/durable_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velorin {
+namespace {
+
+int SyncFolder(const std::string& folder) {
+  const int fd = open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int result = fsync(fd) == 0 ? 0 : errno;
+  close(fd);
+  return result;
+}
+
+std::string ParentOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// Creates the folder and its missing parents; each new folder's entry is synced in its
+// parent, so the file put there later cannot lose its way to the root.
+int MakeFolders(const std::string& folder) {
+  if (folder.empty() || folder == "/" || folder == ".") return 0;
+  struct stat info {};
+  if (stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+  const std::string parent = ParentOf(folder);
+  if (parent != folder) {
+    if (const int error = MakeFolders(parent)) return error;
+  }
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  return SyncFolder(parent);
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<DurableFile> DurableFile::Replace(const std::string& path, std::string_view content, int& error) {
+  const std::string folder = ParentOf(path);
+  if ((error = MakeFolders(folder)) != 0) return std::nullopt;
+  const std::string temporary = path + ".new";
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  DurableFile file(fd);
+  if ((error = WriteAll(fd, content)) != 0 || (error = file.Sync()) != 0) {
+    unlink(temporary.c_str());
+    return std::nullopt;
+  }
+  if (rename(temporary.c_str(), path.c_str()) != 0) {
+    error = errno;
+    unlink(temporary.c_str());
+    return std::nullopt;
+  }
+  if ((error = SyncFolder(folder)) != 0) return std::nullopt;
+  return file;
+}
+
+DurableFile& DurableFile::operator=(DurableFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+DurableFile::~DurableFile() {
+  if (fd_ >= 0) close(fd_);
+}
+
+int DurableFile::Append(std::string_view bytes) { return WriteAll(fd_, bytes); }
+
+int DurableFile::Sync() { return fdatasync(fd_) == 0 ? 0 : errno; }
+
+std::optional<std::string> ReadWholeFile(const std::string& path, int& error) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  std::string content;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  error = 0;
+  return content;
+}
+
+int RemoveDurably(const std::string& path) {
+  if (unlink(path.c_str()) != 0) return errno;
+  return SyncFolder(ParentOf(path));
+}
+
+}  // namespace velorin

@@ -1,0 +1,41 @@
+#pragma once
+// A file that survives a crash or a power loss in a known state: it is put in place
+// whole and synced to disk before anyone relies on it, and then only grows at its end.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velorin {
+
+class DurableFile {
+ public:
+  // Writes `content` to a new file beside `path`, syncs it, puts it in place of any old
+  // file at `path` in one step and syncs the folder, creating missing folders (synced
+  // too). Afterwards `path` holds either the old file or all of `content`, whatever
+  // happens. Nothing and the errno value on failure.
+  static std::optional<DurableFile> Replace(const std::string& path, std::string_view content, int& error);
+
+  DurableFile(DurableFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  DurableFile& operator=(DurableFile&& other) noexcept;
+  DurableFile(const DurableFile&) = delete;
+  DurableFile& operator=(const DurableFile&) = delete;
+  ~DurableFile();
+
+  // Adds bytes at the end; they reach the disk with the next Sync or in the system's
+  // own time. Returns 0 or the errno value.
+  int Append(std::string_view bytes);
+  // Returns 0 or the errno value.
+  int Sync();
+
+ private:
+  explicit DurableFile(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+// The whole content of a file; nothing and the errno value when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path, int& error);
+
+// Removes a file and syncs its folder. Returns 0 or the errno value.
+int RemoveDurably(const std::string& path);
+
+}  // namespace velorin
