@@ -1,0 +1,51 @@
+#pragma once
+// The commands the user last ran, most recent first, kept under "RecentCommands" in
+// the same layout as the stored commands.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "commands/command_store.h"
+#include "engine/rename_command.h"
+#include "platform/settings_store.h"
+
+namespace velorin {
+
+// Whether a newly run command replaces an older recent one: same pattern, extension
+// flag and parts (names are not compared; an unchanged Literal's new text is not either).
+bool SameCommand(const RenameCommand& a, const RenameCommand& b);
+
+class RecentCommandList {
+ public:
+  explicit RecentCommandList(CaseRules rules = CaseRules::User()) : commands_(std::move(rules)) {}
+
+  // Puts the command at the front, removing every older one that is the same, then trims.
+  void AddRecent(std::u16string pattern, bool allowExtensionChanges, NameParts parts, std::u16string name);
+  // Removes the commands beyond the limit; true when any was removed.
+  bool TrimToLimit();
+  void Clear() { commands_.Clear(); }
+
+  // Negative: no limit.
+  void SetLimit(std::int32_t limit) { limit_ = limit; }
+  std::int32_t limit() const { return limit_; }
+
+  void LoadFromRegistry(const SettingsKey& key) { commands_.LoadFromRegistry(key); }
+  void SaveToRegistry(SettingsKey& key) { commands_.SaveToRegistry(key); }
+
+  const CommandStore& commands() const { return commands_; }
+  CommandStore& commands() { return commands_; }
+
+ private:
+  CommandStore commands_;
+  std::int32_t limit_ = -1;
+};
+
+// The capacity of the list: "N Recent Commands" under "Options", 10 when missing.
+std::int32_t RecentCommandCapacity(const SettingsStore& settings);
+
+// Loads the user's recent commands with their capacity, adds the command to them and
+// saves them again, as running a rename does; all in one change of the store. False
+// when the change did not commit.
+bool AddToRecentCommands(const SettingsStore& settings, const Selector& selector, std::u16string_view name);
+
+}  // namespace velorin

@@ -1,0 +1,17 @@
+#pragma once
+// Where Velorin keeps its settings in the user store, and the value names used there.
+#include <string_view>
+
+namespace velorin::settings_keys {
+
+inline constexpr std::u16string_view kBase = u"Software\\Morvane Software\\Velorin";
+inline constexpr std::u16string_view kOptions = u"Software\\Morvane Software\\Velorin\\Options";
+inline constexpr std::u16string_view kSettings = u"Software\\Morvane Software\\Velorin\\Settings";
+inline constexpr std::u16string_view kCommands = u"Software\\Morvane Software\\Velorin\\Commands";
+inline constexpr std::u16string_view kRecentCommands = u"Software\\Morvane Software\\Velorin\\RecentCommands";
+
+inline constexpr std::u16string_view kRevision = u"Revision";
+inline constexpr std::u16string_view kRecentCommandCount = u"N Recent Commands";
+inline constexpr int kDefaultRecentCommandCount = 10;
+
+}  // namespace velorin::settings_keys

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sqlite3.h>
+
+#include "platform/settings_paths.h"
+#include "platform/settings_store.h"
+
+namespace velorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "velorin-store-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string StorePath() const { return (folder_ / "settings.db").string(); }
+
+  static std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(SettingsStoreTest, KeysAreFoundWithoutRegardToCaseAndKeepTheirWrittenNames) {
+  const SettingsStore store = SettingsStore::Open(StorePath());
+  EXPECT_FALSE(store.damage());
+  {
+    auto key = store.CreateKey(u"Software\\Morvane Software\\Velorin\\Commands");
+    ASSERT_TRUE(key);
+    EXPECT_TRUE(key->writable());
+    ASSERT_TRUE(key->CreateSubKey(u"Zeta"));
+    ASSERT_TRUE(key->CreateSubKey(u"alpha\\Deep"));
+  }
+  EXPECT_FALSE(store.OpenKey(u"Software\\Missing", KeyAccess::Read));
+  auto velorin = store.OpenKey(u"SOFTWARE\\morvane software\\VELORIN", KeyAccess::Read);
+  ASSERT_TRUE(velorin);
+  EXPECT_FALSE(velorin->writable());
+  EXPECT_EQ(velorin->SubKeyNames(), std::vector<std::u16string>{u"Commands"});
+  auto commands = velorin->OpenSubKey(u"commands");
+  ASSERT_TRUE(commands);
+  EXPECT_EQ(commands->SubKeyNames(), (std::vector<std::u16string>{u"Zeta", u"alpha"}));
+  EXPECT_TRUE(commands->OpenSubKey(u"ALPHA\\deep"));
+  // A key opened for reading never writes, nor creates below itself.
+  EXPECT_FALSE(commands->SetDword(u"x", 1));
+  EXPECT_FALSE(commands->CreateSubKey(u"New"));
+}
+
+TEST_F(SettingsStoreTest, ValuesKeepTypeNameAndInsertionOrder) {
+  const SettingsStore store = SettingsStore::Open(StorePath());
+  {
+    auto key = store.CreateKey(u"Options");
+    ASSERT_TRUE(key);
+    EXPECT_TRUE(key->SetString(u"CT Find", u"caf\u00E9"));
+    EXPECT_TRUE(key->SetDword(u"N Recent Commands", 0xA1B2C3D4));
+    const std::uint8_t raw[] = {1, 2, 3};
+    EXPECT_TRUE(key->SetValue(u"Blob", ValueType::Binary, raw));
+    EXPECT_TRUE(key->SetValue(u"Odd type", static_cast<ValueType>(42), {}));
+    // Setting again under another case updates in place: same position, first name kept.
+    EXPECT_TRUE(key->SetString(u"ct find", u"new"));
+  }
+  auto key = store.OpenKey(u"options", KeyAccess::Read);
+  ASSERT_TRUE(key);
+  const std::vector<StoredValue> values = key->Values();
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_EQ(values[0].name, u"CT Find");
+  EXPECT_EQ(values[0].Text(), u"new");
+  EXPECT_EQ(values[0].data.size(), 8u) << "text is stored with its terminating zero";
+  EXPECT_EQ(values[1].Dword(), 0xA1B2C3D4u);
+  EXPECT_FALSE(values[1].Text());
+  EXPECT_EQ(values[2].type, ValueType::Binary);
+  EXPECT_EQ(values[2].data, (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(values[3].type, static_cast<ValueType>(42));
+  EXPECT_TRUE(values[3].data.empty());
+
+  for (size_t i = 0; i < values.size(); ++i) {
+    auto value = key->EnumValue(i);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->name, values[i].name);
+  }
+  EXPECT_FALSE(key->EnumValue(values.size()));
+  EXPECT_EQ(key->QueryValue(u"n RECENT commands")->Dword(), 0xA1B2C3D4u);
+  EXPECT_FALSE(key->QueryValue(u"N Recent"));
+}
+
+TEST_F(SettingsStoreTest, TextStopsAtTheFirstZeroAndLongValuesComeBackWhole) {
+  const SettingsStore store = SettingsStore::Open(StorePath());
+  const std::u16string longText(20000, u'x');
+  {
+    auto key = store.CreateKey(u"K");
+    ASSERT_TRUE(key);
+    const std::uint8_t embedded[] = {'a', 0, 0, 0, 'b', 0};
+    key->SetValue(u"Embedded zero", ValueType::Sz, embedded);
+    key->SetString(u"Long", longText);
+  }
+  auto key = store.OpenKey(u"K", KeyAccess::Read);
+  EXPECT_EQ(key->QueryValue(u"Embedded zero")->Text(), u"a");
+  EXPECT_EQ(key->QueryValue(u"Long")->Text(), longText);
+  EXPECT_EQ(key->Values()[1].data.size(), longText.size() * 2 + 2);
+}
+
+TEST_F(SettingsStoreTest, DeletesValuesAndWholeTrees) {
+  const SettingsStore store = SettingsStore::Open(StorePath());
+  {
+    auto root = store.CreateKey(u"Root");
+    ASSERT_TRUE(root);
+    root->SetDword(u"a", 1);
+    root->SetDword(u"b", 2);
+    root->SetDword(u"c", 3);
+    auto deep = root->CreateSubKey(u"Tree\\Inner\\Leaf");
+    deep->SetString(u"v", u"deep");
+    root->CreateSubKey(u"Kept")->SetDword(u"k", 1);
+    EXPECT_TRUE(root->DeleteValue(u"B"));
+    EXPECT_FALSE(root->DeleteValue(u"b")) << "already gone";
+    root->SetDword(u"b", 4);  // a value set again goes to the end
+    EXPECT_TRUE(root->DeleteSubKeyTree(u"tree"));
+    EXPECT_FALSE(root->DeleteSubKeyTree(u"Tree"));
+    EXPECT_FALSE(root->DeleteSubKeyTree(u"")) << "a key does not delete itself this way";
+  }
+  auto root = store.OpenKey(u"Root", KeyAccess::Read);
+  std::vector<std::u16string> names;
+  for (const StoredValue& value : root->Values()) names.push_back(value.name);
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"a", u"c", u"b"}));
+  EXPECT_EQ(root->SubKeyNames(), std::vector<std::u16string>{u"Kept"});
+  EXPECT_FALSE(store.OpenKey(u"Root\\Tree\\Inner\\Leaf", KeyAccess::Read));
+  // Nothing of the deleted tree is left behind in the file.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(StorePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* count = nullptr;
+  sqlite3_prepare_v2(db, "SELECT (SELECT count(*) FROM keys) + (SELECT count(*) FROM vals)", -1, &count, nullptr);
+  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(count, 0), 2 + 4);  // Root, Kept; a, c, b, k
+  sqlite3_finalize(count);
+  sqlite3_close(db);
+}
+
+TEST_F(SettingsStoreTest, ChangesReachOtherConnectionsOnlyWhenTheWritingKeyCloses) {
+  const SettingsStore writerStore = SettingsStore::Open(StorePath());
+  const SettingsStore readerStore = SettingsStore::Open(StorePath());
+  {
+    auto key = writerStore.CreateKey(u"Commands");
+    key->SetDword(u"Revision", 1);
+  }
+  auto writing = writerStore.CreateKey(u"Commands");
+  ASSERT_TRUE(writing);
+  writing->SetString(u"cmd0000", u"{*}");
+  writing->SetDword(u"Revision", 2);
+  auto child = writing->CreateSubKey(u"Child");
+
+  // In the writing process, its own pending changes are visible.
+  EXPECT_EQ(writerStore.OpenKey(u"Commands", KeyAccess::Read)->QueryValue(u"Revision")->Dword(), 2u);
+  // Elsewhere the old state is seen, whole.
+  auto before = readerStore.OpenKey(u"Commands", KeyAccess::Read);
+  EXPECT_EQ(before->QueryValue(u"Revision")->Dword(), 1u);
+  EXPECT_FALSE(before->QueryValue(u"cmd0000"));
+
+  EXPECT_TRUE(writing->Close());
+  EXPECT_FALSE(writing->writable());
+  // The session commits when its last key closes.
+  EXPECT_EQ(readerStore.OpenKey(u"Commands", KeyAccess::Read)->QueryValue(u"Revision")->Dword(), 1u);
+  EXPECT_TRUE(child->Close());
+  // An open reading key keeps its snapshot; a new one sees the committed state.
+  EXPECT_FALSE(before->QueryValue(u"cmd0000"));
+  before->Close();
+  auto after = readerStore.OpenKey(u"Commands", KeyAccess::Read);
+  EXPECT_EQ(after->QueryValue(u"Revision")->Dword(), 2u);
+  EXPECT_EQ(after->QueryValue(u"cmd0000")->Text(), u"{*}");
+}
+
+TEST_F(SettingsStoreTest, ChangesLastAcrossOpenings) {
+  {
+    const SettingsStore store = SettingsStore::Open(StorePath());
+    store.CreateKey(u"A\\B")->SetString(u"v", u"kept");
+  }
+  const SettingsStore store = SettingsStore::Open(StorePath());
+  EXPECT_FALSE(store.damage());
+  EXPECT_EQ(store.OpenKey(u"a\\b", KeyAccess::Read)->QueryValue(u"V")->Text(), u"kept");
+  EXPECT_TRUE(store.OpenKey(u"", KeyAccess::Read)) << "the root always exists";
+}
+
+TEST_F(SettingsStoreTest, DamagedFilesAreKeptBesideAFreshStore) {
+  struct Case {
+    const char* label;
+    std::string bytes;  // written over the store file
+    std::string reason;
+  };
+  std::string foreign;
+  {
+    // A sound SQLite file of another program.
+    const std::string path = (folder_ / "foreign.db").string();
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    foreign = ReadBytes(path);
+  }
+  std::string truncated;
+  {
+    const std::string path = (folder_ / "big.db").string();
+    {
+      const SettingsStore store = SettingsStore::Open(path);
+      auto key = store.CreateKey(u"Many");
+      for (int i = 0; i < 2000; ++i) key->SetString(u"v" + std::u16string(1, char16_t(u'a' + i % 26)) + char16_t(i), std::u16string(100, u'x'));
+    }
+    truncated = ReadBytes(path);
+    truncated.resize(truncated.size() / 2);
+  }
+  const Case cases[] = {
+      {"text file", std::string(5000, 'z'), "file is not a database"},
+      {"another program's database", foreign, "not a Velorin settings store"},
+      {"truncated store", truncated, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(StorePath() + suffix);
+    WriteBytes(StorePath(), c.bytes);
+    const SettingsStore store = SettingsStore::Open(StorePath());
+    ASSERT_TRUE(store.damage());
+    EXPECT_NE(store.damage()->reason.find(c.reason), std::string::npos) << store.damage()->reason;
+    EXPECT_EQ(store.path(), StorePath());
+    const std::string keptAs = store.damage()->keptAs;
+    EXPECT_NE(keptAs, StorePath());
+    EXPECT_TRUE(ReadBytes(keptAs) == c.bytes) << "the damaged file is kept as it was";
+    EXPECT_NE(DescribeDamage(*store.damage()).find(keptAs), std::string::npos);
+    // The fresh store works and is reported no more.
+    ASSERT_TRUE(store.CreateKey(u"Options"));
+    EXPECT_FALSE(SettingsStore::Open(StorePath()).damage());
+  }
+  EXPECT_TRUE(fs::exists(StorePath() + ".damaged"));
+  EXPECT_TRUE(fs::exists(StorePath() + ".damaged.1"));
+  EXPECT_TRUE(fs::exists(StorePath() + ".damaged.2"));
+}
+
+TEST_F(SettingsStoreTest, AStoreThatCannotBeMadeFallsBackToATemporaryOne) {
+  // The store's folder would have to be made inside a plain file.
+  const std::string blocker = (folder_ / "file").string();
+  WriteBytes(blocker, "x");
+  const std::string path = blocker + "/velorin/settings.db";
+  std::string temporary;
+  {
+    const SettingsStore store = SettingsStore::Open(path);
+    ASSERT_TRUE(store.damage());
+    EXPECT_EQ(store.damage()->keptAs, path);
+    temporary = store.path();
+    EXPECT_NE(temporary, path);
+    store.CreateKey(u"Options")->SetDword(u"x", 7);
+    EXPECT_EQ(store.OpenKey(u"Options", KeyAccess::Read)->QueryValue(u"x")->Dword(), 7u);
+  }
+  EXPECT_FALSE(fs::exists(temporary)) << "the temporary store goes away with the store object";
+  EXPECT_EQ(ReadBytes(blocker), "x");
+}
+
+TEST(SettingsPaths, FollowTheEnvironment) {
+  struct Case {
+    const char* label;
+    const char* userStore;
+    const char* xdgConfig;
+    const char* home;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"explicit store", "/tmp/s.db", "/xdg", "/home/u", "/tmp/s.db"},
+      {"XDG config folder", nullptr, "/xdg", "/home/u", "/xdg/velorin/settings.db"},
+      {"empty variables count as unset", "", "", "/home/u", "/home/u/.config/velorin/settings.db"},
+      {"home folder", nullptr, nullptr, "/home/u", "/home/u/.config/velorin/settings.db"},
+  };
+  auto set = [](const char* name, const char* value) {
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    set("VELORIN_USER_STORE", c.userStore);
+    set("XDG_CONFIG_HOME", c.xdgConfig);
+    set("HOME", c.home);
+    EXPECT_EQ(UserStorePath(), c.expected);
+  }
+  set("VELORIN_CLASSES_STORE", nullptr);
+  EXPECT_EQ(ClassesStorePath(), "/etc/velorin/classes.db");
+  set("VELORIN_CLASSES_STORE", "/tmp/c.db");
+  EXPECT_EQ(ClassesStorePath(), "/tmp/c.db");
+}
+
+TEST(SettingsPaths, ProgramFolderHoldsTheRunningProgram) {
+  const std::string folder = ProgramFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_TRUE(fs::exists(fs::path(folder) / "platform_tests"));
+}
+
+}  // namespace
+}  // namespace velorin
