@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/system_error_text.h"
 #include "platform/utf.h"
 
 namespace velorin {
@@ -132,10 +132,7 @@ ScopedFileSystemCalls::~ScopedFileSystemCalls() { active = previous_; }
 MoveResult MoveResult::FromError(int error) {
   MoveResult result;
   result.error = error;
-  if (error != 0) {
-    char buffer[256];
-    result.errorText = Utf8ToUtf16(strerror_r(error, buffer, sizeof buffer));
-  }
+  if (error != 0) result.errorText = SystemErrorText(error);
   return result;
 }
 

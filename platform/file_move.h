@@ -15,7 +15,7 @@ namespace velorin {
 
 struct MoveResult {
   int error = 0;             // errno of the failure; 0 when the move was made
-  std::u16string errorText;  // the system's text for `error`, for messages; empty on success
+  std::u16string errorText;  // SystemErrorText(error), for messages; empty on success
 
   bool ok() const { return error == 0; }
   static MoveResult FromError(int error);
