@@ -154,6 +154,9 @@ class Search {
   // generalised candidates are made and checked from the next name on.
   bool AlignCandidate(const Toks& tokens, Toks& candidate, size_t name, size_t s, size_t p) {
     if (Stopped()) return false;
+    // A whole name against a whole candidate repeats only with the candidate's check,
+    // which is remembered as a whole; remembering each name would only fill memory.
+    if (s == 0 && p == 0) return AlignStep(tokens, candidate, name, s, p);
     const std::u16string key = StepKey(u'A', candidate, name, s, p);
     bool result = false;
     if (Replay(key, candidate, &result)) return result;
