@@ -72,6 +72,16 @@ std::optional<DurableFile> DurableFile::Replace(const std::string& path, std::st
   return file;
 }
 
+std::optional<DurableFile> DurableFile::OpenForAppend(const std::string& path, int& error) {
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  error = 0;
+  return DurableFile(fd);
+}
+
 DurableFile& DurableFile::operator=(DurableFile&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) close(fd_);

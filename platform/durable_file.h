@@ -15,6 +15,9 @@ class DurableFile {
   // happens. Nothing and the errno value on failure.
   static std::optional<DurableFile> Replace(const std::string& path, std::string_view content, int& error);
 
+  // Opens an existing file to add to its end.
+  static std::optional<DurableFile> OpenForAppend(const std::string& path, int& error);
+
   DurableFile(DurableFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   DurableFile& operator=(DurableFile&& other) noexcept;
   DurableFile(const DurableFile&) = delete;

@@ -1,0 +1,197 @@
+#include "renamelist/rename_execution.h"
+
+#include <algorithm>
+
+#include "platform/text_format.h"
+#include "renamelist/list_strings.h"
+
+namespace velorin {
+namespace {
+
+RenameOutcome Stopped(int number, std::u16string message = {}) {
+  RenameOutcome outcome;
+  outcome.messageNumber = number;
+  outcome.message = std::move(message);
+  return outcome;
+}
+
+// Keeps a listing ordered by key after entries took new names.
+void SortListing(const RenameList& list, RenameFolder& folder) {
+  const CaseRules& rules = list.rules().caseRules;
+  std::stable_sort(folder.listing.begin(), folder.listing.end(),
+                   [&](const RenameFile& a, const RenameFile& b) { return rules.Compare(a.name, b.name) < 0; });
+  folder.renameOrder.clear();
+}
+
+// Moves folderPath + from to folderPath + to, telling the monitor; asks 5019 on failure.
+bool MoveInFolder(RenameRun& run, std::u16string_view folderPath, std::u16string_view from, std::u16string_view to,
+                  std::size_t index, RenameOutcome& outcome) {
+  std::u16string fromPath(folderPath);
+  fromPath += from;
+  std::u16string toPath(folderPath);
+  toPath += to;
+  const MoveResult result = MoveNoReplace(fromPath, toPath);
+  run.monitor.AfterMove(index, PlannedMove{folderPath, from, to}, result);
+  if (result.ok()) {
+    ++outcome.renamed;
+    return true;
+  }
+  ++outcome.failed;
+  if (!run.monitor.ContinueAfterFailure(fromPath, result.errorText)) run.cancelled = true;
+  return false;
+}
+
+// Shows the progress text, steps, and learns of a Cancel; false when cancelled.
+bool Advance(RenameRun& run, std::u16string text) {
+  run.monitor.SetText(text);
+  run.monitor.Step();
+  if (run.monitor.Cancelled()) run.cancelled = true;
+  return !run.cancelled;
+}
+
+bool RenameCounted(RenameRun& run, const RenameFile& entry, std::size_t index, RenameOutcome& outcome) {
+  const std::u16string& folderPath = entry.folder->path;
+  std::u16string text = entry.name;
+  if (run.showFolder) {
+    text += u"  -  ";
+    text += folderPath;
+  }
+  if (!Advance(run, std::move(text))) return false;
+  return MoveInFolder(run, folderPath, entry.name, entry.newName, index, outcome);
+}
+
+}  // namespace
+
+std::u16string FailureQuestion(std::u16string_view fromPath, std::u16string_view errorText) {
+  return FormatMessageText(ListString(5019), {std::u16string(fromPath), std::u16string(errorText)});
+}
+
+bool RenameOne(RenameRun& run, const RenameFile& entry, std::size_t index) {
+  RenameOutcome ignored;
+  return RenameCounted(run, entry, index, ignored);
+}
+
+RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& monitor, bool showFolder) {
+  if (list.overallStatus != RenameStatus::Ready) {
+    return Stopped(list.overallStatus == RenameStatus::InvalidCommand ? 5138 : 5016, list.ProblemText());
+  }
+  if (!list.hasRenames) return Stopped(5017, std::u16string(ListString(5017)));
+  if (!list.hasChanges) return Stopped(5018, std::u16string(ListString(5018)));
+  if (list.hasReadOnly && !monitor.RenameReadOnly(5077)) return Stopped(5077);
+
+  std::vector<PlannedMove> plan;
+  for (const auto& [key, folder] : list.folders) {
+    for (const RenameFile* entry : folder->renameOrder) plan.push_back({folder->path, entry->name, entry->newName});
+  }
+  RenameOutcome outcome;
+  if (!monitor.BeforeMoves(plan)) {
+    outcome.refused = true;
+    return outcome;
+  }
+  const std::size_t total = plan.size();
+  plan = {};
+
+  record.Clear();
+  monitor.Begin(total);
+  RenameRun run{monitor, showFolder};
+  std::size_t index = 0;
+  for (auto& [key, folder] : list.folders) {
+    if (run.cancelled) break;
+    if (folder->renameOrder.empty()) continue;
+    UndoGroup& group = record.groups.emplace_back();
+    group.folderPath = folder->path;
+    for (RenameFile* entry : folder->renameOrder) {
+      if (run.cancelled) break;
+      if (!RenameCounted(run, *entry, index++, outcome)) continue;
+      group.pairs.push_back({entry->name, entry->newName});
+      entry->matched = false;
+      entry->excluded = true;  // a renamed file leaves the list
+    }
+    list.ReadListing(*folder);
+    list.ValidateFolder(*folder);
+  }
+  list.RematchAll();
+  record.holdsFolders = list.holdsFolders;
+  outcome.cancelled = run.cancelled;
+  return outcome;
+}
+
+RenameOutcome RenameSelected(RenameList& list, std::span<RenameFile* const> selected, RenameMonitor& monitor) {
+  RenameOutcome outcome;
+  if (selected.empty()) return outcome;
+  const bool anyReadOnly = std::any_of(selected.begin(), selected.end(), [](const RenameFile* e) { return e->readOnly; });
+  if (anyReadOnly && !monitor.RenameReadOnly(5077)) return Stopped(5077);
+
+  monitor.Begin(selected.size());
+  RenameRun run{monitor, false};
+  std::vector<RenameFolder*> touched;
+  for (std::size_t i = 0; i < selected.size() && !run.cancelled; ++i) {
+    RenameFile& entry = *selected[i];
+    if (!RenameCounted(run, entry, i, outcome)) continue;
+    entry.matched = false;
+    entry.excluded = true;
+    entry.name = entry.newName;
+    if (std::find(touched.begin(), touched.end(), entry.folder) == touched.end()) touched.push_back(entry.folder);
+  }
+  for (RenameFolder* folder : touched) SortListing(list, *folder);
+  outcome.cancelled = run.cancelled;
+  return outcome;
+}
+
+RenameOutcome RenameSingle(RenameList& list, RenameFile& entry, RenameMonitor& monitor) {
+  if (entry.readOnly && !monitor.RenameReadOnly(5085)) return Stopped(5085);
+  const std::optional<std::u16string> typed = monitor.AskNewName(entry);
+  RenameOutcome outcome;
+  if (!typed) {
+    outcome.cancelled = true;
+    return outcome;
+  }
+  if (typed->empty()) return Stopped(5021, std::u16string(ListString(5021)));
+  if (*typed == entry.name) return outcome;
+
+  const std::u16string& folderPath = entry.folder->path;
+  const MoveResult result = MoveNoReplace(folderPath + entry.name, folderPath + *typed);
+  monitor.AfterMove(0, PlannedMove{folderPath, entry.name, *typed}, result);
+  if (!result.ok()) {
+    outcome = Stopped(5020, FormatMessageText(ListString(5020), {folderPath + entry.name, result.errorText}));
+    outcome.failed = 1;
+    return outcome;
+  }
+  outcome.renamed = 1;
+  entry.name = *typed;
+  RenameFile* const renamed[] = {&entry};
+  list.ExcludeSelected(renamed);
+  SortListing(list, *entry.folder);
+  return outcome;
+}
+
+RenameOutcome Undo(RenameList& list, UndoRecord& record, RenameMonitor& monitor) {
+  list.ClearList();
+  std::size_t total = 0;
+  for (const UndoGroup& group : record.groups) total += group.pairs.size();
+  monitor.Begin(total);
+  RenameOutcome outcome;
+  RenameRun run{monitor, false};
+  std::size_t index = 0;
+  // The exact reverse of the rename: a name was only taken after its owner had moved
+  // away, so it is only given back after the taker has moved back.
+  for (auto group = record.groups.rbegin(); group != record.groups.rend() && !run.cancelled; ++group) {
+    RenameFolder& folder = list.FindOrAddFolder(group->folderPath);
+    for (auto pair = group->pairs.rbegin(); pair != group->pairs.rend(); ++pair) {
+      if (!Advance(run, pair->oldName + u" - " + folder.path)) break;
+      MoveInFolder(run, folder.path, pair->newName, pair->oldName, index++, outcome);
+      if (run.cancelled) break;
+    }
+    list.ReadListing(folder);
+    for (const RenamedPair& pair : group->pairs) {
+      RenameFile* entry = list.FindEntry(folder, pair.oldName);
+      if (entry && !entry->isFolder) entry->excluded = false;
+    }
+  }
+  list.RematchAll();
+  record.Clear();
+  outcome.cancelled = run.cancelled;
+  return outcome;
+}
+
+}  // namespace velorin
