@@ -4,6 +4,8 @@
 #include "cli/describe_command.h"
 #include "cli/exit_codes.h"
 #include "cli/preview_command.h"
+#include "cli/rename_command.h"
+#include "cli/undo_command.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
   int exitCode = kExitOk;
   AddDescribeCommand(app, exitCode);
   AddPreviewCommand(app, exitCode);
+  AddRenameCommand(app, exitCode);
+  AddUndoCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -8,9 +8,11 @@
 
 #include "cli/exit_codes.h"
 #include "cli/terminal_text.h"
+#include "commands/stored_commands.h"
 #include "engine/command_text.h"
 #include "engine/number_text.h"
 #include "engine/rename_types.h"
+#include "platform/settings_paths.h"
 #include "renamelist/adding.h"
 
 namespace velorin::cli {
@@ -112,8 +114,13 @@ std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& 
     return command;
   }
   if (!o.stored.empty()) {
-    error = "stored commands are not available in this build";
-    return std::nullopt;
+    const SettingsStore settings = SettingsStore::Open(UserStorePath());
+    CommandStore store;
+    // A missing or unreadable default.cmds leaves no stored commands; the name is then unknown.
+    LoadStoredCommands(settings, store, CommandStore::DefaultCommandsPath());
+    std::optional<RenameCommand> found = FindStoredCommand(store, Utf8ToUtf16(o.stored));
+    if (!found) error = "there is no stored command named '" + o.stored + "'";
+    return found;
   }
   command.pattern = u"*";
   command.allowExtensionChanges = true;

@@ -1,0 +1,76 @@
+#include "cli/move_monitor.h"
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "platform/utf.h"
+
+namespace velorin::cli {
+
+std::string ErrnoText(int error) {
+  char buffer[256];
+  return strerror_r(error, buffer, sizeof buffer);
+}
+
+MoveMonitor::MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, std::string journalPath,
+                         bool progressBar)
+    : out_(out),
+      err_(err),
+      json_(json),
+      keepGoing_(keepGoing),
+      journalPath_(std::move(journalPath)),
+      progress_(progressBar) {}
+
+bool MoveMonitor::RenameReadOnly(int) { return true; }
+
+bool MoveMonitor::ContinueAfterFailure(std::u16string_view, std::u16string_view) { return keepGoing_; }
+
+bool MoveMonitor::BeforeMoves(std::span<const PlannedMove> plan) {
+  if (journalPath_.empty()) return true;
+  int error = 0;
+  journal_ = UndoJournalWriter::Start(journalPath_, plan, error);
+  if (!journal_) {
+    err_ << "velorin-cli: cannot write the undo journal " << journalPath_ << ": " << ErrnoText(error)
+         << "; nothing was renamed\n";
+    return false;
+  }
+  return true;
+}
+
+void MoveMonitor::AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) {
+  if (journal_) journal_->Record(index, result);
+  std::string from = Utf16ToUtf8(move.folderPath);
+  from += Utf16ToUtf8(move.oldName);
+  std::string to = Utf16ToUtf8(move.folderPath);
+  to += Utf16ToUtf8(move.newName);
+  if (json_) {
+    nlohmann::json inner = {{"from", std::move(from)}, {"to", std::move(to)}};
+    if (!result.ok()) inner["error"] = Utf16ToUtf8(result.errorText);
+    const nlohmann::json line = {{result.ok() ? "renamed" : "failed", std::move(inner)}};
+    out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    return;
+  }
+  line_.assign(result.ok() ? "renamed\t" : "failed\t");
+  line_ += from;
+  line_ += '\t';
+  line_ += to;
+  if (!result.ok()) {
+    line_ += '\t';
+    line_ += Utf16ToUtf8(result.errorText);
+  }
+  line_ += '\n';
+  out_ << line_;
+}
+
+bool MoveMonitor::Finish() {
+  progress_.Finish();
+  if (!journal_) return true;
+  const int error = journal_->Finish();
+  journal_.reset();
+  if (error == 0) return true;
+  err_ << "velorin-cli: the undo journal " << journalPath_ << " may be incomplete: " << ErrnoText(error) << '\n';
+  return false;
+}
+
+}  // namespace velorin::cli

@@ -1,0 +1,45 @@
+#pragma once
+// How velorin-cli follows the moves of rename and undo: one output line per attempted
+// move, the progress bar, the answer to a failure, and the undo journal (rename only).
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "cli/terminal_progress.h"
+#include "renamelist/undo_journal.h"
+
+namespace velorin::cli {
+
+class MoveMonitor : public RenameMonitor {
+ public:
+  // `journalPath` empty: no journal is written (undo).
+  MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, std::string journalPath,
+              bool progressBar);
+
+  // Read-only files are renamed: a name's write bits do not protect its name here.
+  bool RenameReadOnly(int messageNumber) override;
+  bool ContinueAfterFailure(std::u16string_view fromPath, std::u16string_view errorText) override;
+  void Begin(std::size_t total) override { progress_.Begin(total); }
+  void Step() override { progress_.Step(); }
+  bool BeforeMoves(std::span<const PlannedMove> plan) override;
+  void AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) override;
+
+  // Ends the journal and the progress bar; false (after saying so) when the journal's
+  // last records could not be written.
+  bool Finish();
+
+ private:
+  std::ostream& out_;
+  std::ostream& err_;
+  bool json_;
+  bool keepGoing_;
+  std::string journalPath_;
+  TerminalProgress progress_;
+  std::optional<UndoJournalWriter> journal_;
+  std::string line_;
+};
+
+// The errno value's text, for messages.
+std::string ErrnoText(int error);
+
+}  // namespace velorin::cli

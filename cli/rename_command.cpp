@@ -1,0 +1,74 @@
+#include "cli/rename_command.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "cli/exit_codes.h"
+#include "cli/move_monitor.h"
+#include "commands/recent_commands.h"
+#include "platform/settings_paths.h"
+#include "platform/settings_store.h"
+#include "platform/utf.h"
+#include "renamelist/rename_execution.h"
+
+namespace velorin::cli {
+
+void RememberCommand(const RenameCommand& command, std::ostream& err) {
+  const std::string path = UserStorePath();
+  const SettingsStore store = SettingsStore::Open(path);
+  if (store.damage()) err << "velorin-cli: " << DescribeDamage(*store.damage()) << '\n';
+  if (store.path() != path) {
+    err << "velorin-cli: the user store " << path << " cannot be opened; the command is not added to the recent "
+        << "commands\n";
+    return;
+  }
+  if (!AddToRecentCommands(store, command, command.name)) {
+    err << "velorin-cli: the command could not be added to the recent commands in " << path << '\n';
+  }
+}
+
+int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err) {
+  RenameList list;
+  RenameCommand command;
+  std::vector<RenameFile*> rows;
+  if (const int status = PrepareList(list, options.list, command, rows, err); status != kExitOk) return status;
+  PrintPreview(list, rows, options.list.json, out);
+  RememberCommand(command, err);
+
+  MoveMonitor monitor(out, err, options.list.json, options.keepGoing, UndoJournalPath(),
+                      TerminalProgress::StandardErrorIsTerminal());
+  UndoRecord record;
+  const RenameOutcome outcome = RenameAll(list, record, monitor, false);
+  const bool finished = monitor.Finish();
+  switch (outcome.messageNumber) {
+    case 0: break;
+    case 5016:
+    case 5138: return kExitProblem;  // the preview above ends with the problem text
+    default:
+      if (options.list.json) {
+        const nlohmann::json line = {{"message", Utf16ToUtf8(outcome.message)}};
+        out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      } else {
+        out << Utf16ToUtf8(outcome.message) << '\n';
+      }
+      return kExitOk;
+  }
+  if (outcome.refused) return kExitProblem;
+  if (outcome.cancelled && outcome.failed > 0) {
+    err << "velorin-cli: stopped at the failed rename; --keep-going goes on with the other files\n";
+  }
+  return outcome.failed == 0 && finished ? kExitOk : kExitProblem;
+}
+
+void AddRenameCommand(CLI::App& app, int& exitCode) {
+  auto options = std::make_shared<RenameOptions>();
+  CLI::App* sub = app.add_subcommand(
+      "rename", "Preview, then rename every listed file that is to change; refuses when the preview has a problem");
+  AddListOptions(*sub, options->list);
+  sub->add_flag("--keep-going", options->keepGoing, "After a failed rename, go on with the other files");
+  sub->callback([options, &exitCode] { exitCode = RunRename(*options, std::cout, std::cerr); });
+}
+
+}  // namespace velorin::cli

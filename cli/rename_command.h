@@ -1,0 +1,24 @@
+#pragma once
+#include <iosfwd>
+
+#include "cli/rename_selection.h"
+
+namespace velorin::cli {
+
+struct RenameOptions {
+  ListOptions list;
+  bool keepGoing = false;
+};
+
+// velorin-cli rename [SELECT] [COMMAND] [--sort KEY[:desc]] [--json] [--keep-going] PATH...
+void AddRenameCommand(CLI::App& app, int& exitCode);
+// Prints the preview, adds the command to the recent commands, then renames as "Rename"
+// does (refusing when the preview has a problem), with one line per attempted move and
+// the undo journal written before the first move.
+int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err);
+
+// Adds the command to the recent commands of the user store; a store that cannot be used
+// is reported on `err` and changes nothing else.
+void RememberCommand(const RenameCommand& command, std::ostream& err);
+
+}  // namespace velorin::cli
