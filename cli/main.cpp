@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "cli/auto_select_command.h"
 #include "cli/describe_command.h"
 #include "cli/exit_codes.h"
 #include "cli/preview_command.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   AddPreviewCommand(app, exitCode);
   AddRenameCommand(app, exitCode);
   AddUndoCommand(app, exitCode);
+  AddAutoSelectCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
