@@ -47,7 +47,9 @@ void FillFromStatx(const struct statx& info, DirectoryEntry& entry) {
 
 }  // namespace
 
-DirectoryListing ReadDirectory(std::u16string_view folderPath) {
+DirectoryListing ReadDirectory(std::u16string_view folderPath) { return ReadDirectory(folderPath, nullptr); }
+
+DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known) {
   DirectoryListing listing;
   const std::string path = Utf16ToUtf8(folderPath);
   const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -77,6 +79,12 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath) {
     }
     if (IsDotOrDotDot(found->d_name)) continue;
     DirectoryEntry entry;
+    entry.name = NameText(found->d_name);
+    if (known && known(entry.name, entry) &&
+        (found->d_type == DT_UNKNOWN || (found->d_type == DT_DIR) == entry.isDirectory)) {
+      listing.entries.push_back(std::move(entry));
+      continue;
+    }
     if (statx(fd, found->d_name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatxMask, &info) == 0) {
       FillFromStatx(info, entry);
     } else if (errno == ENOENT) {
@@ -84,7 +92,6 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath) {
     } else {
       entry.isDirectory = found->d_type == DT_DIR;
     }
-    entry.name = NameText(found->d_name);
     listing.entries.push_back(std::move(entry));
   }
   listing.ok = true;

@@ -3,6 +3,7 @@
 // needs them: every entry but "." and "..", dot-files included, symbolic links listed as
 // themselves and never followed.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,12 @@ struct DirectoryListing {
 // An entry that vanishes between listing and examining it is left out; one that cannot
 // be examined otherwise is listed with the type the listing gave and no size or times.
 DirectoryListing ReadDirectory(std::u16string_view folderPath);
+
+// What the caller already knows of some entries, such as the files it has just renamed
+// (a rename keeps size, times and permissions): fills `entry` for the name and returns
+// true, and the entry is then not examined again. An entry whose type no longer agrees
+// with what the folder says is examined all the same.
+using KnownEntry = std::function<bool(std::u16string_view name, DirectoryEntry& entry)>;
+DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known);
 
 }  // namespace velorin

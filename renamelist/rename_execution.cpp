@@ -1,6 +1,7 @@
 #include "renamelist/rename_execution.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/text_format.h"
 #include "renamelist/list_strings.h"
@@ -100,14 +101,29 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
     if (folder->renameOrder.empty()) continue;
     UndoGroup& group = record.groups.emplace_back();
     group.folderPath = folder->path;
+    // The renamed files, by their new names: a rename keeps size, times and permissions,
+    // so reading the folder again need not examine them.
+    std::unordered_map<std::u16string_view, const RenameFile*> renamed;
+    renamed.reserve(folder->renameOrder.size());
     for (RenameFile* entry : folder->renameOrder) {
       if (run.cancelled) break;
       if (!RenameCounted(run, *entry, index++, outcome)) continue;
       group.pairs.push_back({entry->name, entry->newName});
       entry->matched = false;
       entry->excluded = true;  // a renamed file leaves the list
+      renamed.emplace(entry->newName, entry);
     }
-    list.ReadListing(*folder);
+    list.ReadListing(*folder, [&renamed](std::u16string_view name, DirectoryEntry& found) {
+      const auto it = renamed.find(name);
+      if (it == renamed.end()) return false;
+      const RenameFile& e = *it->second;
+      found.size = e.size;
+      found.modified = e.modified;
+      found.created = e.created;
+      found.isDirectory = e.isFolder;
+      found.readOnly = e.readOnly;
+      return true;
+    });
     list.ValidateFolder(*folder);
   }
   list.RematchAll();

@@ -12,6 +12,7 @@
 #include "engine/auto_text.h"
 #include "engine/pattern_matcher.h"
 #include "engine/rename_command.h"
+#include "platform/directory.h"
 #include "renamelist/rename_folder.h"
 
 namespace velorin {
@@ -44,7 +45,8 @@ class RenameList {
 
   bool RematchAll();
   RenameFolder& FindOrAddFolder(std::u16string_view path);
-  void ReadListing(RenameFolder& folder);
+  // `known` (optional) tells what is known of entries without examining them again.
+  void ReadListing(RenameFolder& folder, const KnownEntry& known = nullptr);
   RenameFile* FindEntry(RenameFolder& folder, std::u16string_view name);
   void ClearList();
   void ExcludeSelected(std::span<RenameFile* const> entries);
