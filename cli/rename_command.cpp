@@ -40,7 +40,8 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   MoveMonitor monitor(out, err, options.list.json, options.keepGoing, UndoJournalPath(),
                       TerminalProgress::StandardErrorIsTerminal());
   UndoRecord record;
-  const RenameOutcome outcome = RenameAll(list, record, monitor, false);
+  // The list is not looked at again: its folders need not be read a second time.
+  const RenameOutcome outcome = RenameAll(list, record, monitor, {.showFolder = false, .refreshListings = false});
   const bool finished = monitor.Finish();
   switch (outcome.messageNumber) {
     case 0: break;

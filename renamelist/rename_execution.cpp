@@ -72,7 +72,7 @@ bool RenameOne(RenameRun& run, const RenameFile& entry, std::size_t index) {
   return RenameCounted(run, entry, index, ignored);
 }
 
-RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& monitor, bool showFolder) {
+RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& monitor, RenameAllOptions options) {
   if (list.overallStatus != RenameStatus::Ready) {
     return Stopped(list.overallStatus == RenameStatus::InvalidCommand ? 5138 : 5016, list.ProblemText());
   }
@@ -94,7 +94,7 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
 
   record.Clear();
   monitor.Begin(total);
-  RenameRun run{monitor, showFolder};
+  RenameRun run{monitor, options.showFolder};
   std::size_t index = 0;
   for (auto& [key, folder] : list.folders) {
     if (run.cancelled) break;
@@ -104,15 +104,16 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
     // The renamed files, by their new names: a rename keeps size, times and permissions,
     // so reading the folder again need not examine them.
     std::unordered_map<std::u16string_view, const RenameFile*> renamed;
-    renamed.reserve(folder->renameOrder.size());
+    if (options.refreshListings) renamed.reserve(folder->renameOrder.size());
     for (RenameFile* entry : folder->renameOrder) {
       if (run.cancelled) break;
       if (!RenameCounted(run, *entry, index++, outcome)) continue;
       group.pairs.push_back({entry->name, entry->newName});
       entry->matched = false;
       entry->excluded = true;  // a renamed file leaves the list
-      renamed.emplace(entry->newName, entry);
+      if (options.refreshListings) renamed.emplace(entry->newName, entry);
     }
+    if (!options.refreshListings) continue;
     list.ReadListing(*folder, [&renamed](std::u16string_view name, DirectoryEntry& found) {
       const auto it = renamed.find(name);
       if (it == renamed.end()) return false;
@@ -126,8 +127,9 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
     });
     list.ValidateFolder(*folder);
   }
-  list.RematchAll();
   record.holdsFolders = list.holdsFolders;
+  if (options.refreshListings) list.RematchAll();
+  else list.ClearList();
   outcome.cancelled = run.cancelled;
   return outcome;
 }

@@ -57,12 +57,20 @@ struct RenameRun {
 // was asked whether to go on). `index` is passed on to AfterMove.
 bool RenameOne(RenameRun& run, const RenameFile& entry, std::size_t index);
 
+struct RenameAllOptions {
+  bool showFolder = true;  // the progress text names the folder (the list shows folders)
+  // Each folder is read again and validated after its moves, as the list view needs.
+  // A caller that ends after renaming (the command line) can skip it: the list is then
+  // emptied instead.
+  bool refreshListings = true;
+};
+
 // "Rename" (F5): checks the summary (the list's ProblemText, 5017, 5018, 5077), then
 // renames folder by folder in key order and each folder in its rename order, recording
 // what succeeded in `record`. Renamed entries leave the list; each folder is re-read
 // and validated after its moves. The caller adds the command to the recent commands
 // first, whatever follows.
-RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& monitor, bool showFolder = true);
+RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& monitor, RenameAllOptions options = {});
 
 // "Rename the selected files": each given entry to its new name, in the order given,
 // with no check of statuses or order and no undo record. Renamed entries take their new

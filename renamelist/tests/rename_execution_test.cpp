@@ -326,3 +326,24 @@ TEST_F(RenameFixture, SingleReadOnlyFileAsksFirst) {
 
 }  // namespace
 }  // namespace velorin
+
+namespace velorin {
+namespace {
+
+TEST_F(RenameFixture, WithoutRefreshTheListIsEmptiedAndTheRecordKept) {
+  Files({"1", "2"});
+  AddFolder();
+  Use(u"E '' {# +1}");
+  Refresh();
+  const RenameOutcome outcome = RenameAll(list, record, monitor, {.showFolder = false, .refreshListings = false});
+  EXPECT_EQ(outcome.renamed, 2u);
+  EXPECT_TRUE(list.folders.empty());
+  EXPECT_EQ(monitor.texts[0], u"2");
+  ASSERT_EQ(record.groups.size(), 1u);
+  EXPECT_EQ(record.groups[0].pairs.size(), 2u);
+  EXPECT_EQ(Undo(list, record, monitor).renamed, 2u);
+  EXPECT_TRUE(dir.Exists("1") && dir.Exists("2") && !dir.Exists("3"));
+}
+
+}  // namespace
+}  // namespace velorin
