@@ -110,7 +110,10 @@ std::u16string CaseRules::Lower(std::u16string_view text) const {
 
 int CaseRules::Compare(std::u16string_view a, std::u16string_view b) const {
   const size_t n = a.size() < b.size() ? a.size() : b.size();
-  for (size_t i = 0; i < n; ++i) {
+  // Equal units fold alike: names that share a long prefix are only folded after it.
+  size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  for (; i < n; ++i) {
     const char16_t x = ToUpper(a[i]);
     const char16_t y = ToUpper(b[i]);
     if (x != y) return x < y ? -1 : 1;
