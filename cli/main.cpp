@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "cli/commands_command.h"
 #include "cli/describe_command.h"
 #include "cli/exit_codes.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   int exitCode = kExitOk;
   AddDescribeCommand(app, exitCode);
+  AddCommandsCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
