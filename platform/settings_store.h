@@ -48,12 +48,17 @@ class SettingsKey;
 
 class SettingsStore {
  public:
-  // Opens the store file, creating it and its folder when missing. A file that is not a
+  // Opens the store file, creating it and its folder when missing; a file the user may
+  // not write is read as it is, and writing to it fails. A file that is not a
   // readable settings store is moved aside (name + ".damaged", numbered when taken) and a
   // fresh store takes its place; `damage()` tells about it, once, for the caller to
   // report. When no store can be made there, a temporary one is used, which is deleted
   // when the last copy of this object goes away. Never fails.
   static SettingsStore Open(const std::string& path);
+  // Opens the store file for reading only; nothing is created, moved or written. A
+  // missing file is an empty store; a file that cannot be read is reported in
+  // `damage()` (left where it is) and reads as empty.
+  static SettingsStore OpenReadOnly(const std::string& path);
 
   // The file in use (a temporary file when the real one could not be used).
   const std::string& path() const;

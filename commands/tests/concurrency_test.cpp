@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "commands/recent_commands.h"
+#include "commands/settings_keys.h"
 #include "commands/stored_commands.h"
 #include "commands/tests/test_support.h"
 #include "platform/text_format.h"
@@ -84,6 +86,35 @@ TEST_F(StoreConcurrency, EveryLoadSeesAWholeSaveWhileAnotherProcessSaves) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "every save committed";
   EXPECT_EQ(lastRevision, kSaves);
   EXPECT_GT(loads, 1);
+}
+
+TEST_F(StoreConcurrency, WritersInTwoProcessesWaitForEachOtherAndLoseNothing) {
+  constexpr int kRunsEach = 25;
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      const SettingsStore settings = SettingsStore::Open(StorePath());
+      for (int i = 0; i < kRunsEach; ++i) {
+        RenameCommand command = Command("{*} {'a' 'b'} {*}");
+        command.parts[2].newText = FormatPrintf(u"w%d-%d", {std::int64_t{w}, std::int64_t{i}});
+        if (!AddToRecentCommands(settings, command, u"")) _exit(1);
+      }
+      _exit(0);
+    }
+  }
+  for (pid_t writer : writers) {
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a busy store is waited for, not failed";
+  }
+  // Every run loaded, added and saved in one step: no save was lost.
+  RecentCommandList list;
+  list.LoadFromRegistry(*SettingsStore::Open(StorePath()).OpenKey(settings_keys::kRecentCommands, KeyAccess::Read));
+  EXPECT_EQ(list.commands().revision(), 2u * kRunsEach);
+  EXPECT_EQ(list.commands().count(), 10u);
 }
 
 }  // namespace

@@ -263,6 +263,38 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeMadeFallsBackToATemporaryOne) {
   EXPECT_EQ(ReadBytes(blocker), "x");
 }
 
+TEST_F(SettingsStoreTest, AStoreOpenedForReadingOnlyIsNeverChanged) {
+  {
+    const SettingsStore store = SettingsStore::Open(StorePath());
+    store.CreateKey(u"CLSID\\{1}")->SetString(u"", u"handler");
+  }
+  const std::string before = ReadBytes(StorePath());
+  {
+    const SettingsStore store = SettingsStore::OpenReadOnly(StorePath());
+    EXPECT_FALSE(store.damage());
+    EXPECT_EQ(store.OpenKey(u"clsid\\{1}", KeyAccess::Read)->QueryValue(u"")->Text(), u"handler");
+    EXPECT_FALSE(store.OpenKey(u"CLSID", KeyAccess::Write));
+    EXPECT_FALSE(store.CreateKey(u"Other"));
+  }
+  EXPECT_TRUE(ReadBytes(StorePath()) == before);
+
+  // A missing file is an empty store and stays missing.
+  const std::string missing = (folder_ / "none" / "classes.db").string();
+  const SettingsStore empty = SettingsStore::OpenReadOnly(missing);
+  EXPECT_FALSE(empty.damage());
+  EXPECT_FALSE(empty.OpenKey(u"", KeyAccess::Read));
+  EXPECT_FALSE(fs::exists(fs::path(missing).parent_path()));
+
+  // A damaged file is reported and left where it is.
+  WriteBytes(StorePath(), std::string(4096, 'z'));
+  const SettingsStore damaged = SettingsStore::OpenReadOnly(StorePath());
+  ASSERT_TRUE(damaged.damage());
+  EXPECT_EQ(damaged.damage()->keptAs, StorePath());
+  EXPECT_FALSE(damaged.OpenKey(u"CLSID", KeyAccess::Read));
+  EXPECT_EQ(ReadBytes(StorePath()), std::string(4096, 'z'));
+  EXPECT_FALSE(fs::exists(StorePath() + ".damaged"));
+}
+
 TEST(SettingsPaths, FollowTheEnvironment) {
   struct Case {
     const char* label;
