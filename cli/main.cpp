@@ -4,13 +4,16 @@
 #include "cli/commands_command.h"
 #include "cli/describe_command.h"
 #include "cli/exit_codes.h"
+#include "cli/preview_command.h"
 
 int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
   using namespace velorin::cli;
   CLI::App app{"velorin-cli: preview, rename and undo batch renames from the command line", "velorin-cli"};
   app.require_subcommand(1);
   int exitCode = kExitOk;
   AddDescribeCommand(app, exitCode);
+  AddPreviewCommand(app, exitCode);
   AddCommandsCommand(app, exitCode);
   try {
     app.parse(argc, argv);

@@ -384,10 +384,17 @@ std::u16string WriteCommandText(const RenameCommand& command) {
     out += u"E ";
     AppendQuoted(out, ExtensionPatternOf(command));
   }
+  bool wrotePart = false;
   for (const NamePart& part : command.parts) {
     if (IsPlaceholder(part)) continue;
     separate();
     AppendPart(out, part);
+    wrotePart = true;
+  }
+  // A text needs one part to be read back: a command of placeholders alone keeps one.
+  if (!wrotePart) {
+    separate();
+    out += u"{''}";
   }
   return out;
 }

@@ -192,6 +192,12 @@ TEST(CommandText, ExtensionPatternRoundTripsWhenPartsHoldADot) {
   EXPECT_EQ(Read(WriteCommandText(command)), command);
 }
 
+TEST(CommandText, CommandOfPlaceholdersStillReadsBack) {
+  const RenameCommand command = Read(u" '.pg' {''}");
+  EXPECT_EQ(WriteCommandText(command), u"'.pg' {''}");
+  EXPECT_EQ(Read(WriteCommandText(command)), command);
+}
+
 TEST(CommandText, InsertionLiteralIsWrittenWithEmptyText) {
   const RenameCommand command = Read(u"{'' 'new'} {*}");
   EXPECT_EQ(command.parts[0].newText, u"new");

@@ -1,0 +1,68 @@
+#pragma once
+// The options preview and rename share: which files (SELECT), which command (COMMAND),
+// and how rows are ordered; and building the rename list from them.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/rename_command.h"
+#include "renamelist/display_order.h"
+#include "renamelist/rename_list.h"
+
+namespace CLI {
+class App;
+}
+
+namespace velorin::cli {
+
+struct SelectOptions {
+  bool recursive = false;
+  std::string recursiveDepth;  // "true" for unlimited, else a depth
+  std::string include;
+  std::string exclude;
+  bool folders = false;
+};
+
+struct CommandOptions {
+  std::string commandText;
+  std::vector<std::string> changeText;  // FIND REPLACE
+  std::string changeNumber;
+  std::optional<int> pad;
+  bool strip = false;
+  std::string autoText;
+  std::string position = "start";
+  std::string stored;
+};
+
+struct ListOptions {
+  SelectOptions select;
+  CommandOptions command;
+  std::string sort;
+  bool json = false;
+  std::vector<std::string> paths;
+};
+
+void AddListOptions(CLI::App& sub, ListOptions& options);
+
+// The command the options name (default: pattern "*", nothing changed). Returns none
+// and a message for usage errors (two commands, a text that does not read, ...).
+std::optional<RenameCommand> BuildCommand(const CommandOptions& options, std::string& error);
+
+// Adds the PATHs to the list as the options say. Returns false with a message when a
+// PATH does not exist or an option is malformed.
+bool FillList(RenameList& list, const ListOptions& options, std::string& error);
+
+// The listed entries in display order (numbering follows it). Returns false with a
+// message for a malformed sort key.
+bool DisplayOrder(RenameList& list, const std::string& sort, std::vector<RenameFile*>& rows, std::string& error);
+
+// Builds the list, applies the command and numbers the rows: everything up to the
+// preview. Returns the exit status for usage errors, or 0.
+int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& command,
+                std::vector<RenameFile*>& rows, std::ostream& err);
+
+// The preview rows and summary, as text or one JSON object per line.
+void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, bool json, std::ostream& out);
+
+}  // namespace velorin::cli

@@ -1,0 +1,137 @@
+#include "renamelist/adding.h"
+
+#include <unistd.h>
+
+#include "platform/text_format.h"
+#include "platform/utf.h"
+
+namespace velorin {
+namespace {
+
+// Longer command-line paths are skipped; the limit is the system's path length.
+constexpr size_t kMaxPathChars = 4096;
+
+// An empty pattern means no filter; filters compare the whole name.
+struct NameFilter {
+  NameFilter(const CaseRules& rules, std::u16string_view include, std::u16string_view exclude)
+      : includeMatcher(rules), excludeMatcher(rules), hasInclude(!include.empty()), hasExclude(!exclude.empty()) {
+    includeMatcher.allowExtensionChanges = true;
+    excludeMatcher.allowExtensionChanges = true;
+    includeMatcher.SetPattern(include);
+    excludeMatcher.SetPattern(exclude);
+  }
+  bool Passes(std::u16string_view name) const {
+    if (hasInclude && !includeMatcher.PatternMatches(name)) return false;
+    return !(hasExclude && excludeMatcher.PatternMatches(name));
+  }
+  PatternMatcher includeMatcher;
+  PatternMatcher excludeMatcher;
+  bool hasInclude;
+  bool hasExclude;
+};
+
+RenameFolder& FolderWithListing(RenameList& list, std::u16string_view path) {
+  RenameFolder& folder = list.FindOrAddFolder(path);
+  if (!folder.hasListing) list.ReadListing(folder);
+  return folder;
+}
+
+bool Recurse(RenameList& list, std::u16string_view path, int depth, const NameFilter& filter,
+             std::u16string_view include, std::u16string_view exclude, ProgressMonitor* progress) {
+  if (!AddFromFolder(list, path, EntryKind::Files, include, exclude, progress)) return false;
+  if (depth == 0) return true;
+  RenameFolder& folder = list.FindOrAddFolder(path);
+  // Subfolder names are copied first: visiting them adds folders to the list.
+  std::vector<std::u16string> subfolders;
+  for (const RenameFile& entry : folder.listing) {
+    if (entry.isFolder) subfolders.push_back(folder.path + entry.name + u"/");
+  }
+  const int next = depth < 1 ? kUnlimitedDepth : depth - 1;
+  for (const std::u16string& subfolder : subfolders) {
+    if (!Recurse(list, subfolder, next, filter, include, exclude, progress)) return false;
+  }
+  return true;
+}
+
+std::u16string CurrentDirectory() {
+  std::string buffer(4096, '\0');
+  if (!getcwd(buffer.data(), buffer.size())) return {};
+  buffer.resize(std::char_traits<char>::length(buffer.c_str()));
+  std::u16string path = Utf8ToUtf16(buffer);
+  if (path.empty() || path.back() != u'/') path.push_back(u'/');
+  return path;
+}
+
+void ListFile(RenameList& list, RenameFolder& folder, std::u16string_view name) {
+  RenameFile* entry = list.FindEntry(folder, name);
+  if (entry && !entry->isFolder) entry->excluded = false;
+}
+
+}  // namespace
+
+bool AddFromFolder(RenameList& list, std::u16string_view path, EntryKind kind, std::u16string_view include,
+                   std::u16string_view exclude, ProgressMonitor* progress) {
+  RenameFolder& folder = FolderWithListing(list, path);
+  if (progress) progress->SetText(FormatMessageText(u"Adding files from '%1'.", {folder.path}));
+  const NameFilter filter(list.rules().caseRules, include, exclude);
+  const bool wantFolders = kind == EntryKind::Folders;
+  for (RenameFile& entry : folder.listing) {
+    if (entry.excluded && entry.isFolder == wantFolders && filter.Passes(entry.name)) entry.excluded = false;
+    if (progress && progress->Cancelled()) return false;
+  }
+  return true;
+}
+
+bool AddFolderContents(RenameList& list, std::u16string_view path, int depth, std::u16string_view include,
+                       std::u16string_view exclude, ProgressMonitor* progress) {
+  if (list.holdsFolders) list.ClearList();
+  const NameFilter filter(list.rules().caseRules, include, exclude);
+  return Recurse(list, path, depth, filter, include, exclude, depth != 0 ? progress : nullptr);
+}
+
+void AddSubfolders(RenameList& list, std::u16string_view path, std::u16string_view include,
+                   std::u16string_view exclude) {
+  list.ClearList();
+  list.holdsFolders = true;
+  AddFromFolder(list, path, EntryKind::Folders, include, exclude, nullptr);
+}
+
+void AddOnePath(RenameList& list, std::u16string_view path) {
+  const size_t slash = path.rfind(u'/');
+  if (slash == std::u16string_view::npos) return;
+  RenameFolder& folder = FolderWithListing(list, path.substr(0, slash + 1));
+  ListFile(list, folder, path.substr(slash + 1));
+}
+
+bool AddDroppedFiles(RenameList& list, std::span<const std::u16string> paths, ProgressMonitor* progress,
+                     size_t progressThreshold) {
+  if (list.holdsFolders) list.ClearList();
+  ProgressMonitor* shown = paths.size() >= progressThreshold ? progress : nullptr;
+  if (shown) shown->SetText(u"Adding files");
+  for (const std::u16string& path : paths) {
+    if (shown && shown->Cancelled()) return false;
+    AddOnePath(list, path);
+  }
+  return true;
+}
+
+void AddPaths(RenameList& list, std::span<const std::u16string> paths) {
+  if (list.holdsFolders) list.ClearList();
+  RenameFolder* current = nullptr;
+  for (const std::u16string& path : paths) {
+    if (path.size() >= kMaxPathChars) continue;
+    const size_t slash = path.rfind(u'/');
+    std::u16string_view name = path;
+    if (slash != std::u16string::npos) {
+      current = &FolderWithListing(list, std::u16string_view(path).substr(0, slash + 1));
+      name = std::u16string_view(path).substr(slash + 1);
+    } else if (!current) {
+      const std::u16string cwd = CurrentDirectory();
+      if (cwd.empty()) continue;
+      current = &FolderWithListing(list, cwd);
+    }
+    ListFile(list, *current, name);
+  }
+}
+
+}  // namespace velorin

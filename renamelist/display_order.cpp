@@ -1,0 +1,69 @@
+#include "renamelist/display_order.h"
+
+#include <algorithm>
+
+#include "renamelist/rename_folder.h"
+
+namespace velorin {
+namespace {
+
+int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+template <class T>
+int Compare3(const T& a, const T& b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+}  // namespace
+
+void SortDisplayOrder(std::vector<RenameFile*>& rows, SortColumn column, bool ascending, const CaseRules& rules) {
+  const int direction = ascending ? 1 : -1;
+  const auto byName = [&](const RenameFile* a, const RenameFile* b) { return rules.Compare(a->name, b->name); };
+  const auto byFolder = [&](const RenameFile* a, const RenameFile* b) {
+    return rules.Compare(a->folder->path, b->folder->path);
+  };
+  const auto nameThenFolder = [&](const RenameFile* a, const RenameFile* b) {
+    const int c = byName(a, b);
+    return c != 0 ? c : byFolder(a, b);
+  };
+  const auto compare = [&](const RenameFile* a, const RenameFile* b) -> int {
+    switch (column) {
+      case SortColumn::OldName:
+        return direction * nameThenFolder(a, b);
+      case SortColumn::NewName: {
+        const int c = Sign(rules.Compare(a->newName, b->newName));
+        return direction * (c != 0 ? c : nameThenFolder(a, b));
+      }
+      case SortColumn::Folder: {
+        const int c = byFolder(a, b);
+        return direction * (c != 0 ? c : byName(a, b));
+      }
+      case SortColumn::FileSize: {
+        const int c = Compare3(a->size, b->size);
+        return c != 0 ? direction * c : nameThenFolder(a, b);
+      }
+      case SortColumn::Modified: {
+        const int c = Compare3(a->modified, b->modified);
+        return c != 0 ? direction * c : nameThenFolder(a, b);
+      }
+      case SortColumn::ReadOnly: {
+        const int c = Compare3(!a->readOnly, !b->readOnly);  // read-only first
+        return c != 0 ? direction * c : nameThenFolder(a, b);
+      }
+    }
+    return 0;
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&](const RenameFile* a, const RenameFile* b) { return compare(a, b) < 0; });
+}
+
+std::optional<SortColumn> SortColumnFromName(std::string_view name) {
+  if (name == "old") return SortColumn::OldName;
+  if (name == "new") return SortColumn::NewName;
+  if (name == "folder") return SortColumn::Folder;
+  if (name == "size") return SortColumn::FileSize;
+  if (name == "modified") return SortColumn::Modified;
+  if (name == "readonly") return SortColumn::ReadOnly;
+  return std::nullopt;
+}
+
+}  // namespace velorin

@@ -1,0 +1,36 @@
+#include "renamelist/list_strings.h"
+
+namespace velorin {
+
+std::u16string_view ListString(int number) {
+  switch (number) {
+    case 5016:
+      return u"There is at least one file that can not be renamed due to %1. This must be fixed before you can "
+             u"rename the files. (Press F1 for help).";
+    case 5032: return u"Filenames can not contain any of the following characters:\n\\ / : * ? \" < > |";
+    case 5033:
+      return u"Filenames can not contain the > character.  This character should only be entered as part of an "
+             u"autotext command.";
+    case 5078: return u"New name has 0 length";
+    case 5079: return u"More than one file being renamed to '%s'";
+    case 5080: return u"File already exists with the name '%s'";
+    case 5081: return u"File does not contain MP3 tag(s): ";
+    case 5082: return u"File does not contain photo date/time";
+    case 5083: return u"Won't rename '%s'\nNot matched by selector";
+    case 5084: return u"Can't rename '%s'\n";
+    case 5133: return u"a clash with the name of another file";
+    case 5134: return u"being renamed to an empty name";
+    case 5135: return u"missing MP3 data";
+    case 5136: return u"missing photo date/time data";
+    case 5137:
+      return u"a clash with the name of another file, or due to being renamed to an empty name, or due to missing "
+             u"data (MP3 tags or photo date/time)";
+    case 5138:
+      return u"Cannot rename files since the command is not valid.\nMake sure you are not using these characters "
+             u"which cannot be used in filenames: \n\\ / : * ? \" < > |\nAlso make sure any auto-text commands are "
+             u"valid.";
+    default: return {};
+  }
+}
+
+}  // namespace velorin

@@ -1,0 +1,211 @@
+// Preview and validation of the rename list: new names, statuses, rename order, summary.
+#include <algorithm>
+
+#include "engine/auto_text.h"
+#include "engine/name_change.h"
+#include "platform/text_format.h"
+#include "renamelist/list_strings.h"
+#include "renamelist/rename_list.h"
+#include "renamelist/rename_order.h"
+
+namespace velorin {
+
+void RenameList::ValidateCommand(const NameParts& newParts) {
+  parts = newParts;
+  commandValid = true;
+  commandError.clear();
+  for (const NamePart& part : parts) {
+    std::optional<AutoTextError> error;
+    if (part.kind == NamePartKind::Literal) error = CheckNewText(part.newText, rules_.caseRules);
+    // A Wild's replacement goes into new names as it stands, so it must not carry a path
+    // separator or any other character a name cannot hold.
+    if (part.kind == NamePartKind::Wild && !part.find.empty()) error = CheckReplaceText(part.replace);
+    if (error) {
+      commandValid = false;
+      commandError = error->text;
+      return;
+    }
+  }
+}
+
+void RenameList::ComputeNewName(RenameFile& entry) {
+  entry.message.clear();
+  entry.status = RenameStatus::Ready;
+  if (!entry.matched) return;
+  ExpansionFlags flags;
+  entry.newName = NewNameFor(entry.name, parts, matcher_.allowExtensionChanges, entry, rules_.autoText, flags);
+  if (flags.missingTag) {
+    entry.status = RenameStatus::MissingTag;
+    entry.message = flags.missingTagNames;
+  }
+  if (flags.missingPhotoTime) entry.status = RenameStatus::MissingPhotoTime;
+}
+
+void RenameList::ComputeNewNames() {
+  for (auto& [key, folder] : folders) {
+    for (RenameFile& entry : folder->listing) ComputeNewName(entry);
+  }
+}
+
+void RenameList::MarkInvalid() {
+  for (auto& [key, folder] : folders) {
+    for (RenameFile& entry : folder->listing) {
+      if (!entry.matched) continue;
+      entry.status = RenameStatus::InvalidCommand;
+      entry.message = commandError;
+    }
+  }
+}
+
+void RenameList::ValidateFolder(RenameFolder& folder) {
+  const CaseRules& rules = rules_.caseRules;
+  std::vector<RenameFile>& listing = folder.listing;
+  const auto findIndex = [&](std::u16string_view name) -> std::int32_t {
+    auto it = std::lower_bound(listing.begin(), listing.end(), name,
+                               [&](const RenameFile& e, std::u16string_view n) { return rules.Compare(e.name, n) < 0; });
+    if (it == listing.end() || rules.Compare(it->name, name) != 0) return kNoTarget;
+    return static_cast<std::int32_t>(it - listing.begin());
+  };
+
+  // 1. Each entry on its own; the target of a pending entry is remembered for ordering.
+  std::vector<std::int32_t> target(listing.size(), kNoTarget);
+  for (size_t i = 0; i < listing.size(); ++i) {
+    RenameFile& e = listing[i];
+    if (!e.matched) {
+      e.status = RenameStatus::Ready;
+    } else if (e.status == RenameStatus::MissingTag || e.status == RenameStatus::MissingPhotoTime) {
+      // kept
+    } else if (e.newName.empty()) {
+      e.status = RenameStatus::EmptyName;
+    } else if (e.newName == u"." || e.newName == u"..") {
+      // Every folder holds these two names, though no listing shows them.
+      e.status = RenameStatus::NameExists;
+    } else if (e.newName == e.name) {
+      e.status = RenameStatus::Unchanged;
+    } else {
+      const std::int32_t t = findIndex(e.newName);
+      target[i] = t;
+      const bool staysInPlace =
+          t != kNoTarget && static_cast<size_t>(t) != i && (!listing[t].matched || listing[t].newName == listing[t].name);
+      e.status = staysInPlace ? RenameStatus::NameExists : RenameStatus::Pending;
+    }
+  }
+
+  // 2. Pending entries that share a new name (by key) with another matched entry.
+  std::vector<RenameFile*> matched;
+  for (RenameFile& e : listing) {
+    if (e.matched) matched.push_back(&e);
+  }
+  std::sort(matched.begin(), matched.end(),
+            [&](const RenameFile* a, const RenameFile* b) { return rules.Compare(a->newName, b->newName) < 0; });
+  for (size_t begin = 0; begin < matched.size();) {
+    size_t end = begin + 1;
+    while (end < matched.size() && rules.Compare(matched[begin]->newName, matched[end]->newName) == 0) ++end;
+    if (end - begin > 1) {
+      for (size_t k = begin; k < end; ++k) {
+        if (matched[k]->status == RenameStatus::Pending) matched[k]->status = RenameStatus::DuplicateName;
+      }
+    }
+    begin = end;
+  }
+
+  // 3. Rename order: what repeated key-order sweeps would schedule, in one pass.
+  std::vector<std::uint8_t> pending(listing.size());
+  for (size_t i = 0; i < listing.size(); ++i) pending[i] = listing[i].status == RenameStatus::Pending;
+  const std::vector<std::uint32_t> sweeps = RenameSweeps(pending, target);
+  folder.renameOrder.clear();
+  for (std::uint32_t i : RenameOrderOf(sweeps)) {
+    listing[i].status = RenameStatus::Ready;
+    folder.renameOrder.push_back(&listing[i]);
+  }
+  // 4. What is still pending belongs to a cycle.
+  for (RenameFile& e : listing) {
+    if (e.status == RenameStatus::Pending) e.status = RenameStatus::NameExists;
+  }
+}
+
+void RenameList::Summarise() {
+  overallStatus = RenameStatus::Ready;
+  hasRenames = hasChanges = hasReadOnly = false;
+  RenameStatus running = RenameStatus::Ready;
+  for (auto& [key, folder] : folders) {
+    RenameStatus f = RenameStatus::Ready;
+    for (const RenameFile& e : folder->listing) {
+      if (!e.matched) continue;
+      if (e.status != RenameStatus::Unchanged) hasChanges = true;
+      if (e.readOnly) hasReadOnly = true;
+      if (e.status == RenameStatus::Ready || e.status == RenameStatus::Unchanged || f == RenameStatus::Pending) continue;
+      if (f == RenameStatus::Ready) f = e.status;
+      else if (f != e.status) f = RenameStatus::Pending;  // mixed problems
+    }
+    if (running == RenameStatus::Ready) {
+      overallStatus = f;
+      running = f;
+    } else if (f != RenameStatus::Ready && f != running) {
+      overallStatus = RenameStatus::Pending;
+      running = RenameStatus::Pending;
+    }
+    if (!folder->renameOrder.empty()) hasRenames = true;
+  }
+}
+
+void RenameList::UpdatePreview() {
+  ComputeNewNames();
+  if (commandValid) {
+    for (auto& [key, folder] : folders) {
+      if (folder->hasListing) ValidateFolder(*folder);
+    }
+  } else {
+    for (auto& [key, folder] : folders) folder->renameOrder.clear();
+    MarkInvalid();
+  }
+  Summarise();
+}
+
+void RenameList::Renumber(std::span<RenameFile* const> displayOrder) {
+  for (auto& [key, folder] : folders) {
+    folder->numberCounter = 0;
+    for (RenameFile& e : folder->listing) e.listIndex = e.folderIndex = 0;
+  }
+  std::int32_t n = 0;
+  for (RenameFile* e : displayOrder) {
+    if (!e->matched) continue;
+    e->listIndex = n++;
+    e->folderIndex = e->folder->numberCounter++;
+  }
+  UpdatePreview();
+}
+
+std::u16string RenameList::DescribeStatus(const RenameFile& entry) const {
+  std::u16string text;
+  if (!entry.matched) text = FormatPrintf(ListString(5083), {entry.name});
+  if (entry.status == RenameStatus::Ready || entry.status == RenameStatus::Unchanged) return text;
+  text = FormatPrintf(ListString(5084), {entry.name});
+  switch (entry.status) {
+    case RenameStatus::DuplicateName: text += FormatPrintf(ListString(5079), {entry.newName}); break;
+    case RenameStatus::NameExists: text += FormatPrintf(ListString(5080), {entry.newName}); break;
+    case RenameStatus::EmptyName: text += ListString(5078); break;
+    case RenameStatus::MissingTag: text += ListString(5081); break;
+    case RenameStatus::MissingPhotoTime: text += ListString(5082); break;
+    default: break;
+  }
+  if (entry.status == RenameStatus::MissingTag || entry.status == RenameStatus::InvalidCommand) text += entry.message;
+  return text;
+}
+
+std::u16string RenameList::ProblemText() const {
+  int reason = 0;
+  switch (overallStatus) {
+    case RenameStatus::Ready: return {};
+    case RenameStatus::InvalidCommand: return std::u16string(ListString(5138));
+    case RenameStatus::DuplicateName:
+    case RenameStatus::NameExists: reason = 5133; break;
+    case RenameStatus::EmptyName: reason = 5134; break;
+    case RenameStatus::MissingTag: reason = 5135; break;
+    case RenameStatus::MissingPhotoTime: reason = 5136; break;
+    default: reason = 5137; break;
+  }
+  return FormatMessageText(ListString(5016), {std::u16string(ListString(reason))});
+}
+
+}  // namespace velorin

@@ -1,0 +1,36 @@
+#include "renamelist/rename_file.h"
+
+#include "engine/photo_time.h"
+#include "platform/directory.h"
+#include "renamelist/rename_folder.h"
+
+namespace velorin {
+
+RenameFile::RenameFile(DirectoryEntry&& entry, RenameFolder& owner)
+    : name(std::move(entry.name)),
+      modified(entry.modified),
+      created(entry.created),
+      size(entry.size),
+      folder(&owner),
+      isFolder(entry.isDirectory),
+      readOnly(entry.readOnly) {}
+
+std::u16string RenameFile::FullPath() const { return folder ? folder->path + name : name; }
+
+std::u16string_view RenameFile::FolderPath() const {
+  return folder ? std::u16string_view(folder->path) : std::u16string_view();
+}
+
+std::optional<FileTicks> RenameFile::PhotoTime() {
+  if (!caches_) caches_ = std::make_unique<Caches>();
+  if (!caches_->photoTime) caches_->photoTime = isFolder ? std::nullopt : ReadPhotoTime(FullPath());
+  return *caches_->photoTime;
+}
+
+const Mp3Tags& RenameFile::Tags() {
+  if (!caches_) caches_ = std::make_unique<Caches>();
+  if (!caches_->tags) caches_->tags = !isFolder && HasMp3Extension(name) ? ReadMp3Tags(FullPath()) : Mp3Tags{};
+  return *caches_->tags;
+}
+
+}  // namespace velorin

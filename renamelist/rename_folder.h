@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "renamelist/rename_file.h"
+
+namespace velorin {
+
+// One folder that has entries in the list, with its full directory listing.
+class RenameFolder {
+ public:
+  RenameFolder(std::u16string folderKey, std::u16string folderPath)
+      : key(std::move(folderKey)), path(std::move(folderPath)) {}
+  RenameFolder(const RenameFolder&) = delete;
+  RenameFolder& operator=(const RenameFolder&) = delete;
+
+  std::u16string key;   // the path; folders are ordered by it
+  std::u16string path;  // full path, always ending in "/"
+  bool hasListing = false;
+  // Every file and subfolder except "." and "..", sorted by key (the upper-cased name).
+  // Entries keep their addresses until the listing is read again.
+  std::vector<RenameFile> listing;
+  std::int32_t numberCounter = 0;
+  std::vector<RenameFile*> renameOrder;  // filled by validation
+};
+
+}  // namespace velorin

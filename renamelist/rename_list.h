@@ -1,0 +1,90 @@
+#pragma once
+// The rename list: the folders that have listed entries, each with its full directory
+// listing, the current selector, and the preview's summary.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/auto_text.h"
+#include "engine/pattern_matcher.h"
+#include "engine/rename_command.h"
+#include "renamelist/rename_folder.h"
+
+namespace velorin {
+
+// The rules a list works by: the main program folds case and formats dates by the
+// user's locale, the shell library by the classic one.
+struct RenameListRules {
+  CaseRules caseRules = CaseRules::User();
+  AutoTextRules autoText{CaseRules::User(), TimeLocale::User()};
+
+  static RenameListRules Classic() {
+    return {CaseRules::Classic(), AutoTextRules{CaseRules::Classic(), TimeLocale::Classic()}};
+  }
+};
+
+class RenameList {
+ public:
+  explicit RenameList(RenameListRules rules = {});
+  RenameList(const RenameList&) = delete;
+  RenameList& operator=(const RenameList&) = delete;
+
+  const RenameListRules& rules() const { return rules_; }
+
+  // The selector pattern and extension flag; call RematchAll afterwards.
+  void SetPattern(std::u16string_view pattern, bool allowExtensionChanges);
+  const PatternMatcher& matcher() const { return matcher_; }
+  // Pattern, flag and parts of a command in one go: SetPattern + ValidateCommand.
+  void SetSelector(const Selector& selector);
+  Selector CurrentSelector() const;
+
+  bool RematchAll();
+  RenameFolder& FindOrAddFolder(std::u16string_view path);
+  void ReadListing(RenameFolder& folder);
+  RenameFile* FindEntry(RenameFolder& folder, std::u16string_view name);
+  void ClearList();
+  void ExcludeSelected(std::span<RenameFile* const> entries);
+  void ExcludeMatched();
+  void ExcludeUnmatched();
+  void ExcludeUnchanged();
+
+  // Preview and validation.
+  void ValidateCommand(const NameParts& newParts);
+  void UpdatePreview();
+  // Numbers the matched entries in the given display order, then updates the preview.
+  void Renumber(std::span<RenameFile* const> displayOrder);
+  std::u16string DescribeStatus(const RenameFile& entry) const;
+  // The reason text for an overall status other than Ready; empty for Ready.
+  std::u16string ProblemText() const;
+
+  // Every entry that is in the list, folder by folder and by key: the order the list
+  // view starts from before it sorts.
+  std::vector<RenameFile*> ListedEntries();
+
+  std::map<std::u16string, std::unique_ptr<RenameFolder>> folders;  // by folder key
+  RenameStatus overallStatus = RenameStatus::Ready;  // Pending (0) stands for mixed problems
+  bool hasRenames = false;
+  bool hasChanges = false;
+  bool hasReadOnly = false;
+  bool holdsFolders = false;
+  NameParts parts;
+  bool commandValid = true;
+  std::u16string commandError;
+
+ private:
+  void ComputeNewNames();
+  void ComputeNewName(RenameFile& entry);
+  void MarkInvalid();
+  void ValidateFolder(RenameFolder& folder);
+  void Summarise();
+  void RemoveEmptyFolders();
+
+  RenameListRules rules_;
+  PatternMatcher matcher_;
+};
+
+}  // namespace velorin

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "list_fixture.h"
+
+namespace velorin {
+namespace {
+
+using testing::ListFixture;
+
+TEST_F(ListFixture, ListingHoldsEverythingSortedByKeyWithOnlyAddedEntriesListed) {
+  dir.File("b.txt");
+  dir.File("A.txt");
+  dir.File(".hidden");
+  dir.Folder("sub");
+  AddFolder();
+  RenameFolder& folder = list.FindOrAddFolder(dir.Path());
+  ASSERT_EQ(folder.listing.size(), 4u);
+  EXPECT_EQ(folder.listing[0].name, u".hidden");
+  EXPECT_EQ(folder.listing[1].name, u"A.txt");
+  EXPECT_EQ(folder.listing[2].name, u"b.txt");
+  EXPECT_EQ(folder.listing[3].name, u"sub");
+  EXPECT_TRUE(folder.listing[3].isFolder);
+  EXPECT_TRUE(folder.listing[3].excluded);  // clicking a folder lists its files only
+  EXPECT_FALSE(folder.listing[0].excluded);
+  EXPECT_EQ(&Entry("a.TXT"), &folder.listing[1]);
+  EXPECT_EQ(list.FindEntry(folder, u"missing"), nullptr);
+}
+
+TEST_F(ListFixture, FoldersDifferingInCaseAreTwoFolders) {
+  dir.File("Photos/a.jpg");
+  dir.File("photos/b.jpg");
+  AddFolder("Photos");
+  AddFolder("photos");
+  EXPECT_EQ(list.folders.size(), 2u);
+  EXPECT_FALSE(Entry("a.jpg", "Photos").excluded);
+  EXPECT_FALSE(Entry("b.jpg", "photos").excluded);
+  std::u16string withoutSlash = dir.Path("photos");
+  withoutSlash.pop_back();
+  EXPECT_EQ(&list.FindOrAddFolder(withoutSlash), &list.FindOrAddFolder(dir.Path("photos")));
+}
+
+TEST_F(ListFixture, RereadKeepsListedKeysDropsVanishedAndHidesNewFiles) {
+  dir.File("keep.txt");
+  dir.File("gone.txt");
+  dir.File("unlisted.txt");
+  AddFolder();
+  RenameFolder& folder = list.FindOrAddFolder(dir.Path());
+  list.ExcludeSelected(std::vector<RenameFile*>{&Entry("unlisted.txt")});
+  std::filesystem::remove(dir.root() / "gone.txt");
+  std::filesystem::rename(dir.root() / "keep.txt", dir.root() / "KEEP.txt");
+  dir.File("new.txt");
+  list.ReadListing(folder);
+  ASSERT_EQ(folder.listing.size(), 3u);
+  EXPECT_FALSE(Entry("KEEP.txt").excluded);  // same key, so still listed
+  EXPECT_TRUE(Entry("new.txt").excluded);
+  EXPECT_TRUE(Entry("unlisted.txt").excluded);
+  for (const RenameFile& e : folder.listing) EXPECT_EQ(e.folder, &folder);
+}
+
+TEST_F(ListFixture, RematchReportsChangesAndClearsNewNamesOfUnmatched) {
+  dir.File("a.jpg");
+  dir.File("b.png");
+  AddFolder();
+  EXPECT_FALSE(list.RematchAll());
+  list.SetPattern(u"*.jpg", false);
+  EXPECT_TRUE(list.RematchAll());
+  EXPECT_TRUE(Entry("a.jpg").matched);
+  EXPECT_FALSE(Entry("b.png").matched);
+  EXPECT_TRUE(Entry("b.png").newName.empty());
+}
+
+TEST_F(ListFixture, ExcludeRulesAndEmptyFolders) {
+  dir.File("full/a.jpg");
+  dir.File("full/b.png");
+  dir.Folder("empty");
+  AddFolder("full");
+  AddFolderContents(list, dir.Path("empty"), 0, u"", u"");
+  list.SetPattern(u"*.jpg", false);
+  Refresh();
+  EXPECT_EQ(list.folders.size(), 2u);
+
+  list.ExcludeUnmatched();
+  EXPECT_EQ(list.folders.size(), 1u);  // the empty folder goes; the full one stays
+  EXPECT_TRUE(Entry("b.png", "full").excluded);
+  EXPECT_FALSE(Entry("a.jpg", "full").excluded);
+
+  list.ExcludeMatched();
+  EXPECT_TRUE(Entry("a.jpg", "full").excluded);
+  EXPECT_EQ(list.folders.size(), 1u);  // all entries excluded, still there
+  EXPECT_TRUE(list.ListedEntries().empty());
+}
+
+TEST_F(ListFixture, ExcludeUnchangedComparesExactly) {
+  dir.File("same.txt");
+  dir.File("case.txt");
+  AddFolder();
+  Use(u"{* 'case' 'CASE'}");  // renames case.txt to CASE.txt, leaves same.txt as it is
+  Refresh();
+  list.ExcludeUnchanged();
+  EXPECT_TRUE(Entry("same.txt").excluded);
+  EXPECT_FALSE(Entry("case.txt").excluded);
+}
+
+TEST(RenameListFolders, UnreadableFolderGivesAnEmptyListing) {
+  RenameList list(testing::TestRules());
+  RenameFolder& folder = list.FindOrAddFolder(u"/nonexistent/velorin/folder");
+  EXPECT_EQ(folder.path, u"/nonexistent/velorin/folder/");
+  list.ReadListing(folder);
+  EXPECT_TRUE(folder.hasListing);
+  EXPECT_TRUE(folder.listing.empty());
+}
+
+}  // namespace
+}  // namespace velorin
