@@ -104,6 +104,11 @@ int RunCommandsAdd(const CommandsPaths& paths, const std::string& name, const st
     PrintLine(err, kNoCommandNameText);
     return kExitUsage;
   }
+  // A line break would split the command's line in an exported ".cmds" file.
+  if (command.name.find_first_of(u"\r\n") != std::u16string::npos) {
+    err << "A command name cannot hold a line break.\n";
+    return kExitUsage;
+  }
   return UpdateCommands(
       paths, err, [](CommandStore&) { return kExitOk; },
       [&](CommandStore& store, SettingsKey& key) { store.StoreUnderName(command, key); });

@@ -102,6 +102,7 @@ TEST_F(CommandsCli, BadAddsChangeNothing) {
       {"text that does not read", "Name", "{*", "Failed to paste command: invalid format.\n"},
       {"no name", "", "{*}",
        "You haven't entered a name.  Commands names must contain at least one character.  (Press F1 for help).\n"},
+      {"a line break in the name", "Two\nlines", "{*}", "A command name cannot hold a line break.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
