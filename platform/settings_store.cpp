@@ -365,6 +365,9 @@ std::shared_ptr<SettingsKey::Session> AcquireSession(const std::shared_ptr<Setti
   session->connection = std::move(connection);
   session->write = write;
   (write ? state->writer : state->reader) = session;
+  // Keys opened for reading from now on must see this session's changes, not the
+  // snapshot of a reading session that is still open.
+  if (write) state->reader.reset();
   return session;
 }
 

@@ -180,6 +180,15 @@ TEST_F(SettingsStoreTest, ChangesReachOtherConnectionsOnlyWhenTheWritingKeyClose
   EXPECT_EQ(after->QueryValue(u"cmd0000")->Text(), u"{*}");
 }
 
+TEST_F(SettingsStoreTest, AProcessSeesItsOwnCommittedChangesWhileAnOlderKeyIsOpen) {
+  const SettingsStore store = SettingsStore::Open(StorePath());
+  store.CreateKey(u"Options")->SetDword(u"v", 1);
+  auto old = store.OpenKey(u"Options", KeyAccess::Read);
+  store.CreateKey(u"Options")->SetDword(u"v", 2);
+  EXPECT_EQ(store.OpenKey(u"Options", KeyAccess::Read)->QueryValue(u"v")->Dword(), 2u);
+  EXPECT_EQ(old->QueryValue(u"v")->Dword(), 1u) << "the older key keeps its snapshot";
+}
+
 TEST_F(SettingsStoreTest, ChangesLastAcrossOpenings) {
   {
     const SettingsStore store = SettingsStore::Open(StorePath());
