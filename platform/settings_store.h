@@ -6,8 +6,10 @@
 // Keys opened through one store share one session, a SQLite transaction: keys opened
 // for writing gather their changes and commit them together when the last key of the
 // session closes, so another process sees the whole old or the whole new state, never
-// a mix. A reading session keeps one snapshot for as long as its keys are open. A busy
-// database is waited for, not failed. One store object is used by one thread.
+// a mix. Keys opened for reading while a writing session is open join it (a process
+// sees its own changes), so close them promptly: the session ends with its last key. A
+// reading session keeps one snapshot for as long as its keys are open. A busy database
+// is waited for, not failed. One store object is used by one thread, and not across fork.
 #include <cstdint>
 #include <memory>
 #include <optional>
