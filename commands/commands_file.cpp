@@ -7,7 +7,7 @@
 
 #include "commands/command_store.h"
 #include "engine/command_text.h"
-#include "platform/error_text.h"
+#include "platform/system_error_text.h"
 #include "platform/utf.h"
 
 namespace velorin {
@@ -86,11 +86,8 @@ void AppendUtf16Le(std::string& bytes, std::u16string_view text) {
   }
 }
 
-// The system's text for the error, trailing white space removed as messages quote it.
 CommandFileError FileError(int messageId, const std::string& path, int error) {
-  std::u16string text = ErrorText(error);
-  while (!text.empty() && (text.back() == u' ' || (text.back() >= u'\t' && text.back() <= u'\r'))) text.pop_back();
-  return CommandFileError{messageId, Utf8ToUtf16(path), std::move(text)};
+  return CommandFileError{messageId, Utf8ToUtf16(path), SystemErrorText(error)};
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "platform/directory.h"
-#include "platform/error_text.h"
+#include "platform/system_error_text.h"
 #include "platform/utf.h"
 
 namespace velorin {
@@ -150,10 +150,10 @@ TEST(ReadDirectory, EmptyFolderIsAnEmptyListing) {
   EXPECT_TRUE(listing.entries.empty());
 }
 
-TEST(ErrorText, DescribesErrnoValues) {
-  EXPECT_FALSE(ErrorText(ENOENT).empty());
-  EXPECT_NE(ErrorText(ENOENT), ErrorText(EEXIST));
-  EXPECT_FALSE(ErrorText(99999).empty());
+TEST(SystemErrorText, DescribesErrnoValues) {
+  EXPECT_FALSE(SystemErrorText(ENOENT).empty());
+  EXPECT_NE(SystemErrorText(ENOENT), SystemErrorText(EEXIST));
+  EXPECT_FALSE(SystemErrorText(99999).empty());
 }
 
 }  // namespace

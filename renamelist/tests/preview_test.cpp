@@ -136,6 +136,19 @@ TEST_F(ListFixture, CommandChecks) {
   }
 }
 
+TEST_F(ListFixture, DotNamesAlwaysExist) {
+  dir.File("a");
+  dir.File("b");
+  AddFolder();
+  for (const char16_t* name : {u".", u".."}) {
+    Use(u"{'' '" + std::u16string(name) + u"'} {* X}");  // every name becomes «.» or «..»
+    Refresh();
+    EXPECT_EQ(Entry("a").newName, name);
+    EXPECT_EQ(Entry("a").status, RenameStatus::NameExists);
+    EXPECT_EQ(Entry("b").status, RenameStatus::NameExists);
+  }
+}
+
 TEST_F(ListFixture, DotFileHasAnEmptyBase) {
   dir.File(".profile");
   AddFolder();

@@ -1,0 +1,19 @@
+#include "platform/system_error_text.h"
+
+#include <cstring>
+
+#include "platform/utf.h"
+
+namespace velorin {
+
+std::u16string SystemErrorText(int error) {
+  char buffer[256];
+  // GNU strerror_r returns the text, which may or may not be in the buffer.
+  std::string text = strerror_r(error, buffer, sizeof buffer);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) {
+    text.pop_back();
+  }
+  return Utf8ToUtf16(text);
+}
+
+}  // namespace velorin

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_move.h"
+#include "platform/utf.h"
+
+namespace velorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every entry under a folder: relative path -> content, folders as "name/" -> "".
+using Tree = std::map<std::string, std::string>;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "velorin-move-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+  }
+  ~TempFolder() { fs::remove_all(root_); }
+
+  std::string Path(const std::string& name) const { return root_ + "/" + name; }
+  std::u16string Text(const std::string& name) const { return Utf8ToUtf16(Path(name)); }
+
+  void Make(const Tree& tree) const {
+    for (const auto& [name, content] : tree) {
+      if (name.back() == '/') {
+        fs::create_directories(Path(name));
+      } else {
+        std::ofstream(Path(name), std::ios::binary) << content;
+      }
+    }
+  }
+
+  Tree Read() const {
+    Tree tree;
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+      const std::string name = entry.path().native().substr(root_.size() + 1);
+      if (entry.is_directory()) {
+        tree[name + "/"] = "";
+      } else {
+        std::ifstream in(entry.path(), std::ios::binary);
+        tree[name] = std::string(std::istreambuf_iterator<char>(in), {});
+      }
+    }
+    return tree;
+  }
+
+ private:
+  std::string root_;
+};
+
+std::u16string SystemText(int error) { return Utf8ToUtf16(std::strerror(error)); }
+
+// A file system that does not know RENAME_NOREPLACE, and optionally has no hard links.
+class NoFlagCalls : public FileSystemCalls {
+ public:
+  explicit NoFlagCalls(bool hardLinks) : hardLinks_(hardLinks) {}
+  int RenameNoReplace(const char*, const char*) override { return EINVAL; }
+  int Link(const char* existing, const char* created) override {
+    return hardLinks_ ? FileSystemCalls::Link(existing, created) : EPERM;
+  }
+
+ private:
+  bool hardLinks_;
+};
+
+enum class Mode { System, NoFlag, NoFlagNoLinks };
+const Mode kModes[] = {Mode::System, Mode::NoFlag, Mode::NoFlagNoLinks};
+const char* Name(Mode mode) {
+  return mode == Mode::System ? "system calls" : mode == Mode::NoFlag ? "no flag" : "no flag, no links";
+}
+
+struct SingleMoveCase {
+  const char* label;
+  Tree before;
+  std::string from;
+  std::string to;
+  int error;
+  Tree after;
+};
+
+TEST(MoveNoReplace, Table) {
+  const std::string longName(300, 'x');
+  const SingleMoveCase cases[] = {
+      {"file to a free name", {{"a", "1"}}, "a", "b", 0, {{"b", "1"}}},
+      {"target file exists", {{"a", "1"}, {"b", "2"}}, "a", "b", EEXIST, {{"a", "1"}, {"b", "2"}}},
+      {"target folder exists", {{"a", "1"}, {"d/", ""}}, "a", "d", EEXIST, {{"a", "1"}, {"d/", ""}}},
+      {"folder onto an empty folder",
+       {{"d/", ""}, {"d/x", "1"}, {"e/", ""}},
+       "d",
+       "e",
+       EEXIST,
+       {{"d/", ""}, {"d/x", "1"}, {"e/", ""}}},
+      {"folder onto a file", {{"d/", ""}, {"f", "1"}}, "d", "f", EEXIST, {{"d/", ""}, {"f", "1"}}},
+      {"source vanished", {{"b", "2"}}, "a", "c", ENOENT, {{"b", "2"}}},
+      {"folder with contents", {{"d/", ""}, {"d/x", "1"}}, "d", "e", 0, {{"e/", ""}, {"e/x", "1"}}},
+      {"names that are not UTF-8", {{"caf\xE9", "1"}}, "caf\xE9", "\xFF\xFE.txt", 0, {{"\xFF\xFE.txt", "1"}}},
+      {"same name", {{"a", "1"}}, "a", "a", 0, {{"a", "1"}}},
+      {"case only, case-sensitive", {{"a", "1"}}, "a", "A", 0, {{"A", "1"}}},
+      {"case variant is another file", {{"a", "1"}, {"A", "2"}}, "a", "A", EEXIST, {{"a", "1"}, {"A", "2"}}},
+      {"into a missing folder", {{"a", "1"}}, "a", "none/a", ENOENT, {{"a", "1"}}},
+      {"name too long", {{"a", "1"}}, "a", longName, ENAMETOOLONG, {{"a", "1"}}},
+      {"folder into itself", {{"d/", ""}}, "d", "d/e", EINVAL, {{"d/", ""}}},
+  };
+  for (const Mode mode : kModes) {
+    for (const SingleMoveCase& c : cases) {
+      SCOPED_TRACE(std::string(c.label) + ", " + Name(mode));
+      NoFlagCalls noFlag(mode == Mode::NoFlag);
+      std::optional<ScopedFileSystemCalls> seam;
+      if (mode != Mode::System) seam.emplace(noFlag);
+      TempFolder folder;
+      folder.Make(c.before);
+      const MoveResult result = MoveNoReplace(folder.Text(c.from), folder.Text(c.to));
+      EXPECT_EQ(result.error, c.error) << std::strerror(result.error);
+      EXPECT_EQ(result.errorText, c.error ? SystemText(c.error) : u"");
+      EXPECT_EQ(folder.Read(), c.after);
+    }
+  }
+}
+
+TEST(MoveNoReplace, HardLinkUnderCaseVariantIsNotReplaced) {
+  TempFolder folder;
+  folder.Make({{"a", "1"}});
+  ASSERT_EQ(link(folder.Path("a").c_str(), folder.Path("A").c_str()), 0);
+  const MoveResult result = MoveNoReplace(folder.Text("a"), folder.Text("A"));
+  EXPECT_EQ(result.error, EEXIST);
+  EXPECT_EQ(folder.Read(), (Tree{{"a", "1"}, {"A", "1"}}));
+}
+
+// Plays a case-insensitive file system on a real folder: a name that differs from an
+// existing entry of its folder in ASCII letter case only means that entry.
+class CaseInsensitiveCalls : public NoFlagCalls {
+ public:
+  explicit CaseInsensitiveCalls(bool flag) : NoFlagCalls(true), flag_(flag) {}
+  int RenameNoReplace(const char* from, const char* to) override {
+    if (!flag_) return EINVAL;
+    return FileSystemCalls::RenameNoReplace(Resolve(from).c_str(), Resolve(to).c_str());
+  }
+  int Rename(const char* from, const char* to) override {
+    return FileSystemCalls::Rename(Resolve(from).c_str(), Resolve(to).c_str());
+  }
+  int Link(const char* existing, const char* created) override {
+    return FileSystemCalls::Link(Resolve(existing).c_str(), Resolve(created).c_str());
+  }
+  int Unlink(const char* path) override { return FileSystemCalls::Unlink(Resolve(path).c_str()); }
+  int CreateExclusive(const char* path) override { return FileSystemCalls::CreateExclusive(Resolve(path).c_str()); }
+  int MakeDirectory(const char* path, mode_t mode) override {
+    return FileSystemCalls::MakeDirectory(Resolve(path).c_str(), mode);
+  }
+  int RemoveDirectory(const char* path) override { return FileSystemCalls::RemoveDirectory(Resolve(path).c_str()); }
+  int LinkStatus(const char* path, struct stat* status) override {
+    return FileSystemCalls::LinkStatus(Resolve(path).c_str(), status);
+  }
+
+ private:
+  static std::string Resolve(const std::string& path) {
+    const fs::path p(path);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(p.parent_path(), error)) {
+      const std::string name = entry.path().filename().native();
+      const std::string wanted = p.filename().native();
+      if (name.size() == wanted.size() && strncasecmp(name.c_str(), wanted.c_str(), name.size()) == 0) {
+        return entry.path().native();
+      }
+    }
+    return path;
+  }
+  bool flag_;
+};
+
+TEST(MoveNoReplace, CaseOnlyChangeOnCaseInsensitiveFileSystem) {
+  for (const bool flag : {true, false}) {
+    SCOPED_TRACE(flag ? "with the flag" : "without the flag");
+    CaseInsensitiveCalls calls(flag);
+    ScopedFileSystemCalls seam(calls);
+    TempFolder folder;
+    folder.Make({{"Photo.JPG", "1"}, {"Album/", ""}, {"Album/x", "2"}, {"other", "3"}});
+    EXPECT_TRUE(MoveNoReplace(folder.Text("Photo.JPG"), folder.Text("photo.jpg")).ok());
+    EXPECT_TRUE(MoveNoReplace(folder.Text("Album"), folder.Text("ALBUM")).ok());
+    // A different entry under a case variant stays taken.
+    EXPECT_EQ(MoveNoReplace(folder.Text("photo.jpg"), folder.Text("OTHER")).error, EEXIST);
+    EXPECT_EQ(folder.Read(), (Tree{{"photo.jpg", "1"}, {"ALBUM/", ""}, {"ALBUM/x", "2"}, {"other", "3"}}));
+  }
+}
+
+TEST(MoveNoReplace, FailedCaseOnlyChangeKeepsTheOldName) {
+  // The move from the temporary name to the new one fails: the entry goes back.
+  class FailSecondMove : public CaseInsensitiveCalls {
+   public:
+    FailSecondMove() : CaseInsensitiveCalls(true) {}
+    int RenameNoReplace(const char* from, const char* to) override {
+      return ++calls_ == 3 ? EACCES : CaseInsensitiveCalls::RenameNoReplace(from, to);
+    }
+
+   private:
+    int calls_ = 0;
+  } calls;
+  ScopedFileSystemCalls seam(calls);
+  TempFolder folder;
+  folder.Make({{"a", "1"}});
+  const MoveResult result = MoveNoReplace(folder.Text("a"), folder.Text("A"));
+  EXPECT_EQ(result.error, EACCES);
+  EXPECT_EQ(folder.Read(), (Tree{{"a", "1"}}));
+}
+
+// Fails the n-th call of one kind with an error; all other calls reach the system.
+class FailNthCall : public FileSystemCalls {
+ public:
+  enum class Call { RenameNoReplace, Unlink };
+  FailNthCall(Call call, int n, int error, bool flag) : call_(call), n_(n), error_(error), flag_(flag) {}
+  int RenameNoReplace(const char* from, const char* to) override {
+    if (call_ == Call::RenameNoReplace && ++count_ == n_) return error_;
+    return flag_ ? FileSystemCalls::RenameNoReplace(from, to) : EINVAL;
+  }
+  int Unlink(const char* path) override {
+    if (call_ == Call::Unlink && ++count_ == n_) return error_;
+    return FileSystemCalls::Unlink(path);
+  }
+
+ private:
+  Call call_;
+  int n_;
+  int error_;
+  bool flag_;
+  int count_ = 0;
+};
+
+struct BatchCase {
+  const char* label;
+  FailNthCall::Call call;
+  int error;
+  bool flag;
+  AfterFailure choice;
+};
+
+TEST(MoveBatch, InjectedFailureMidBatchLosesNothing) {
+  const BatchCase cases[] = {
+      {"EACCES, continue", FailNthCall::Call::RenameNoReplace, EACCES, true, AfterFailure::Continue},
+      {"EXDEV, continue", FailNthCall::Call::RenameNoReplace, EXDEV, true, AfterFailure::Continue},
+      {"ENAMETOOLONG, continue", FailNthCall::Call::RenameNoReplace, ENAMETOOLONG, true, AfterFailure::Continue},
+      {"EACCES, stop", FailNthCall::Call::RenameNoReplace, EACCES, true, AfterFailure::Stop},
+      {"unlink refused after link, continue", FailNthCall::Call::Unlink, EACCES, false, AfterFailure::Continue},
+      {"unlink refused after link, stop", FailNthCall::Call::Unlink, EBUSY, false, AfterFailure::Stop},
+  };
+  constexpr int kFiles = 8;
+  constexpr int kFailing = 4;  // the fourth move (index 3) fails
+  for (const BatchCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder folder;
+    std::vector<MovePair> pairs;
+    Tree before;
+    for (int i = 0; i < kFiles; ++i) {
+      before["f" + std::to_string(i)] = "content " + std::to_string(i);
+      pairs.push_back({folder.Text("f" + std::to_string(i)), folder.Text("g" + std::to_string(i))});
+    }
+    folder.Make(before);
+
+    FailNthCall calls(c.call, kFailing, c.error, c.flag);
+    ScopedFileSystemCalls seam(calls);
+    std::vector<size_t> failures;
+    std::vector<size_t> moved;
+    const BatchMoveResult result = MoveBatch(
+        pairs,
+        [&](size_t index, const MoveResult& move) {
+          EXPECT_EQ(move.error, c.error);
+          EXPECT_EQ(move.errorText, SystemText(c.error));
+          failures.push_back(index);
+          return c.choice;
+        },
+        [&](size_t index) { moved.push_back(index); });
+
+    EXPECT_EQ(failures, std::vector<size_t>{kFailing - 1});
+    EXPECT_EQ(result.stopped, c.choice == AfterFailure::Stop);
+    Tree expected;
+    std::vector<size_t> expectedMoved;
+    for (int i = 0; i < kFiles; ++i) {
+      const bool movedHere = i < kFailing - 1 || (i >= kFailing && c.choice == AfterFailure::Continue);
+      expected[(movedHere ? "g" : "f") + std::to_string(i)] = "content " + std::to_string(i);
+      const MoveStatus status = movedHere          ? MoveStatus::Moved
+                                : i == kFailing - 1 ? MoveStatus::Failed
+                                                    : MoveStatus::NotTried;
+      EXPECT_EQ(result.status[i], status) << i;
+      if (movedHere) expectedMoved.push_back(static_cast<size_t>(i));
+    }
+    EXPECT_EQ(moved, expectedMoved);
+    EXPECT_EQ(moved.size(), result.moved());
+    EXPECT_EQ(result.failed(), 1u);
+    // Every file exists exactly once, with its content, under its old or its new name.
+    EXPECT_EQ(folder.Read(), expected);
+  }
+}
+
+TEST(MoveBatch, TargetThatAppearedIsKeptAndChainsMoveInOrder) {
+  TempFolder folder;
+  folder.Make({{"a", "A"}, {"b", "B"}, {"c", "C"}, {"x", "X"}, {"y", "taken"}});
+  // b -> z first frees b for a; x -> y finds y taken since the names were read.
+  const std::vector<MovePair> pairs = {
+      {folder.Text("b"), folder.Text("z")},
+      {folder.Text("a"), folder.Text("b")},
+      {folder.Text("x"), folder.Text("y")},
+      {folder.Text("c"), folder.Text("d")},
+  };
+  std::vector<int> errors;
+  const BatchMoveResult result = MoveBatch(pairs, [&](size_t, const MoveResult& move) {
+    errors.push_back(move.error);
+    return AfterFailure::Continue;
+  });
+  EXPECT_EQ(errors, std::vector<int>{EEXIST});
+  EXPECT_EQ(result.status, (std::vector<MoveStatus>{MoveStatus::Moved, MoveStatus::Moved, MoveStatus::Failed,
+                                                    MoveStatus::Moved}));
+  EXPECT_EQ(folder.Read(), (Tree{{"z", "B"}, {"b", "A"}, {"x", "X"}, {"y", "taken"}, {"d", "C"}}));
+}
+
+}  // namespace
+}  // namespace velorin
