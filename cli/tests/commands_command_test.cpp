@@ -13,6 +13,7 @@
 #include "engine/command_text.h"
 #include "platform/settings_store.h"
 #include "platform/utf.h"
+#include "testsupport/temp_folder.h"
 
 namespace velorin::cli {
 namespace {
@@ -22,10 +23,7 @@ namespace fs = std::filesystem;
 class CommandsCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velorin-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    paths_ = CommandsPaths{(folder_ / "settings.db").string(), (folder_ / "default.cmds").string()};
+    paths_ = CommandsPaths{Path("settings.db"), Path("default.cmds")};
     CommandStore defaults;
     for (const char* text : {"'Strip spaces' E '' {*} {' ' ''} {* ' ' ''}", "'Capitalize' E '' {* T}"}) {
       RenameCommand command;
@@ -34,9 +32,7 @@ class CommandsCli : public ::testing::Test {
     }
     ASSERT_FALSE(defaults.ExportFile(paths_.defaults));
   }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Path(const std::string& name) const { return temp_.PathOf(name); }
 
   // Runs one of the Run functions and keeps what it printed.
   template <typename Run>
@@ -59,7 +55,7 @@ class CommandsCli : public ::testing::Test {
     return value ? value->Dword() : std::nullopt;
   }
 
-  fs::path folder_;
+  velorin::testing::TempFolder temp_;
   CommandsPaths paths_;
   std::ostringstream out_, err_;
 };
@@ -171,7 +167,7 @@ TEST_F(CommandsCli, StoredCommandsAreFoundByNameForOtherCommands) {
 
 TEST_F(CommandsCli, TheCommandLineWorksOnTheStoreNamedByTheEnvironment) {
   setenv("VELORIN_USER_STORE", paths_.store.c_str(), 1);
-  setenv("VELORIN_BIN_DIR", folder_.c_str(), 1);
+  setenv("VELORIN_BIN_DIR", temp_.root().c_str(), 1);
   auto parse = [](std::vector<std::string> args) {
     CLI::App app;
     app.require_subcommand(1);
