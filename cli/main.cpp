@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/auto_select_command.h"
+#include "cli/commands_command.h"
 #include "cli/describe_command.h"
 #include "cli/exit_codes.h"
 #include "cli/preview_command.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   AddRenameCommand(app, exitCode);
   AddUndoCommand(app, exitCode);
   AddAutoSelectCommand(app, exitCode);
+  AddCommandsCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

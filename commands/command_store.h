@@ -56,6 +56,8 @@ class CommandStore : public MCommandStoreInterface {
   // Replaces the commands by those of a ".cmds" file; on an error the store is left
   // unchanged and the error (5044) is returned. Lines are read whole, however long.
   std::optional<CommandFileError> ImportFile(const std::string& path, EightBitText eightBit = EightBitText::Utf8);
+  // The same from the bytes of such a file.
+  void ImportBytes(std::string_view bytes, EightBitText eightBit = EightBitText::Utf8);
   // Writes all commands to a ".cmds" file; returns the error (5045) when it cannot.
   std::optional<CommandFileError> ExportFile(const std::string& path) const;
   // The bytes of the ".cmds" file of these commands.

@@ -95,9 +95,13 @@ CommandFileError FileError(int messageId, const std::string& path, int error) {
 std::optional<CommandFileError> CommandStore::ImportFile(const std::string& path, EightBitText eightBit) {
   std::string bytes;
   if (!ReadWholeFile(path, bytes)) return FileError(kReadCommandsFailedId, path, errno);
+  ImportBytes(bytes, eightBit);
+  return std::nullopt;
+}
+
+void CommandStore::ImportBytes(std::string_view bytes, EightBitText eightBit) {
   const bool marked = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
-  const std::u16string text =
-      marked ? DecodeUtf16Le(std::string_view(bytes).substr(2)) : DecodeEightBit(bytes, eightBit);
+  const std::u16string text = marked ? DecodeUtf16Le(bytes.substr(2)) : DecodeEightBit(bytes, eightBit);
 
   commands_.clear();
   // Each line is taken whole, however long: cutting a long line into pieces would
@@ -116,7 +120,6 @@ std::optional<CommandFileError> CommandStore::ImportFile(const std::string& path
       commands_.push_back(std::move(command));
     }
   }
-  return std::nullopt;
 }
 
 std::string CommandStore::CommandsFileBytes() const {

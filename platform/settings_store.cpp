@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -132,9 +133,38 @@ class Query {
   sqlite3_stmt* statement_;
 };
 
-std::unique_ptr<Connection> Connect(const std::string& path) {
+// How the connections to a store file are opened. A store that may not be written is
+// read as it is; one in write-ahead-log mode whose shared-memory file cannot be made
+// beside it (a machine-wide store read by a user) is read as immutable.
+enum class FileAccess { ReadWrite, ReadOnly, Immutable };
+
+std::string FileUri(const std::string& path) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri.push_back(static_cast<char>(c));
+    } else {
+      uri += {'%', kHex[c >> 4], kHex[c & 15]};
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+std::unique_ptr<Connection> Connect(const std::string& path, FileAccess access) {
   sqlite3* db = nullptr;
-  const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int result = SQLITE_ERROR;
+  switch (access) {
+    case FileAccess::ReadWrite:
+      result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      break;
+    case FileAccess::ReadOnly:
+      result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+      break;
+    case FileAccess::Immutable:
+      result = sqlite3_open_v2(FileUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      break;
+  }
   auto connection = std::make_unique<Connection>(db);
   if (result != SQLITE_OK) return connection;
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -152,45 +182,76 @@ bool SingleValue(Connection& connection, const char* sql, std::string& value) {
   return true;
 }
 
-// Makes sure the file is a sound settings store in WAL mode, creating the schema in a
-// new (empty) file; a file of another program is left untouched. On failure `reason` says why.
-bool PrepareStore(Connection& connection, std::string& reason) {
-  std::string value;
-  if (sqlite3_errcode(connection.db()) != SQLITE_OK) {
-    reason = connection.Error();
-    return false;
-  }
-  if (!SingleValue(connection, "PRAGMA quick_check(1)", value) || value != "ok") {
-    reason = value.empty() ? connection.Error() : value;
-    return false;
-  }
-  if (!connection.Execute("BEGIN IMMEDIATE")) {
-    reason = connection.Error();
-    return false;
-  }
-  std::string id, tables;
-  bool ok = SingleValue(connection, "PRAGMA application_id", id) &&
-            SingleValue(connection, "SELECT count(*) FROM sqlite_master", tables);
-  if (ok && id == "0" && tables == "0") {
+bool CreateSchema(Connection& connection) {
+  if (!connection.Execute("BEGIN IMMEDIATE")) return false;
+  // Another process may have made it meanwhile.
+  std::string tables;
+  bool ok = SingleValue(connection, "SELECT count(*) FROM sqlite_master", tables);
+  if (ok && tables == "0") {
     const std::string setup = std::string(kSchema) + "PRAGMA application_id = " + std::to_string(kApplicationId) +
                               "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
     ok = connection.Execute(setup.c_str());
-  } else if (ok && id != std::to_string(kApplicationId)) {
-    connection.Execute("ROLLBACK");
+  }
+  if (ok && connection.Execute("COMMIT")) return true;
+  connection.Execute("ROLLBACK");
+  return false;
+}
+
+struct PreparedStore {
+  std::unique_ptr<Connection> connection;
+  FileAccess access = FileAccess::ReadWrite;
+};
+
+// Opens the file as a sound settings store, making the schema in a new (empty) file and
+// switching it to write-ahead logging. A file of another program is left untouched.
+// On failure `reason` says why.
+std::optional<PreparedStore> PrepareStore(const std::string& path, FileAccess access, std::string& reason) {
+  auto connection = Connect(path, access);
+  if (sqlite3_errcode(connection->db()) != SQLITE_OK) {
+    reason = connection->Error();
+    return std::nullopt;
+  }
+  if (access == FileAccess::ReadWrite && sqlite3_db_readonly(connection->db(), "main") == 1) {
+    access = FileAccess::ReadOnly;
+    connection = Connect(path, access);
+  }
+  std::string value;
+  bool checked = SingleValue(*connection, "PRAGMA quick_check(1)", value);
+  if (!checked && access == FileAccess::ReadOnly && (sqlite3_errcode(connection->db()) & 0xFF) == SQLITE_CANTOPEN) {
+    access = FileAccess::Immutable;
+    connection = Connect(path, access);
+    checked = SingleValue(*connection, "PRAGMA quick_check(1)", value);
+  }
+  if (!checked || value != "ok") {
+    reason = checked ? value : connection->Error();
+    return std::nullopt;
+  }
+  std::string id, tables;
+  if (!SingleValue(*connection, "PRAGMA application_id", id) ||
+      !SingleValue(*connection, "SELECT count(*) FROM sqlite_master", tables)) {
+    reason = connection->Error();
+    return std::nullopt;
+  }
+  if (id == "0" && tables == "0") {
+    if (access != FileAccess::ReadWrite) {
+      reason = "the file is empty and cannot be written";
+      return std::nullopt;
+    }
+    if (!CreateSchema(*connection)) {
+      reason = connection->Error();
+      return std::nullopt;
+    }
+  } else if (id != std::to_string(kApplicationId)) {
     reason = "the file is not a Velorin settings store";
-    return false;
+    return std::nullopt;
   }
-  if (!ok || !connection.Execute("COMMIT")) {
-    reason = connection.Error();
-    connection.Execute("ROLLBACK");
-    return false;
+  if (access == FileAccess::ReadWrite) {
+    if (!SingleValue(*connection, "PRAGMA journal_mode = WAL", value) || value != "wal") {
+      reason = value.empty() || value == "wal" ? connection->Error() : "the file cannot be written";
+      return std::nullopt;
+    }
   }
-  // Only a file known to be ours is switched to write-ahead logging.
-  if (!SingleValue(connection, "PRAGMA journal_mode = WAL", value) || value != "wal") {
-    reason = value.empty() || value == "wal" ? connection.Error() : "the file cannot be written";
-    return false;
-  }
-  return true;
+  return PreparedStore{std::move(connection), access};
 }
 
 // Moves a damaged store (and its write-ahead log) to the first free "<path>.damaged[.N]".
@@ -240,6 +301,7 @@ struct SettingsStore::State {
   std::optional<StoreDamage> damage;
   bool temporary = false;
   bool usable = false;
+  FileAccess access = FileAccess::ReadWrite;
   // Names fold the same way whatever the user's locale, so every process agrees.
   CaseRules fold = CaseRules::ForLocale("C.UTF-8");
   std::vector<std::unique_ptr<Connection>> idle;
@@ -259,12 +321,13 @@ struct SettingsStore::State {
       idle.pop_back();
       return connection;
     }
-    auto connection = Connect(path);
+    auto connection = Connect(path, access);
     if (sqlite3_errcode(connection->db()) != SQLITE_OK) return nullptr;
     return connection;
   }
 
   std::string Fold(std::u16string_view name) const { return Utf16ToUtf8(fold.Upper(name)); }
+  void Use(PreparedStore prepared);
 };
 
 // An open transaction on one connection, shared by the keys opened in it.
@@ -294,7 +357,7 @@ std::shared_ptr<SettingsKey::Session> AcquireSession(const std::shared_ptr<Setti
   if (!write) {
     if (auto session = state->reader.lock()) return session;
   }
-  if (!state->usable) return nullptr;
+  if (!state->usable || (write && state->access != FileAccess::ReadWrite)) return nullptr;
   auto connection = state->TakeConnection();
   if (!connection || !connection->Execute(write ? "BEGIN IMMEDIATE" : "BEGIN")) return nullptr;
   auto session = std::make_shared<SettingsKey::Session>();
@@ -302,6 +365,9 @@ std::shared_ptr<SettingsKey::Session> AcquireSession(const std::shared_ptr<Setti
   session->connection = std::move(connection);
   session->write = write;
   (write ? state->writer : state->reader) = session;
+  // Keys opened for reading from now on must see this session's changes, not the
+  // snapshot of a reading session that is still open.
+  if (write) state->reader.reset();
   return session;
 }
 
@@ -365,6 +431,12 @@ std::string DescribeDamage(const StoreDamage& damage) {
   return text;
 }
 
+void SettingsStore::State::Use(PreparedStore prepared) {
+  usable = true;
+  access = prepared.access;
+  idle.push_back(std::move(prepared.connection));
+}
+
 SettingsStore SettingsStore::Open(const std::string& path) {
   namespace fs = std::filesystem;
   auto state = std::make_shared<State>();
@@ -375,29 +447,22 @@ SettingsStore SettingsStore::Open(const std::string& path) {
   if (!folder.empty()) fs::create_directories(folder, error);
   if (error) {
     reason = error.message();
-  } else {
-    auto connection = Connect(path);
-    if (PrepareStore(*connection, reason)) {
-      state->usable = true;
-      state->idle.push_back(std::move(connection));
-      return SettingsStore(state);
-    }
+  } else if (auto prepared = PrepareStore(path, FileAccess::ReadWrite, reason)) {
+    state->Use(std::move(*prepared));
+    return SettingsStore(state);
   }
 
   StoreDamage damage{path, path, reason};
-  if (fs::exists(fs::symlink_status(path, error)) && MoveAside(path, damage.keptAs)) {
-    auto connection = Connect(path);
+  state->damage = damage;
+  if (fs::exists(fs::symlink_status(path, error)) && MoveAside(path, state->damage->keptAs)) {
     std::string ignored;
-    if (PrepareStore(*connection, ignored)) {
-      state->usable = true;
-      state->damage = damage;
-      state->idle.push_back(std::move(connection));
+    if (auto prepared = PrepareStore(path, FileAccess::ReadWrite, ignored)) {
+      state->Use(std::move(*prepared));
       return SettingsStore(state);
     }
   }
 
   // Nothing usable at that place: go on with defaults in a temporary store.
-  state->damage = damage;
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/velorin-settings-XXXXXX";
   const int fd = mkstemp(pattern.data());
@@ -405,12 +470,23 @@ SettingsStore SettingsStore::Open(const std::string& path) {
     close(fd);
     state->path = pattern;
     state->temporary = true;
-    auto connection = Connect(pattern);
     std::string ignored;
-    if (PrepareStore(*connection, ignored)) {
-      state->usable = true;
-      state->idle.push_back(std::move(connection));
-    }
+    if (auto prepared = PrepareStore(pattern, FileAccess::ReadWrite, ignored)) state->Use(std::move(*prepared));
+  }
+  return SettingsStore(state);
+}
+
+SettingsStore SettingsStore::OpenReadOnly(const std::string& path) {
+  namespace fs = std::filesystem;
+  auto state = std::make_shared<State>();
+  state->path = path;
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(path, error))) return SettingsStore(state);
+  std::string reason;
+  if (auto prepared = PrepareStore(path, FileAccess::ReadOnly, reason)) {
+    state->Use(std::move(*prepared));
+  } else {
+    state->damage = StoreDamage{path, path, reason};
   }
   return SettingsStore(state);
 }

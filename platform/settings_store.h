@@ -6,8 +6,10 @@
 // Keys opened through one store share one session, a SQLite transaction: keys opened
 // for writing gather their changes and commit them together when the last key of the
 // session closes, so another process sees the whole old or the whole new state, never
-// a mix. A reading session keeps one snapshot for as long as its keys are open. A busy
-// database is waited for, not failed. One store object is used by one thread.
+// a mix. Keys opened for reading while a writing session is open join it (a process
+// sees its own changes), so close them promptly: the session ends with its last key. A
+// reading session keeps one snapshot for as long as its keys are open. A busy database
+// is waited for, not failed. One store object is used by one thread, and not across fork.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,12 +50,17 @@ class SettingsKey;
 
 class SettingsStore {
  public:
-  // Opens the store file, creating it and its folder when missing. A file that is not a
+  // Opens the store file, creating it and its folder when missing; a file the user may
+  // not write is read as it is, and writing to it fails. A file that is not a
   // readable settings store is moved aside (name + ".damaged", numbered when taken) and a
   // fresh store takes its place; `damage()` tells about it, once, for the caller to
   // report. When no store can be made there, a temporary one is used, which is deleted
   // when the last copy of this object goes away. Never fails.
   static SettingsStore Open(const std::string& path);
+  // Opens the store file for reading only; nothing is created, moved or written. A
+  // missing file is an empty store; a file that cannot be read is reported in
+  // `damage()` (left where it is) and reads as empty.
+  static SettingsStore OpenReadOnly(const std::string& path);
 
   // The file in use (a temporary file when the real one could not be used).
   const std::string& path() const;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "renamelist/tests/temp_folder.h"
+#include "testsupport/temp_folder.h"
 
 namespace velorin::cli::testing {
 

@@ -2,39 +2,27 @@
 // A temporary folder per test, with a settings store in it, removed afterwards.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/command_text.h"
 #include "engine/rename_command.h"
 #include "platform/settings_store.h"
 #include "platform/utf.h"
+#include "testsupport/temp_folder.h"
 
 namespace velorin::testing_support {
 
+using testing::ReadFileBytes;
+
 class TempFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velorin-commands-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  std::string PathOf(const std::string& name) const { return temp_.PathOf(name); }
   std::string StorePath() const { return PathOf("settings.db"); }
 
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
+  static std::string ReadBytes(const std::string& path) { return testing::ReadFileBytes(path); }
+  static void WriteBytes(const std::string& path, const std::string& bytes) { testing::WriteFileBytes(path, bytes); }
 
-  std::filesystem::path folder_;
+  testing::TempFolder temp_;
 };
 
 // A command read from its text; the test fails when it does not read.

@@ -6,6 +6,7 @@
 #include "engine/auto_text.h"
 #include "engine/tests/fake_auto_text_source.h"
 #include "platform/utf.h"
+#include "testsupport/zone_scope.h"
 
 namespace velorin {
 namespace {
@@ -23,23 +24,8 @@ std::u16string Expand(std::u16string_view text, FakeAutoTextSource& source, Expa
 // Sets a fixed time zone (Central Europe, with summer time) for the test and restores
 // the one before.
 class FixedTimeZone : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_ = tz;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (saved_) {
-      setenv("TZ", saved_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
  private:
-  std::optional<std::string> saved_;
+  testing::ZoneScope zone_{"CET-1CEST,M3.5.0,M10.5.0/3"};
 };
 
 // 2024-03-17 08:05:00 UTC, a Sunday: 09:05 in winter time.

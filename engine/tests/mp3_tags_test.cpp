@@ -11,6 +11,7 @@
 
 #include "engine/mp3_tags.h"
 #include "platform/utf.h"
+#include "testsupport/temp_folder.h"
 
 namespace velorin {
 namespace {
@@ -32,21 +33,7 @@ struct FrameSpec {
 
 class Mp3Folder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velorin-mp3-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string WriteBytes(const std::string& name, const Bytes& bytes) {
-    const std::string path = folder_ + "/" + name;
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    close(fd);
-    return path;
-  }
+  std::string WriteBytes(const std::string& name, const Bytes& bytes) { return temp_.WriteBytes(name, bytes); }
 
   // Writes a song with an ID3v2 tag made by id3lib, frames in the given order.
   std::string WriteSong(const std::string& name, const std::vector<FrameSpec>& frames) {
@@ -76,7 +63,8 @@ class Mp3Folder : public ::testing::Test {
     return path;
   }
 
-  std::string folder_;
+  testing::TempFolder temp_;
+  const std::string folder_ = temp_.root().string();
 };
 
 // An ID3v2.3 tag as common taggers write it: every text frame UTF-16 with a byte order mark.

@@ -13,6 +13,9 @@
 
 #include "engine/photo_time.h"
 #include "platform/utf.h"
+#include "testsupport/temp_folder.h"
+#include "testsupport/utc_time.h"
+#include "testsupport/zone_scope.h"
 
 namespace velorin {
 namespace {
@@ -170,35 +173,8 @@ TEST(ParsePhotoDate, CorruptedBytesNeverCrash) {
   }
 }
 
-class ZoneScope {
- public:
-  explicit ZoneScope(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ZoneScope() {
-    if (old_) setenv("TZ", old_->c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
-  ZoneScope(const ZoneScope&) = delete;
-  ZoneScope& operator=(const ZoneScope&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
-
-FileTicks Utc(int year, int month, int day, int hour, int minute, int second) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  return FileTicksFromUnix(timegm(&tm), 0);
-}
+using testing::Utc;
+using testing::ZoneScope;
 
 TEST(PhotoTimeFromDate, ReadsCameraLocalTime) {
   ZoneScope zone("CET-1CEST,M3.5.0,M10.5.0/3");
@@ -224,23 +200,10 @@ TEST(PhotoTimeFromDate, ReadsCameraLocalTime) {
 
 class PhotoFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velorin-photo-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string Write(const std::string& name, const Bytes& bytes) { return temp_.WriteBytes(name, bytes); }
 
-  std::string Write(const std::string& name, const Bytes& bytes) {
-    const std::string path = folder_ + "/" + name;
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    close(fd);
-    return path;
-  }
-
-  std::string folder_;
+  testing::TempFolder temp_;
+  const std::string folder_ = temp_.root().string();
 };
 
 TEST_F(PhotoFolder, ReadsFilesWithAnyName) {

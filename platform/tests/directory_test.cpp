@@ -12,37 +12,12 @@
 #include "platform/directory.h"
 #include "platform/system_error_text.h"
 #include "platform/utf.h"
+#include "testsupport/temp_folder.h"
 
 namespace velorin {
 namespace {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velorin-dir-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-  void WriteFile(const std::string& name, const std::string& bytes, mode_t mode = 0644) const {
-    const int fd = open((*this / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, mode);
-    ASSERT_GE(fd, 0) << name;
-    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    close(fd);
-    ASSERT_EQ(chmod((*this / name).c_str(), mode), 0);
-  }
-
- private:
-  std::string path_;
-};
+using testing::TempFolder;
 
 const DirectoryEntry* Find(const DirectoryListing& listing, const std::u16string& name) {
   const auto it = std::find_if(listing.entries.begin(), listing.entries.end(),
@@ -57,17 +32,17 @@ bool FileSystemHasBirthTime(const std::string& path) {
 
 TEST(ReadDirectory, ListsEveryKindOfEntryAsItself) {
   TempFolder folder;
-  folder.WriteFile("a.txt", "hello");
-  folder.WriteFile(".hidden", "");
-  folder.WriteFile("locked.txt", "x", 0444);
-  folder.WriteFile("group-writable", "x", 0464);
-  folder.WriteFile("\xE9t\xE9.txt", "abc");  // Latin-1 bytes, not UTF-8
-  ASSERT_EQ(mkdir((folder / "sub").c_str(), 0755), 0);
-  folder.WriteFile("sub/inner.txt", "inside");
-  ASSERT_EQ(symlink("sub", (folder / "link-to-sub").c_str()), 0);
-  ASSERT_EQ(symlink("nowhere", (folder / "dangling").c_str()), 0);
+  folder.WriteBytes("a.txt", "hello");
+  folder.WriteBytes(".hidden", "");
+  folder.WriteBytes("locked.txt", "x", 0444);
+  folder.WriteBytes("group-writable", "x", 0464);
+  folder.WriteBytes("\xE9t\xE9.txt", "abc");  // Latin-1 bytes, not UTF-8
+  ASSERT_EQ(mkdir(folder.PathOf("sub").c_str(), 0755), 0);
+  folder.WriteBytes("sub/inner.txt", "inside");
+  ASSERT_EQ(symlink("sub", folder.PathOf("link-to-sub").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere", folder.PathOf("dangling").c_str()), 0);
 
-  const DirectoryListing listing = ReadDirectory(U16(folder.path()));
+  const DirectoryListing listing = ReadDirectory(U16(folder.root().string()));
   ASSERT_TRUE(listing.ok);
   EXPECT_EQ(listing.error, 0);
   EXPECT_EQ(listing.entries.size(), 8u);
@@ -106,16 +81,16 @@ TEST(ReadDirectory, ListsEveryKindOfEntryAsItself) {
 
 TEST(ReadDirectory, ReportsModificationAndBirthTimes) {
   TempFolder folder;
-  folder.WriteFile("old.jpg", "x");
+  folder.WriteBytes("old.jpg", "x");
   const timespec times[2] = {{978'307'200, 0}, {978'307'200, 123'456'700}};  // 2001-01-01
-  ASSERT_EQ(utimensat(AT_FDCWD, (folder / "old.jpg").c_str(), times, 0), 0);
+  ASSERT_EQ(utimensat(AT_FDCWD, folder.PathOf("old.jpg").c_str(), times, 0), 0);
 
-  const DirectoryListing listing = ReadDirectory(U16(folder.path() + "/"));
+  const DirectoryListing listing = ReadDirectory(U16(folder.root().string() + "/"));
   ASSERT_TRUE(listing.ok);
   ASSERT_EQ(listing.entries.size(), 1u);
   const DirectoryEntry& entry = listing.entries[0];
   EXPECT_EQ(entry.modified, FileTicksFromUnix(978'307'200, 123'456'700));
-  if (FileSystemHasBirthTime(folder / "old.jpg")) {
+  if (FileSystemHasBirthTime(folder.PathOf("old.jpg"))) {
     EXPECT_GT(entry.created, entry.modified);  // born now, dated back to 2001
   } else {
     EXPECT_EQ(entry.created, entry.modified);
@@ -124,15 +99,15 @@ TEST(ReadDirectory, ReportsModificationAndBirthTimes) {
 
 TEST(ReadDirectory, FailuresCarryTheErrorNumber) {
   TempFolder folder;
-  folder.WriteFile("plain.txt", "x");
+  folder.WriteBytes("plain.txt", "x");
   struct Row {
     const char* label;
     std::string path;
     int error;
   };
   const Row rows[] = {
-      {"missing folder", folder / "missing", ENOENT},
-      {"a file is no folder", folder / "plain.txt", ENOTDIR},
+      {"missing folder", folder.PathOf("missing"), ENOENT},
+      {"a file is no folder", folder.PathOf("plain.txt"), ENOTDIR},
       {"empty path", "", ENOENT},
   };
   for (const Row& row : rows) {
@@ -145,7 +120,7 @@ TEST(ReadDirectory, FailuresCarryTheErrorNumber) {
 
 TEST(ReadDirectory, EmptyFolderIsAnEmptyListing) {
   TempFolder folder;
-  const DirectoryListing listing = ReadDirectory(U16(folder.path()));
+  const DirectoryListing listing = ReadDirectory(U16(folder.root().string()));
   EXPECT_TRUE(listing.ok);
   EXPECT_TRUE(listing.entries.empty());
 }

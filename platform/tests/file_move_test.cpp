@@ -12,6 +12,7 @@
 
 #include "platform/file_move.h"
 #include "platform/utf.h"
+#include "testsupport/temp_folder.h"
 
 namespace velorin {
 namespace {
@@ -21,43 +22,34 @@ namespace fs = std::filesystem;
 // Every entry under a folder: relative path -> content, folders as "name/" -> "".
 using Tree = std::map<std::string, std::string>;
 
-class TempFolder {
+// A temporary folder that is filled from a Tree and read back as one.
+class TreeFolder : public testing::TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "velorin-move-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() { fs::remove_all(root_); }
-
-  std::string Path(const std::string& name) const { return root_ + "/" + name; }
-  std::u16string Text(const std::string& name) const { return Utf8ToUtf16(Path(name)); }
+  std::u16string Text(const std::string& name) const { return Utf8ToUtf16(PathOf(name)); }
 
   void Make(const Tree& tree) const {
     for (const auto& [name, content] : tree) {
       if (name.back() == '/') {
-        fs::create_directories(Path(name));
+        fs::create_directories(PathOf(name));
       } else {
-        std::ofstream(Path(name), std::ios::binary) << content;
+        std::ofstream(PathOf(name), std::ios::binary) << content;
       }
     }
   }
 
   Tree Read() const {
     Tree tree;
-    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
-      const std::string name = entry.path().native().substr(root_.size() + 1);
+    const std::string& base = root().native();
+    for (const auto& entry : fs::recursive_directory_iterator(root())) {
+      const std::string name = entry.path().native().substr(base.size() + 1);
       if (entry.is_directory()) {
         tree[name + "/"] = "";
       } else {
-        std::ifstream in(entry.path(), std::ios::binary);
-        tree[name] = std::string(std::istreambuf_iterator<char>(in), {});
+        tree[name] = testing::ReadFileBytes(entry.path().native());
       }
     }
     return tree;
   }
-
- private:
-  std::string root_;
 };
 
 std::u16string SystemText(int error) { return Utf8ToUtf16(std::strerror(error)); }
@@ -119,7 +111,7 @@ TEST(MoveNoReplace, Table) {
       NoFlagCalls noFlag(mode == Mode::NoFlag);
       std::optional<ScopedFileSystemCalls> seam;
       if (mode != Mode::System) seam.emplace(noFlag);
-      TempFolder folder;
+      TreeFolder folder;
       folder.Make(c.before);
       const MoveResult result = MoveNoReplace(folder.Text(c.from), folder.Text(c.to));
       EXPECT_EQ(result.error, c.error) << std::strerror(result.error);
@@ -130,9 +122,9 @@ TEST(MoveNoReplace, Table) {
 }
 
 TEST(MoveNoReplace, HardLinkUnderCaseVariantIsNotReplaced) {
-  TempFolder folder;
+  TreeFolder folder;
   folder.Make({{"a", "1"}});
-  ASSERT_EQ(link(folder.Path("a").c_str(), folder.Path("A").c_str()), 0);
+  ASSERT_EQ(link(folder.PathOf("a").c_str(), folder.PathOf("A").c_str()), 0);
   const MoveResult result = MoveNoReplace(folder.Text("a"), folder.Text("A"));
   EXPECT_EQ(result.error, EEXIST);
   EXPECT_EQ(folder.Read(), (Tree{{"a", "1"}, {"A", "1"}}));
@@ -184,7 +176,7 @@ TEST(MoveNoReplace, CaseOnlyChangeOnCaseInsensitiveFileSystem) {
     SCOPED_TRACE(flag ? "with the flag" : "without the flag");
     CaseInsensitiveCalls calls(flag);
     ScopedFileSystemCalls seam(calls);
-    TempFolder folder;
+    TreeFolder folder;
     folder.Make({{"Photo.JPG", "1"}, {"Album/", ""}, {"Album/x", "2"}, {"other", "3"}});
     EXPECT_TRUE(MoveNoReplace(folder.Text("Photo.JPG"), folder.Text("photo.jpg")).ok());
     EXPECT_TRUE(MoveNoReplace(folder.Text("Album"), folder.Text("ALBUM")).ok());
@@ -207,7 +199,7 @@ TEST(MoveNoReplace, FailedCaseOnlyChangeKeepsTheOldName) {
     int calls_ = 0;
   } calls;
   ScopedFileSystemCalls seam(calls);
-  TempFolder folder;
+  TreeFolder folder;
   folder.Make({{"a", "1"}});
   const MoveResult result = MoveNoReplace(folder.Text("a"), folder.Text("A"));
   EXPECT_EQ(result.error, EACCES);
@@ -257,7 +249,7 @@ TEST(MoveBatch, InjectedFailureMidBatchLosesNothing) {
   constexpr int kFailing = 4;  // the fourth move (index 3) fails
   for (const BatchCase& c : cases) {
     SCOPED_TRACE(c.label);
-    TempFolder folder;
+    TreeFolder folder;
     std::vector<MovePair> pairs;
     Tree before;
     for (int i = 0; i < kFiles; ++i) {
@@ -302,7 +294,7 @@ TEST(MoveBatch, InjectedFailureMidBatchLosesNothing) {
 }
 
 TEST(MoveBatch, TargetThatAppearedIsKeptAndChainsMoveInOrder) {
-  TempFolder folder;
+  TreeFolder folder;
   folder.Make({{"a", "A"}, {"b", "B"}, {"c", "C"}, {"x", "X"}, {"y", "taken"}});
   // b -> z first frees b for a; x -> y finds y taken since the names were read.
   const std::vector<MovePair> pairs = {

@@ -7,43 +7,17 @@
 #include <sys/stat.h>
 
 #include "platform/file_time.h"
+#include "testsupport/utc_time.h"
+#include "testsupport/zone_scope.h"
 
 namespace velorin {
 namespace {
 
-// Sets TZ for one test and puts the old value back.
-class ZoneScope {
- public:
-  explicit ZoneScope(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ZoneScope() {
-    if (old_) setenv("TZ", old_->c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
-  ZoneScope(const ZoneScope&) = delete;
-  ZoneScope& operator=(const ZoneScope&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
+using testing::Utc;
+using testing::ZoneScope;
 
 // Central European rules written out, so the tests need no time-zone database.
 constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
-
-FileTicks Utc(int year, int month, int day, int hour, int minute, int second) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  return FileTicksFromUnix(timegm(&tm), 0);
-}
 
 LocalTime Local(int year, int month, int day, int hour, int minute, int second) {
   LocalTime t;

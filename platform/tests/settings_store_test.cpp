@@ -7,32 +7,21 @@
 
 #include "platform/settings_paths.h"
 #include "platform/settings_store.h"
+#include "testsupport/temp_folder.h"
 
 namespace velorin {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
+
 class SettingsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velorin-store-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  std::string StorePath() const { return folder_.PathOf("settings.db"); }
 
-  std::string StorePath() const { return (folder_ / "settings.db").string(); }
-
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-
-  fs::path folder_;
+  testing::TempFolder folder_;
 };
 
 TEST_F(SettingsStoreTest, KeysAreFoundWithoutRegardToCaseAndKeepTheirWrittenNames) {
@@ -180,6 +169,15 @@ TEST_F(SettingsStoreTest, ChangesReachOtherConnectionsOnlyWhenTheWritingKeyClose
   EXPECT_EQ(after->QueryValue(u"cmd0000")->Text(), u"{*}");
 }
 
+TEST_F(SettingsStoreTest, AProcessSeesItsOwnCommittedChangesWhileAnOlderKeyIsOpen) {
+  const SettingsStore store = SettingsStore::Open(StorePath());
+  store.CreateKey(u"Options")->SetDword(u"v", 1);
+  auto old = store.OpenKey(u"Options", KeyAccess::Read);
+  store.CreateKey(u"Options")->SetDword(u"v", 2);
+  EXPECT_EQ(store.OpenKey(u"Options", KeyAccess::Read)->QueryValue(u"v")->Dword(), 2u);
+  EXPECT_EQ(old->QueryValue(u"v")->Dword(), 1u) << "the older key keeps its snapshot";
+}
+
 TEST_F(SettingsStoreTest, ChangesLastAcrossOpenings) {
   {
     const SettingsStore store = SettingsStore::Open(StorePath());
@@ -200,22 +198,22 @@ TEST_F(SettingsStoreTest, DamagedFilesAreKeptBesideAFreshStore) {
   std::string foreign;
   {
     // A sound SQLite file of another program.
-    const std::string path = (folder_ / "foreign.db").string();
+    const std::string path = folder_.PathOf("foreign.db");
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    foreign = ReadBytes(path);
+    foreign = ReadFileBytes(path);
   }
   std::string truncated;
   {
-    const std::string path = (folder_ / "big.db").string();
+    const std::string path = folder_.PathOf("big.db");
     {
       const SettingsStore store = SettingsStore::Open(path);
       auto key = store.CreateKey(u"Many");
       for (int i = 0; i < 2000; ++i) key->SetString(u"v" + std::u16string(1, char16_t(u'a' + i % 26)) + char16_t(i), std::u16string(100, u'x'));
     }
-    truncated = ReadBytes(path);
+    truncated = ReadFileBytes(path);
     truncated.resize(truncated.size() / 2);
   }
   const Case cases[] = {
@@ -226,14 +224,14 @@ TEST_F(SettingsStoreTest, DamagedFilesAreKeptBesideAFreshStore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(StorePath() + suffix);
-    WriteBytes(StorePath(), c.bytes);
+    WriteFileBytes(StorePath(), c.bytes);
     const SettingsStore store = SettingsStore::Open(StorePath());
     ASSERT_TRUE(store.damage());
     EXPECT_NE(store.damage()->reason.find(c.reason), std::string::npos) << store.damage()->reason;
     EXPECT_EQ(store.path(), StorePath());
     const std::string keptAs = store.damage()->keptAs;
     EXPECT_NE(keptAs, StorePath());
-    EXPECT_TRUE(ReadBytes(keptAs) == c.bytes) << "the damaged file is kept as it was";
+    EXPECT_TRUE(ReadFileBytes(keptAs) == c.bytes) << "the damaged file is kept as it was";
     EXPECT_NE(DescribeDamage(*store.damage()).find(keptAs), std::string::npos);
     // The fresh store works and is reported no more.
     ASSERT_TRUE(store.CreateKey(u"Options"));
@@ -246,8 +244,8 @@ TEST_F(SettingsStoreTest, DamagedFilesAreKeptBesideAFreshStore) {
 
 TEST_F(SettingsStoreTest, AStoreThatCannotBeMadeFallsBackToATemporaryOne) {
   // The store's folder would have to be made inside a plain file.
-  const std::string blocker = (folder_ / "file").string();
-  WriteBytes(blocker, "x");
+  const std::string blocker = folder_.PathOf("file");
+  WriteFileBytes(blocker, "x");
   const std::string path = blocker + "/velorin/settings.db";
   std::string temporary;
   {
@@ -260,7 +258,39 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeMadeFallsBackToATemporaryOne) {
     EXPECT_EQ(store.OpenKey(u"Options", KeyAccess::Read)->QueryValue(u"x")->Dword(), 7u);
   }
   EXPECT_FALSE(fs::exists(temporary)) << "the temporary store goes away with the store object";
-  EXPECT_EQ(ReadBytes(blocker), "x");
+  EXPECT_EQ(ReadFileBytes(blocker), "x");
+}
+
+TEST_F(SettingsStoreTest, AStoreOpenedForReadingOnlyIsNeverChanged) {
+  {
+    const SettingsStore store = SettingsStore::Open(StorePath());
+    store.CreateKey(u"CLSID\\{1}")->SetString(u"", u"handler");
+  }
+  const std::string before = ReadFileBytes(StorePath());
+  {
+    const SettingsStore store = SettingsStore::OpenReadOnly(StorePath());
+    EXPECT_FALSE(store.damage());
+    EXPECT_EQ(store.OpenKey(u"clsid\\{1}", KeyAccess::Read)->QueryValue(u"")->Text(), u"handler");
+    EXPECT_FALSE(store.OpenKey(u"CLSID", KeyAccess::Write));
+    EXPECT_FALSE(store.CreateKey(u"Other"));
+  }
+  EXPECT_TRUE(ReadFileBytes(StorePath()) == before);
+
+  // A missing file is an empty store and stays missing.
+  const std::string missing = folder_.PathOf("none/classes.db");
+  const SettingsStore empty = SettingsStore::OpenReadOnly(missing);
+  EXPECT_FALSE(empty.damage());
+  EXPECT_FALSE(empty.OpenKey(u"", KeyAccess::Read));
+  EXPECT_FALSE(fs::exists(fs::path(missing).parent_path()));
+
+  // A damaged file is reported and left where it is.
+  WriteFileBytes(StorePath(), std::string(4096, 'z'));
+  const SettingsStore damaged = SettingsStore::OpenReadOnly(StorePath());
+  ASSERT_TRUE(damaged.damage());
+  EXPECT_EQ(damaged.damage()->keptAs, StorePath());
+  EXPECT_FALSE(damaged.OpenKey(u"CLSID", KeyAccess::Read));
+  EXPECT_EQ(ReadFileBytes(StorePath()), std::string(4096, 'z'));
+  EXPECT_FALSE(fs::exists(StorePath() + ".damaged"));
 }
 
 TEST(SettingsPaths, FollowTheEnvironment) {
