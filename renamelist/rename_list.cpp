@@ -60,20 +60,17 @@ void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
 
   // Order the read entries by key; among equal keys (possible in case-sensitive folders)
   // the first one read is kept and the others are not listed.
-  // Keys are made once per entry: comparing upper-cased keys by code unit is what
-  // rules.Compare does, without folding each name again at every comparison.
-  std::vector<std::u16string> keys(read.entries.size());
-  for (size_t i = 0; i < keys.size(); ++i) keys[i] = rules.Upper(read.entries[i].name);
   std::vector<std::uint32_t> order(read.entries.size());
   std::iota(order.begin(), order.end(), 0u);
-  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return rules.Compare(read.entries[a].name, read.entries[b].name) < 0;
+  });
   std::vector<RenameFile> listing;
   listing.reserve(order.size());
-  const std::u16string* lastKey = nullptr;
   for (std::uint32_t index : order) {
-    if (lastKey && *lastKey == keys[index]) continue;
-    lastKey = &keys[index];
-    listing.emplace_back(std::move(read.entries[index]), folder);
+    DirectoryEntry& entry = read.entries[index];
+    if (!listing.empty() && rules.Compare(listing.back().name, entry.name) == 0) continue;
+    listing.emplace_back(std::move(entry), folder);
   }
   read.entries.clear();
   read.entries.shrink_to_fit();
