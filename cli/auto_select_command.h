@@ -13,6 +13,8 @@ namespace velorin::cli {
 void AddAutoSelectCommand(CLI::App& app, int& exitCode);
 // Prints the pattern auto-select finds for the names of the given files, or for the
 // arguments themselves as names when no such file exists.
-int RunAutoSelect(const std::vector<std::string>& paths, bool json, std::ostream& out, std::ostream& err);
+// Stops the search after `timeLimitSeconds` (0: never) and prints the best pattern so far.
+int RunAutoSelect(const std::vector<std::string>& paths, bool json, std::ostream& out, std::ostream& err,
+                  double timeLimitSeconds = 10);
 
 }  // namespace velorin::cli

@@ -241,13 +241,30 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
   for (const RenameFile* e : rows) matched += e->matched;
 
   if (json) {
+    // One row object is filled again for every entry: building a fresh object per row
+    // costs more than the preview itself. Keys keep the documented order.
+    nlohmann::ordered_json row = {{"folder", ""}, {"old", ""},    {"new", ""},
+                                  {"matched", false}, {"status", ""}, {"message", ""}};
+    std::string& folderText = row["folder"].get_ref<std::string&>();
+    std::string& oldText = row["old"].get_ref<std::string&>();
+    std::string& newText = row["new"].get_ref<std::string&>();
+    bool& matchedFlag = row["matched"].get_ref<bool&>();
+    std::string& statusText = row["status"].get_ref<std::string&>();
+    std::string& messageText = row["message"].get_ref<std::string&>();
+    const RenameFolder* lastFolder = nullptr;
     for (const RenameFile* e : rows) {
-      nlohmann::json row = {{"folder", Utf8(e->folder->path)}, {"old", Utf8(e->name)},
-                            {"new", Utf8(e->newName)},         {"matched", e->matched},
-                            {"status", StatusName(e->status)}, {"message", Utf8(e->message)}};
+      if (e->folder != lastFolder) {
+        folderText = Utf8(e->folder->path);
+        lastFolder = e->folder;
+      }
+      oldText = Utf8(e->name);
+      newText = Utf8(e->newName);
+      matchedFlag = e->matched;
+      statusText = StatusName(e->status);
+      messageText = Utf8(e->message);
       out << row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     }
-    nlohmann::json summary = {{"summary",
+    nlohmann::ordered_json summary = {{"summary",
                                {{"overallStatus", OverallName(list.overallStatus)},
                                 {"hasRenames", list.hasRenames},
                                 {"hasChanges", list.hasChanges},

@@ -26,6 +26,6 @@ function(velorin_tests name)
   add_executable(${name}_tests ${sources})
   target_compile_options(${name}_tests PRIVATE ${VELORIN_WARNINGS})
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "VELORIN_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()

@@ -1,6 +1,7 @@
 #include "platform/durable_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,8 +53,10 @@ int WriteAll(int fd, std::string_view bytes) {
 std::optional<DurableFile> DurableFile::Replace(const std::string& path, std::string_view content, int& error) {
   const std::string folder = ParentOf(path);
   if ((error = MakeFolders(folder)) != 0) return std::nullopt;
-  const std::string temporary = path + ".new";
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+  // A unique temporary name, so two processes replacing the same file never write into
+  // each other's half-made copy; the last rename into place wins whole.
+  std::string temporary = path + ".XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_APPEND | O_CLOEXEC);
   if (fd < 0) {
     error = errno;
     return std::nullopt;

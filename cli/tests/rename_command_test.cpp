@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <cerrno>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -240,6 +242,27 @@ TEST(AutoSelectCli, NamesOfFilesOrNamesThemselves) {
   std::ostringstream json;
   RunAutoSelect({"a.txt", "b.txt"}, true, json, err);
   EXPECT_EQ(JsonLines(json.str())[0]["pattern"], "*.txt");
+}
+
+}  // namespace
+}  // namespace velorin::cli
+
+namespace velorin::cli {
+namespace {
+
+TEST(AutoSelectCli, LongSearchStopsAtItsTimeLimitWithTheBestSoFar) {
+  // Long names over two letters make the search explode; a script must still get an answer.
+  std::mt19937 random(5);
+  std::vector<std::string> names;
+  for (int i = 0; i < 30; ++i) {
+    std::string name(60, 'a');
+    for (char& c : name) c = random() % 2 ? 'a' : 'b';
+    names.push_back(name);
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(RunAutoSelect(names, false, out, err, 0.000001), kExitOk);
+  EXPECT_NE(err.str().find("stopped"), std::string::npos);
+  EXPECT_FALSE(out.str().empty());
 }
 
 }  // namespace
