@@ -135,10 +135,10 @@ std::u16string FormatMessageText(std::u16string_view f, std::span<const FormatAr
       if (j < f.size() && f[j] == u'!') {
         const size_t close = f.find(u'!', j + 1);
         if (close != std::u16string_view::npos) {
-          std::u16string_view spec = f.substr(j + 1, close - j - 1);
+          std::u16string_view conversion = f.substr(j + 1, close - j - 1);
           size_t k = 0;
           Conversion parsed;
-          if (ParseConversion(spec, k, parsed)) conv = parsed;
+          if (ParseConversion(conversion, k, parsed)) conv = parsed;
           j = close + 1;
         }
       }

@@ -71,7 +71,7 @@ TEST(PatternMatches, ClassicRulesKeepAccentsApart) {
   EXPECT_TRUE(matcher.PatternMatches(u"\u00E9t\u00E9"));
 }
 
-// The backtracking of the specification without remembered states, to compare with.
+// Plain shortest-first backtracking without remembered states, to compare with.
 bool PlainWildMatch(std::u16string_view p, std::u16string_view n) {
   size_t pi = 0, ni = 0;
   while (ni < n.size()) {
