@@ -3,18 +3,16 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/tests/cli_output.h"
 #include "cli/exit_codes.h"
 #include "cli/preview_command.h"
-#include "renamelist/tests/temp_folder.h"
+#include "testsupport/temp_folder.h"
 
 namespace velorin::cli {
 namespace {
 
-struct Output {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
+using testing::JsonLines;
+using testing::Output;
 
 Output Preview(ListOptions options) {
   std::ostringstream out, err;
@@ -25,13 +23,6 @@ Output Preview(ListOptions options) {
   return result;
 }
 
-std::vector<nlohmann::json> JsonLines(const std::string& text) {
-  std::vector<nlohmann::json> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
-
 class PreviewCli : public ::testing::Test {
  protected:
   ListOptions Options() {
@@ -39,7 +30,7 @@ class PreviewCli : public ::testing::Test {
     o.paths = {dir.root().string()};
     return o;
   }
-  testing::TempFolder dir;
+  velorin::testing::TempFolder dir;
 };
 
 TEST_F(PreviewCli, ChangeNumberRenumbersTheFolder) {

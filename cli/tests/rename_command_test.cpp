@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "cli/tests/cli_output.h"
 #include "cli/auto_select_command.h"
 #include "cli/exit_codes.h"
 #include "cli/rename_command.h"
@@ -23,18 +24,8 @@
 namespace velorin::cli {
 namespace {
 
-struct Output {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-std::vector<nlohmann::json> JsonLines(const std::string& text) {
-  std::vector<nlohmann::json> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
+using testing::JsonLines;
+using testing::Output;
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
   std::vector<std::string> names;

@@ -5,7 +5,7 @@
 #include "engine/command_text.h"
 #include "renamelist/adding.h"
 #include "renamelist/rename_list.h"
-#include "temp_folder.h"
+#include "testsupport/temp_folder.h"
 
 namespace velorin::testing {
 

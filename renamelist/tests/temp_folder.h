@@ -1,2 +1,0 @@
-#pragma once
-#include "testsupport/temp_folder.h"
