@@ -28,6 +28,25 @@ struct MoveResult {
 // copy: across file systems they fail with EXDEV.
 MoveResult MoveNoReplace(std::u16string_view from, std::u16string_view to);
 
+// A folder held open for many moves inside it: each move then names two entries of the
+// folder, and the system need not look up the whole path again for every move. When the
+// folder cannot be opened, the moves go by full paths and fail as those would.
+class MoveFolder {
+ public:
+  explicit MoveFolder(std::u16string_view folderPath);  // a trailing "/" is fine
+  ~MoveFolder();
+  MoveFolder(const MoveFolder&) = delete;
+  MoveFolder& operator=(const MoveFolder&) = delete;
+
+ private:
+  friend MoveResult MoveNoReplace(const MoveFolder& folder, std::u16string_view fromName, std::u16string_view toName);
+  int fd_;            // the open folder, or AT_FDCWD when it could not be opened
+  std::string path_;  // the folder's path with a trailing "/", for messages and the fallback
+};
+
+// MoveNoReplace for two names inside an open folder, with the same guarantees.
+MoveResult MoveNoReplace(const MoveFolder& folder, std::u16string_view fromName, std::u16string_view toName);
+
 struct MovePair {
   std::u16string from;
   std::u16string to;
@@ -53,18 +72,21 @@ BatchMoveResult MoveBatch(std::span<const MovePair> pairs, const MoveFailureHand
                           const MoveDoneHandler& onMoved = nullptr);
 
 // Every system call the moves make goes through this one interface, so that a test can
-// make the system fail at any step. Each call returns 0 or the errno value.
+// make the system fail at any step. Each call returns 0 or the errno value. Paths are
+// relative to the open folder `folder`, or full paths with `folder` AT_FDCWD (the *at
+// forms of the calls).
 class FileSystemCalls {
  public:
   virtual ~FileSystemCalls() = default;
-  virtual int RenameNoReplace(const char* from, const char* to);  // renameat2 with RENAME_NOREPLACE
-  virtual int Rename(const char* from, const char* to);
-  virtual int Link(const char* existing, const char* created);
-  virtual int Unlink(const char* path);
-  virtual int CreateExclusive(const char* path);  // an empty file, only if the name is free
-  virtual int MakeDirectory(const char* path, mode_t mode);
-  virtual int RemoveDirectory(const char* path);
-  virtual int LinkStatus(const char* path, struct stat* status);  // lstat
+  virtual int OpenFolder(const char* path, int& folder);  // O_PATH | O_DIRECTORY
+  virtual int RenameNoReplace(int folder, const char* from, const char* to);  // renameat2, RENAME_NOREPLACE
+  virtual int Rename(int folder, const char* from, const char* to);
+  virtual int Link(int folder, const char* existing, const char* created);
+  virtual int Unlink(int folder, const char* path);
+  virtual int CreateExclusive(int folder, const char* path);  // an empty file, only if the name is free
+  virtual int MakeDirectory(int folder, const char* path, mode_t mode);
+  virtual int RemoveDirectory(int folder, const char* path);
+  virtual int LinkStatus(int folder, const char* path, struct stat* status);  // fstatat, no follow
 };
 
 // The calls in force on this thread: the system's own unless a test replaced them.

@@ -1,6 +1,7 @@
 #include "renamelist/rename_execution.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/text_format.h"
@@ -25,40 +26,43 @@ void SortListing(const RenameList& list, RenameFolder& folder) {
 }
 
 // Moves folderPath + from to folderPath + to, telling the monitor; asks 5019 on failure.
-bool MoveInFolder(RenameRun& run, std::u16string_view folderPath, std::u16string_view from, std::u16string_view to,
-                  std::size_t index, RenameOutcome& outcome) {
-  std::u16string fromPath(folderPath);
-  fromPath += from;
-  std::u16string toPath(folderPath);
-  toPath += to;
-  const MoveResult result = MoveNoReplace(fromPath, toPath);
+// `open` is folderPath held open for the many moves of one folder; null for a lone move.
+bool MoveInFolder(RenameRun& run, const MoveFolder* open, std::u16string_view folderPath, std::u16string_view from,
+                  std::u16string_view to, std::size_t index, RenameOutcome& outcome) {
+  const MoveResult result = open ? MoveNoReplace(*open, from, to)
+                                 : MoveNoReplace(std::u16string(folderPath) += from, std::u16string(folderPath) += to);
   run.monitor.AfterMove(index, PlannedMove{folderPath, from, to}, result);
   if (result.ok()) {
     ++outcome.renamed;
     return true;
   }
   ++outcome.failed;
+  std::u16string fromPath(folderPath);
+  fromPath += from;
   if (!run.monitor.ContinueAfterFailure(fromPath, result.errorText)) run.cancelled = true;
   return false;
 }
 
 // Shows the progress text, steps, and learns of a Cancel; false when cancelled.
-bool Advance(RenameRun& run, std::u16string text) {
+bool Advance(RenameRun& run, std::u16string_view text) {
   run.monitor.SetText(text);
   run.monitor.Step();
   if (run.monitor.Cancelled()) run.cancelled = true;
   return !run.cancelled;
 }
 
-bool RenameCounted(RenameRun& run, const RenameFile& entry, std::size_t index, RenameOutcome& outcome) {
+bool RenameCounted(RenameRun& run, const MoveFolder* open, const RenameFile& entry, std::size_t index,
+                   RenameOutcome& outcome) {
   const std::u16string& folderPath = entry.folder->path;
-  std::u16string text = entry.name;
   if (run.showFolder) {
+    std::u16string text = entry.name;
     text += u"  -  ";
     text += folderPath;
+    if (!Advance(run, text)) return false;
+  } else if (!Advance(run, entry.name)) {
+    return false;
   }
-  if (!Advance(run, std::move(text))) return false;
-  return MoveInFolder(run, folderPath, entry.name, entry.newName, index, outcome);
+  return MoveInFolder(run, open, folderPath, entry.name, entry.newName, index, outcome);
 }
 
 }  // namespace
@@ -69,7 +73,7 @@ std::u16string FailureQuestion(std::u16string_view fromPath, std::u16string_view
 
 bool RenameOne(RenameRun& run, const RenameFile& entry, std::size_t index) {
   RenameOutcome ignored;
-  return RenameCounted(run, entry, index, ignored);
+  return RenameCounted(run, nullptr, entry, index, ignored);
 }
 
 RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& monitor, RenameAllOptions options) {
@@ -105,9 +109,10 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
     // so reading the folder again need not examine them.
     std::unordered_map<std::u16string_view, const RenameFile*> renamed;
     if (options.refreshListings) renamed.reserve(folder->renameOrder.size());
+    const MoveFolder open(folder->path);
     for (RenameFile* entry : folder->renameOrder) {
       if (run.cancelled) break;
-      if (!RenameCounted(run, *entry, index++, outcome)) continue;
+      if (!RenameCounted(run, &open, *entry, index++, outcome)) continue;
       group.pairs.push_back({entry->name, entry->newName});
       entry->matched = false;
       entry->excluded = true;  // a renamed file leaves the list
@@ -143,9 +148,16 @@ RenameOutcome RenameSelected(RenameList& list, std::span<RenameFile* const> sele
   monitor.Begin(selected.size());
   RenameRun run{monitor, false};
   std::vector<RenameFolder*> touched;
+  std::optional<MoveFolder> open;
+  const RenameFolder* openFolder = nullptr;
   for (std::size_t i = 0; i < selected.size() && !run.cancelled; ++i) {
     RenameFile& entry = *selected[i];
-    if (!RenameCounted(run, entry, i, outcome)) continue;
+    if (entry.folder != openFolder) {
+      open.reset();
+      open.emplace(entry.folder->path);
+      openFolder = entry.folder;
+    }
+    if (!RenameCounted(run, &*open, entry, i, outcome)) continue;
     entry.matched = false;
     entry.excluded = true;
     entry.name = entry.newName;
@@ -195,9 +207,10 @@ RenameOutcome Undo(RenameList& list, UndoRecord& record, RenameMonitor& monitor)
   // away, so it is only given back after the taker has moved back.
   for (auto group = record.groups.rbegin(); group != record.groups.rend() && !run.cancelled; ++group) {
     RenameFolder& folder = list.FindOrAddFolder(group->folderPath);
+    const MoveFolder open(folder.path);
     for (auto pair = group->pairs.rbegin(); pair != group->pairs.rend(); ++pair) {
       if (!Advance(run, pair->oldName + u" - " + folder.path)) break;
-      MoveInFolder(run, folder.path, pair->newName, pair->oldName, index++, outcome);
+      MoveInFolder(run, &open, folder.path, pair->newName, pair->oldName, index++, outcome);
       if (run.cancelled) break;
     }
     list.ReadListing(folder);

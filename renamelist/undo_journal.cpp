@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "platform/state_paths.h"
@@ -51,7 +52,7 @@ class Reader {
 
 bool Exists(const std::u16string& path) {
   struct stat status {};
-  return ActiveFileSystemCalls().LinkStatus(Utf16ToUtf8(path).c_str(), &status) == 0;
+  return ActiveFileSystemCalls().LinkStatus(AT_FDCWD, Utf16ToUtf8(path).c_str(), &status) == 0;
 }
 
 }  // namespace

@@ -126,9 +126,9 @@ TEST_F(RenameCli, NothingToChangeIsSaidAndNotAFailure) {
 // Makes the second rename call fail with EACCES.
 class SecondRenameRefused : public FileSystemCalls {
  public:
-  int RenameNoReplace(const char* from, const char* to) override {
+  int RenameNoReplace(int dir, const char* from, const char* to) override {
     if (++calls_ == 2) return EACCES;
-    return FileSystemCalls::RenameNoReplace(from, to);
+    return FileSystemCalls::RenameNoReplace(dir, from, to);
   }
 
  private:

@@ -58,9 +58,9 @@ std::u16string SystemText(int error) { return Utf8ToUtf16(std::strerror(error));
 class NoFlagCalls : public FileSystemCalls {
  public:
   explicit NoFlagCalls(bool hardLinks) : hardLinks_(hardLinks) {}
-  int RenameNoReplace(const char*, const char*) override { return EINVAL; }
-  int Link(const char* existing, const char* created) override {
-    return hardLinks_ ? FileSystemCalls::Link(existing, created) : EPERM;
+  int RenameNoReplace(int, const char*, const char*) override { return EINVAL; }
+  int Link(int dir, const char* existing, const char* created) override {
+    return hardLinks_ ? FileSystemCalls::Link(dir, existing, created) : EPERM;
   }
 
  private:
@@ -105,20 +105,32 @@ TEST(MoveNoReplace, Table) {
       {"name too long", {{"a", "1"}}, "a", longName, ENAMETOOLONG, {{"a", "1"}}},
       {"folder into itself", {{"d/", ""}}, "d", "d/e", EINVAL, {{"d/", ""}}},
   };
-  for (const Mode mode : kModes) {
-    for (const SingleMoveCase& c : cases) {
-      SCOPED_TRACE(std::string(c.label) + ", " + Name(mode));
-      NoFlagCalls noFlag(mode == Mode::NoFlag);
-      std::optional<ScopedFileSystemCalls> seam;
-      if (mode != Mode::System) seam.emplace(noFlag);
-      TreeFolder folder;
-      folder.Make(c.before);
-      const MoveResult result = MoveNoReplace(folder.Text(c.from), folder.Text(c.to));
-      EXPECT_EQ(result.error, c.error) << std::strerror(result.error);
-      EXPECT_EQ(result.errorText, c.error ? SystemText(c.error) : u"");
-      EXPECT_EQ(folder.Read(), c.after);
+  for (const bool inOpenFolder : {false, true}) {
+    for (const Mode mode : kModes) {
+      for (const SingleMoveCase& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + ", " + Name(mode) + (inOpenFolder ? ", in an open folder" : ""));
+        NoFlagCalls noFlag(mode == Mode::NoFlag);
+        std::optional<ScopedFileSystemCalls> seam;
+        if (mode != Mode::System) seam.emplace(noFlag);
+        TreeFolder folder;
+        folder.Make(c.before);
+        const MoveResult result =
+            inOpenFolder ? MoveNoReplace(MoveFolder(folder.Text("")), Utf8ToUtf16(c.from), Utf8ToUtf16(c.to))
+                         : MoveNoReplace(folder.Text(c.from), folder.Text(c.to));
+        EXPECT_EQ(result.error, c.error) << std::strerror(result.error);
+        EXPECT_EQ(result.errorText, c.error ? SystemText(c.error) : u"");
+        EXPECT_EQ(folder.Read(), c.after);
+      }
     }
   }
+}
+
+TEST(MoveNoReplace, InAFolderThatCannotBeOpened) {
+  TreeFolder folder;
+  const MoveFolder missing(folder.Text("none"));
+  const MoveResult result = MoveNoReplace(missing, u"a", u"b");
+  EXPECT_EQ(result.error, ENOENT);
+  EXPECT_EQ(result.errorText, SystemText(ENOENT));
 }
 
 TEST(MoveNoReplace, HardLinkUnderCaseVariantIsNotReplaced) {
@@ -135,24 +147,24 @@ TEST(MoveNoReplace, HardLinkUnderCaseVariantIsNotReplaced) {
 class CaseInsensitiveCalls : public NoFlagCalls {
  public:
   explicit CaseInsensitiveCalls(bool flag) : NoFlagCalls(true), flag_(flag) {}
-  int RenameNoReplace(const char* from, const char* to) override {
+  int RenameNoReplace(int dir, const char* from, const char* to) override {
     if (!flag_) return EINVAL;
-    return FileSystemCalls::RenameNoReplace(Resolve(from).c_str(), Resolve(to).c_str());
+    return FileSystemCalls::RenameNoReplace(dir, Resolve(from).c_str(), Resolve(to).c_str());
   }
-  int Rename(const char* from, const char* to) override {
-    return FileSystemCalls::Rename(Resolve(from).c_str(), Resolve(to).c_str());
+  int Rename(int dir, const char* from, const char* to) override {
+    return FileSystemCalls::Rename(dir, Resolve(from).c_str(), Resolve(to).c_str());
   }
-  int Link(const char* existing, const char* created) override {
-    return FileSystemCalls::Link(Resolve(existing).c_str(), Resolve(created).c_str());
+  int Link(int dir, const char* existing, const char* created) override {
+    return FileSystemCalls::Link(dir, Resolve(existing).c_str(), Resolve(created).c_str());
   }
-  int Unlink(const char* path) override { return FileSystemCalls::Unlink(Resolve(path).c_str()); }
-  int CreateExclusive(const char* path) override { return FileSystemCalls::CreateExclusive(Resolve(path).c_str()); }
-  int MakeDirectory(const char* path, mode_t mode) override {
-    return FileSystemCalls::MakeDirectory(Resolve(path).c_str(), mode);
+  int Unlink(int dir, const char* path) override { return FileSystemCalls::Unlink(dir, Resolve(path).c_str()); }
+  int CreateExclusive(int dir, const char* path) override { return FileSystemCalls::CreateExclusive(dir, Resolve(path).c_str()); }
+  int MakeDirectory(int dir, const char* path, mode_t mode) override {
+    return FileSystemCalls::MakeDirectory(dir, Resolve(path).c_str(), mode);
   }
-  int RemoveDirectory(const char* path) override { return FileSystemCalls::RemoveDirectory(Resolve(path).c_str()); }
-  int LinkStatus(const char* path, struct stat* status) override {
-    return FileSystemCalls::LinkStatus(Resolve(path).c_str(), status);
+  int RemoveDirectory(int dir, const char* path) override { return FileSystemCalls::RemoveDirectory(dir, Resolve(path).c_str()); }
+  int LinkStatus(int dir, const char* path, struct stat* status) override {
+    return FileSystemCalls::LinkStatus(dir, Resolve(path).c_str(), status);
   }
 
  private:
@@ -191,8 +203,8 @@ TEST(MoveNoReplace, FailedCaseOnlyChangeKeepsTheOldName) {
   class FailSecondMove : public CaseInsensitiveCalls {
    public:
     FailSecondMove() : CaseInsensitiveCalls(true) {}
-    int RenameNoReplace(const char* from, const char* to) override {
-      return ++calls_ == 3 ? EACCES : CaseInsensitiveCalls::RenameNoReplace(from, to);
+    int RenameNoReplace(int dir, const char* from, const char* to) override {
+      return ++calls_ == 3 ? EACCES : CaseInsensitiveCalls::RenameNoReplace(dir, from, to);
     }
 
    private:
@@ -211,13 +223,13 @@ class FailNthCall : public FileSystemCalls {
  public:
   enum class Call { RenameNoReplace, Unlink };
   FailNthCall(Call call, int n, int error, bool flag) : call_(call), n_(n), error_(error), flag_(flag) {}
-  int RenameNoReplace(const char* from, const char* to) override {
+  int RenameNoReplace(int dir, const char* from, const char* to) override {
     if (call_ == Call::RenameNoReplace && ++count_ == n_) return error_;
-    return flag_ ? FileSystemCalls::RenameNoReplace(from, to) : EINVAL;
+    return flag_ ? FileSystemCalls::RenameNoReplace(dir, from, to) : EINVAL;
   }
-  int Unlink(const char* path) override {
+  int Unlink(int dir, const char* path) override {
     if (call_ == Call::Unlink && ++count_ == n_) return error_;
-    return FileSystemCalls::Unlink(path);
+    return FileSystemCalls::Unlink(dir, path);
   }
 
  private:

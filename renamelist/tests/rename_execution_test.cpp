@@ -157,9 +157,9 @@ TEST_F(RenameFixture, RefusedPlanMovesNothingAndKeepsTheRecord) {
 class FailingRename : public FileSystemCalls {
  public:
   FailingRename(int failAt, int error) : failAt_(failAt), error_(error) {}
-  int RenameNoReplace(const char* from, const char* to) override {
+  int RenameNoReplace(int dir, const char* from, const char* to) override {
     if (++calls_ == failAt_) return error_;
-    return FileSystemCalls::RenameNoReplace(from, to);
+    return FileSystemCalls::RenameNoReplace(dir, from, to);
   }
 
  private:
