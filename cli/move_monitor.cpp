@@ -40,11 +40,11 @@ bool MoveMonitor::BeforeMoves(std::span<const PlannedMove> plan) {
 
 void MoveMonitor::AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) {
   if (journal_) journal_->Record(index, result);
-  std::string from = Utf16ToUtf8(move.folderPath);
-  from += Utf16ToUtf8(move.oldName);
-  std::string to = Utf16ToUtf8(move.folderPath);
-  to += Utf16ToUtf8(move.newName);
   if (json_) {
+    std::string from = Utf16ToUtf8(move.folderPath);
+    AppendUtf8(from, move.oldName);
+    std::string to = Utf16ToUtf8(move.folderPath);
+    AppendUtf8(to, move.newName);
     nlohmann::json inner = {{"from", std::move(from)}, {"to", std::move(to)}};
     if (!result.ok()) inner["error"] = Utf16ToUtf8(result.errorText);
     const nlohmann::json line = {{result.ok() ? "renamed" : "failed", std::move(inner)}};
@@ -52,12 +52,14 @@ void MoveMonitor::AfterMove(std::size_t index, const PlannedMove& move, const Mo
     return;
   }
   line_.assign(result.ok() ? "renamed\t" : "failed\t");
-  line_ += from;
+  AppendUtf8(line_, move.folderPath);
+  AppendUtf8(line_, move.oldName);
   line_ += '\t';
-  line_ += to;
+  AppendUtf8(line_, move.folderPath);
+  AppendUtf8(line_, move.newName);
   if (!result.ok()) {
     line_ += '\t';
-    line_ += Utf16ToUtf8(result.errorText);
+    AppendUtf8(line_, result.errorText);
   }
   line_ += '\n';
   out_ << line_;

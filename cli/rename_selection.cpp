@@ -257,11 +257,15 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
         folderText = Utf8(e->folder->path);
         lastFolder = e->folder;
       }
-      oldText = Utf8(e->name);
-      newText = Utf8(e->newName);
+      // The texts are refilled in place: their buffers serve every row.
+      oldText.clear();
+      AppendUtf8(oldText, e->name);
+      newText.clear();
+      AppendUtf8(newText, e->newName);
       matchedFlag = e->matched;
       statusText = StatusName(e->status);
-      messageText = Utf8(e->message);
+      messageText.clear();
+      AppendUtf8(messageText, e->message);
       out << row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     }
     nlohmann::ordered_json summary = {{"summary",
@@ -277,12 +281,12 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
   for (const RenameFile* e : rows) {
     line.assign(StatusName(e->status));
     line += '\t';
-    line += Utf8(e->name);
+    AppendUtf8(line, e->name);
     line += '\t';
-    line += Utf8(e->newName);
+    AppendUtf8(line, e->newName);
     if (severalFolders) {
       line += '\t';
-      line += Utf8(e->folder->path);
+      AppendUtf8(line, e->folder->path);
     }
     line += '\n';
     out << line;

@@ -113,9 +113,13 @@ int CaseRules::Compare(std::u16string_view a, std::u16string_view b) const {
   // Equal units fold alike: names that share a long prefix are only folded after it.
   size_t i = 0;
   while (i < n && a[i] == b[i]) ++i;
+  const std::array<char16_t, 128>& upper = locale_->upper;
   for (; i < n; ++i) {
-    const char16_t x = ToUpper(a[i]);
-    const char16_t y = ToUpper(b[i]);
+    const char16_t p = a[i];
+    const char16_t q = b[i];
+    if (p == q) continue;
+    const char16_t x = p < 128 ? upper[p] : ToUpper(p);
+    const char16_t y = q < 128 ? upper[q] : ToUpper(q);
     if (x != y) return x < y ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;

@@ -1,5 +1,6 @@
 #include "platform/directory.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -64,7 +65,15 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
     return listing;
   }
   DirCloser closer(dir);
-  listing.entries.reserve(64);
+  // The folder's size hints at its number of entries (tmpfs counts 20 bytes for each,
+  // other file systems more): room for them all at once spares growing the list again
+  // and again. The hint is capped, as some file systems count whole name lengths.
+  struct stat folderStatus {};
+  std::size_t expected = 64;
+  if (fstat(fd, &folderStatus) == 0 && folderStatus.st_size > 0) {
+    expected = std::clamp<std::size_t>(static_cast<std::size_t>(folderStatus.st_size) / 20, 64, std::size_t{1} << 17);
+  }
+  listing.entries.reserve(expected);
   struct statx info;
   for (;;) {
     errno = 0;

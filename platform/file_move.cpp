@@ -187,10 +187,12 @@ MoveFolder::~MoveFolder() {
 }
 
 MoveResult MoveNoReplace(const MoveFolder& folder, std::u16string_view fromName, std::u16string_view toName) {
-  if (folder.fd_ == AT_FDCWD) {
-    return MoveIn(AT_FDCWD, folder.path_ + Utf16ToUtf8(fromName), folder.path_ + Utf16ToUtf8(toName), {});
-  }
-  return MoveIn(folder.fd_, Utf16ToUtf8(fromName), Utf16ToUtf8(toName), folder.path_);
+  const bool open = folder.fd_ != AT_FDCWD;
+  folder.from_.assign(open ? std::string_view() : std::string_view(folder.path_));
+  AppendUtf8(folder.from_, fromName);
+  folder.to_.assign(open ? std::string_view() : std::string_view(folder.path_));
+  AppendUtf8(folder.to_, toName);
+  return MoveIn(folder.fd_, folder.from_, folder.to_, open ? std::string_view(folder.path_) : std::string_view());
 }
 
 std::size_t BatchMoveResult::moved() const {

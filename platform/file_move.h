@@ -42,6 +42,7 @@ class MoveFolder {
   friend MoveResult MoveNoReplace(const MoveFolder& folder, std::u16string_view fromName, std::u16string_view toName);
   int fd_;            // the open folder, or AT_FDCWD when it could not be opened
   std::string path_;  // the folder's path with a trailing "/", for messages and the fallback
+  mutable std::string from_, to_;  // the names of the current move; their buffers serve every move
 };
 
 // MoveNoReplace for two names inside an open folder, with the same guarantees.

@@ -45,7 +45,7 @@ size_t ValidSequence(std::string_view s, size_t i, char32_t& cp) {
   return len;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void AppendUtf8CodePoint(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
   } else if (cp < 0x800) {
@@ -91,25 +91,38 @@ std::u16string Utf8ToUtf16(std::string_view bytes) {
 
 std::string Utf16ToUtf8(std::u16string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
+  AppendUtf8(out, text);
+  return out;
+}
+
+void AppendUtf8(std::string& out, std::u16string_view text) {
+  // Names are mostly ASCII: copy the leading ASCII run in one go.
+  const size_t start = out.size();
+  out.resize(start + text.size());
+  char* ascii = out.data() + start;
+  size_t i = 0;
+  while (i < text.size() && text[i] < 0x80) {
+    ascii[i] = static_cast<char>(text[i]);
+    ++i;
+  }
+  out.resize(start + i);
+  for (; i < text.size(); ++i) {
     const char16_t u = text[i];
     if (u < 0x80) {
       out.push_back(static_cast<char>(u));
     } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
                text[i + 1] <= 0xDFFF) {
       const char32_t cp = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
-      AppendUtf8(out, cp);
+      AppendUtf8CodePoint(out, cp);
       ++i;
     } else if (u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF) {
       out.push_back(static_cast<char>(u - kEscapeBase));  // an escaped byte goes back as itself
     } else {
       // Any other lone surrogate (only typed text can hold one) is written in the
       // generalised 3-byte form rather than dropped.
-      AppendUtf8(out, u);
+      AppendUtf8CodePoint(out, u);
     }
   }
-  return out;
 }
 
 }  // namespace velorin

@@ -53,7 +53,10 @@ void SortDisplayOrder(std::vector<RenameFile*>& rows, SortColumn column, bool as
     }
     return 0;
   };
-  std::stable_sort(rows.begin(), rows.end(), [&](const RenameFile* a, const RenameFile* b) { return compare(a, b) < 0; });
+  const auto before = [&](const RenameFile* a, const RenameFile* b) { return compare(a, b) < 0; };
+  // Rows often come in order already (one folder by name): one look spares the sort.
+  if (std::is_sorted(rows.begin(), rows.end(), before)) return;
+  std::stable_sort(rows.begin(), rows.end(), before);
 }
 
 std::optional<SortColumn> SortColumnFromName(std::string_view name) {

@@ -96,8 +96,9 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
   for (RenameFile& e : listing) {
     if (e.matched) matched.push_back(&e);
   }
-  std::sort(matched.begin(), matched.end(),
-            [&](const RenameFile* a, const RenameFile* b) { return rules.Compare(a->newName, b->newName) < 0; });
+  const auto byNewName = [&](const RenameFile* a, const RenameFile* b) { return rules.Compare(a->newName, b->newName) < 0; };
+  // New names often keep the order of the old ones: one look spares the sort.
+  if (!std::is_sorted(matched.begin(), matched.end(), byNewName)) std::sort(matched.begin(), matched.end(), byNewName);
   for (size_t begin = 0; begin < matched.size();) {
     size_t end = begin + 1;
     while (end < matched.size() && rules.Compare(matched[begin]->newName, matched[end]->newName) == 0) ++end;
@@ -113,8 +114,10 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
   std::vector<std::uint8_t> pending(listing.size());
   for (size_t i = 0; i < listing.size(); ++i) pending[i] = listing[i].status == RenameStatus::Pending;
   const std::vector<std::uint32_t> sweeps = RenameSweeps(pending, target);
+  const std::vector<std::uint32_t> order = RenameOrderOf(sweeps);
   folder.renameOrder.clear();
-  for (std::uint32_t i : RenameOrderOf(sweeps)) {
+  folder.renameOrder.reserve(order.size());
+  for (std::uint32_t i : order) {
     listing[i].status = RenameStatus::Ready;
     folder.renameOrder.push_back(&listing[i]);
   }

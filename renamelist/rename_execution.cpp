@@ -85,6 +85,9 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
   if (list.hasReadOnly && !monitor.RenameReadOnly(5077)) return Stopped(5077);
 
   std::vector<PlannedMove> plan;
+  std::size_t planned = 0;
+  for (const auto& [key, folder] : list.folders) planned += folder->renameOrder.size();
+  plan.reserve(planned);
   for (const auto& [key, folder] : list.folders) {
     for (const RenameFile* entry : folder->renameOrder) plan.push_back({folder->path, entry->name, entry->newName});
   }
@@ -105,6 +108,7 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
     if (folder->renameOrder.empty()) continue;
     UndoGroup& group = record.groups.emplace_back();
     group.folderPath = folder->path;
+    group.pairs.reserve(folder->renameOrder.size());
     // The renamed files, by their new names: a rename keeps size, times and permissions,
     // so reading the folder again need not examine them.
     std::unordered_map<std::u16string_view, const RenameFile*> renamed;

@@ -14,11 +14,21 @@ namespace {
 constexpr std::string_view kHeader = "velorin undo journal 1\n";
 constexpr std::size_t kFlushBytes = 64 * 1024;
 
+template <typename Number>
+void AppendDecimal(std::string& out, Number value) {
+  char digits[24];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, end);
+}
+
 void AppendName(std::string& out, std::u16string_view name) {
-  const std::string bytes = Utf16ToUtf8(name);
-  out += std::to_string(bytes.size());
-  out += ':';
-  out += bytes;
+  // The bytes go straight into `out`; their length is put in front of them afterwards.
+  const std::size_t start = out.size();
+  AppendUtf8(out, name);
+  char length[24];
+  const auto [end, error] = std::to_chars(length, length + sizeof length - 1, out.size() - start);
+  *end = ':';
+  out.insert(start, length, static_cast<std::size_t>(end + 1 - length));
 }
 
 // Reads records from the journal's bytes; every read fails once the text is cut short.
@@ -59,6 +69,7 @@ bool Exists(const std::u16string& path) {
 
 std::string EncodeJournalPlan(std::span<const PlannedMove> plan) {
   std::string out(kHeader);
+  out.reserve(plan.size() * 48);  // room for most names without growing again
   std::u16string_view folder;
   bool first = true;
   for (const PlannedMove& move : plan) {
@@ -139,12 +150,12 @@ UndoJournalWriter::~UndoJournalWriter() {
 void UndoJournalWriter::Record(std::size_t index, const MoveResult& result) {
   if (result.ok()) {
     pending_ += "D ";
-    pending_ += std::to_string(index);
+    AppendDecimal(pending_, index);
   } else {
     pending_ += "F ";
-    pending_ += std::to_string(index);
+    AppendDecimal(pending_, index);
     pending_ += ' ';
-    pending_ += std::to_string(result.error);
+    AppendDecimal(pending_, result.error);
   }
   pending_ += '\n';
   if (pending_.size() >= kFlushBytes) Flush();

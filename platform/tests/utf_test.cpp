@@ -55,5 +55,14 @@ TEST(Utf, LoneSurrogateFromTypedTextIsNotDropped) {
   EXPECT_EQ(bytes, "a\xED\xA0\x80" "b");
 }
 
+TEST(Utf, AppendKeepsWhatTheBufferHeld) {
+  std::string out = "G ";
+  AppendUtf8(out, u"ab\u00E9c\xDCE9");  // an ASCII run, then the rest
+  EXPECT_EQ(out, "G ab\xC3\xA9" "c\xE9");
+  AppendUtf8(out, u"");
+  AppendUtf8(out, u"/x");
+  EXPECT_EQ(out, "G ab\xC3\xA9" "c\xE9/x");
+}
+
 }  // namespace
 }  // namespace velorin
