@@ -62,9 +62,19 @@ void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
   // the first one read is kept and the others are not listed.
   std::vector<std::uint32_t> order(read.entries.size());
   std::iota(order.begin(), order.end(), 0u);
-  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return rules.Compare(read.entries[a].name, read.entries[b].name) < 0;
-  });
+  const auto compare = [&](std::uint32_t a, std::uint32_t b) {
+    return rules.Compare(read.entries[a].name, read.entries[b].name);
+  };
+  const auto before = [&](std::uint32_t a, std::uint32_t b) { return compare(a, b) < 0; };
+  // Some file systems return entries in the order they were made, which often is name
+  // order or its reverse: a look at the order spares the sort then. Only a strictly
+  // falling order may be reversed, as the first of equal keys read must stay first.
+  if (std::adjacent_find(order.begin(), order.end(), [&](auto a, auto b) { return compare(a, b) <= 0; }) ==
+      order.end()) {
+    std::reverse(order.begin(), order.end());
+  } else if (!std::is_sorted(order.begin(), order.end(), before)) {
+    std::stable_sort(order.begin(), order.end(), before);
+  }
   std::vector<RenameFile> listing;
   listing.reserve(order.size());
   for (std::uint32_t index : order) {

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "list_fixture.h"
+#include "platform/directory.h"
+#include "platform/utf.h"
 
 namespace velorin {
 namespace {
@@ -99,6 +108,47 @@ TEST_F(ListFixture, ExcludeUnchangedComparesExactly) {
   list.ExcludeUnchanged();
   EXPECT_TRUE(Entry("same.txt").excluded);
   EXPECT_FALSE(Entry("case.txt").excluded);
+}
+
+// tmpfs returns entries in the order they were made (or its reverse), so names made in
+// rising or falling order reach the listing already in order or exactly reversed.
+TEST(RenameListFolders, ListingIsInKeyOrderWhateverOrderTheNamesWereMadeIn) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> made;
+  };
+  const Case cases[] = {
+      {"rising", {"a", "b", "c", "d"}},
+      {"falling", {"d", "c", "b", "a"}},
+      {"falling with a case twin", {"d", "c", "b", "B", "a"}},
+      {"mixed", {"c", "a", "d", "b"}},
+  };
+  if (!std::filesystem::is_directory("/dev/shm")) GTEST_SKIP() << "no tmpfs at /dev/shm";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string root = "/dev/shm/velorin-test-XXXXXX";
+    ASSERT_NE(mkdtemp(root.data()), nullptr);
+    for (const std::string& name : c.made) std::ofstream(root + "/" + name) << "x";
+    RenameList list;
+    const CaseRules& rules = list.rules().caseRules;
+    // Of two names with one key, the one the folder returns first is listed.
+    std::vector<std::u16string> expected;
+    for (const DirectoryEntry& e : ReadDirectory(Utf8ToUtf16(root)).entries) {
+      if (std::find_if(expected.begin(), expected.end(), [&](const std::u16string& n) {
+            return rules.Equal(n, e.name);
+          }) == expected.end()) {
+        expected.push_back(e.name);
+      }
+    }
+    std::sort(expected.begin(), expected.end(),
+              [&](const std::u16string& x, const std::u16string& y) { return rules.Compare(x, y) < 0; });
+    RenameFolder& folder = list.FindOrAddFolder(Utf8ToUtf16(root));
+    list.ReadListing(folder);
+    std::vector<std::u16string> listed;
+    for (const RenameFile& e : folder.listing) listed.push_back(e.name);
+    EXPECT_EQ(listed, expected);
+    std::filesystem::remove_all(root);
+  }
 }
 
 TEST(RenameListFolders, UnreadableFolderGivesAnEmptyListing) {
