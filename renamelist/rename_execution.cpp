@@ -117,10 +117,13 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
     for (RenameFile* entry : folder->renameOrder) {
       if (run.cancelled) break;
       if (!RenameCounted(run, &open, *entry, index++, outcome)) continue;
-      group.pairs.push_back({entry->name, entry->newName});
+      // The entry's names go to the record: the entry leaves the list and the listing is
+      // read again or cleared. The pairs never grow past their reserve, so views of
+      // their names stay valid.
+      const RenamedPair& pair = group.pairs.emplace_back(std::move(entry->name), std::move(entry->newName));
       entry->matched = false;
       entry->excluded = true;  // a renamed file leaves the list
-      if (options.refreshListings) renamed.emplace(entry->newName, entry);
+      if (options.refreshListings) renamed.emplace(pair.newName, entry);
     }
     if (!options.refreshListings) continue;
     list.ReadListing(*folder, [&renamed](std::u16string_view name, DirectoryEntry& found) {
