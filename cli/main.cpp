@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -11,6 +13,10 @@
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // A run lists and renames a folder in one go and then ends: memory it frees is soon
+  // needed again, and handing it back to the system only costs page faults later.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   using namespace velorin::cli;
   CLI::App app{"velorin-cli: preview, rename and undo batch renames from the command line", "velorin-cli"};
   app.require_subcommand(1);
