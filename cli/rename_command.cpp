@@ -40,8 +40,10 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   MoveMonitor monitor(out, err, options.list.json, options.keepGoing, UndoJournalPath(),
                       TerminalProgress::StandardErrorIsTerminal());
   UndoRecord record;
-  // The list is not looked at again: its folders need not be read a second time.
-  const RenameOutcome outcome = RenameAll(list, record, monitor, {.showFolder = false, .refreshListings = false});
+  // The list is not looked at again: its folders need not be read a second time. The
+  // journal is the undo record here.
+  const RenameOutcome outcome =
+      RenameAll(list, record, monitor, {.showFolder = false, .refreshListings = false, .keepUndoRecord = false});
   const bool finished = monitor.Finish();
   switch (outcome.messageNumber) {
     case 0: break;

@@ -106,9 +106,12 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
   for (auto& [key, folder] : list.folders) {
     if (run.cancelled) break;
     if (folder->renameOrder.empty()) continue;
-    UndoGroup& group = record.groups.emplace_back();
-    group.folderPath = folder->path;
-    group.pairs.reserve(folder->renameOrder.size());
+    UndoGroup* group = nullptr;
+    if (options.keepUndoRecord) {
+      group = &record.groups.emplace_back();
+      group->folderPath = folder->path;
+      group->pairs.reserve(folder->renameOrder.size());
+    }
     // The renamed files, by their new names: a rename keeps size, times and permissions,
     // so reading the folder again need not examine them.
     std::unordered_map<std::u16string_view, const RenameFile*> renamed;
@@ -117,13 +120,16 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
     for (RenameFile* entry : folder->renameOrder) {
       if (run.cancelled) break;
       if (!RenameCounted(run, &open, *entry, index++, outcome)) continue;
-      // The entry's names go to the record: the entry leaves the list and the listing is
-      // read again or cleared. The pairs never grow past their reserve, so views of
-      // their names stay valid.
-      const RenamedPair& pair = group.pairs.emplace_back(std::move(entry->name), std::move(entry->newName));
       entry->matched = false;
       entry->excluded = true;  // a renamed file leaves the list
-      if (options.refreshListings) renamed.emplace(pair.newName, entry);
+      std::u16string_view newName = entry->newName;
+      if (group) {
+        // The entry's names go to the record: the entry leaves the list and the listing
+        // is read again or cleared. The pairs never grow past their reserve, so views of
+        // their names stay valid.
+        newName = group->pairs.emplace_back(std::move(entry->name), std::move(entry->newName)).newName;
+      }
+      if (options.refreshListings) renamed.emplace(newName, entry);
     }
     if (!options.refreshListings) continue;
     list.ReadListing(*folder, [&renamed](std::u16string_view name, DirectoryEntry& found) {

@@ -63,6 +63,9 @@ struct RenameAllOptions {
   // A caller that ends after renaming (the command line) can skip it: the list is then
   // emptied instead.
   bool refreshListings = true;
+  // The successful moves go into the UndoRecord. A caller that keeps its own record
+  // (the command line's journal) can skip it.
+  bool keepUndoRecord = true;
 };
 
 // "Rename" (F5): checks the summary (the list's ProblemText, 5017, 5018, 5077), then

@@ -345,5 +345,32 @@ TEST_F(RenameFixture, WithoutRefreshTheListIsEmptiedAndTheRecordKept) {
   EXPECT_TRUE(dir.Exists("1") && dir.Exists("2") && !dir.Exists("3"));
 }
 
+TEST_F(RenameFixture, WithoutAnUndoRecordTheMovesAreMadeAndNothingIsRecorded) {
+  for (const bool refresh : {true, false}) {
+    SCOPED_TRACE(refresh ? "refreshed" : "emptied");
+    record.groups.push_back({});  // an earlier record is dropped all the same
+    Files({"1", "2"});
+    AddFolder();
+    Use(u"E '' {# +1}");
+    Refresh();
+    const RenameOutcome outcome =
+        RenameAll(list, record, monitor, {.showFolder = false, .refreshListings = refresh, .keepUndoRecord = false});
+    EXPECT_EQ(outcome.renamed, 2u);
+    EXPECT_TRUE(record.groups.empty());
+    EXPECT_TRUE(dir.Exists("2") && dir.Exists("3") && !dir.Exists("1"));
+    if (refresh) {
+      // The renamed files are listed under their new names, and no longer in the list.
+      RenameFolder& folder = list.FindOrAddFolder(dir.Path());
+      ASSERT_EQ(folder.listing.size(), 2u);
+      EXPECT_EQ(folder.listing[0].name, u"2");
+      EXPECT_EQ(folder.listing[1].name, u"3");
+      EXPECT_TRUE(folder.listing[0].excluded && folder.listing[1].excluded);
+    }
+    std::filesystem::remove(dir.PathOf("2"));
+    std::filesystem::remove(dir.PathOf("3"));
+    list.ClearList();
+  }
+}
+
 }  // namespace
 }  // namespace velorin
