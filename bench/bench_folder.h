@@ -36,4 +36,10 @@ class BenchFolder {
   std::filesystem::path path_;
 };
 
+// The folder of `count` files a benchmark program shares, made on first use.
+inline const BenchFolder& SharedFolder(size_t count) {
+  static const BenchFolder folder(count);
+  return folder;
+}
+
 }  // namespace velorin::bench

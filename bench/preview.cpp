@@ -17,10 +17,7 @@ namespace {
 
 constexpr size_t kFiles = 100000;
 
-const bench::BenchFolder& Folder() {
-  static const bench::BenchFolder folder(kFiles);
-  return folder;
-}
+const bench::BenchFolder& Folder() { return bench::SharedFolder(kFiles); }
 
 std::u16string FolderText() { return Utf8ToUtf16(Folder().path().string() + "/"); }
 

@@ -20,10 +20,7 @@ namespace {
 
 constexpr size_t kFiles = 100000;
 
-const bench::BenchFolder& Folder() {
-  static const bench::BenchFolder folder(kFiles);
-  return folder;
-}
+const bench::BenchFolder& Folder() { return bench::SharedFolder(kFiles); }
 
 // Full paths of photo_000001.jpg .. photo_100001.jpg (index 0 unused).
 const std::vector<std::string>& Paths() {
