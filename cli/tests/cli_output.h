@@ -13,6 +13,17 @@ struct Output {
   std::string err;
 };
 
+// Runs `run(out, err)` and keeps its exit status and what it printed.
+template <class Run>
+Output Capture(Run run) {
+  std::ostringstream out, err;
+  Output result;
+  result.status = run(out, err);
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
 inline std::vector<nlohmann::json> JsonLines(const std::string& text) {
   std::vector<nlohmann::json> lines;
   std::istringstream in(text);

@@ -14,13 +14,8 @@ namespace {
 using testing::JsonLines;
 using testing::Output;
 
-Output Preview(ListOptions options) {
-  std::ostringstream out, err;
-  Output result;
-  result.status = RunPreview(options, out, err);
-  result.out = out.str();
-  result.err = err.str();
-  return result;
+Output Preview(const ListOptions& options) {
+  return testing::Capture([&](std::ostream& out, std::ostream& err) { return RunPreview(options, out, err); });
 }
 
 class PreviewCli : public ::testing::Test {

@@ -42,20 +42,10 @@ class RenameCli : public ::testing::Test {
     return o;
   }
   Output Rename(const RenameOptions& o) {
-    std::ostringstream out, err;
-    Output r;
-    r.status = RunRename(o, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return testing::Capture([&](std::ostream& out, std::ostream& err) { return RunRename(o, out, err); });
   }
   Output UndoLast(bool json = false) {
-    std::ostringstream out, err;
-    Output r;
-    r.status = RunUndo(json, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return testing::Capture([&](std::ostream& out, std::ostream& err) { return RunUndo(json, out, err); });
   }
   std::vector<std::u16string> RecentCommands() {
     const SettingsStore store = SettingsStore::Open(env.StorePath());
