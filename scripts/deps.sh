@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velorin needs, when they are missing.
 # As root it installs them; otherwise it prints the one command to run.
+#   scripts/deps.sh          what building and running need
+#   scripts/deps.sh --tests  also the tools the tests use to make real files and images
 set -euo pipefail
 
+# Building and running.
 packages=(
   cmake g++ ninja-build ccache pkg-config
-  qt6-base-dev libid3-3.8.3-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
+  qt6-base-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
+  libid3-3.8.3-dev libtag1-dev libheif-dev libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+
+# Tools that write the real files the tests read (tags, photos, file systems).
+test_packages=(
+  eyed3 lame sox flac vorbis-tools opus-tools
+  libimage-exiftool-perl imagemagick libheif-examples
+  dosfstools desktop-file-utils
+)
+
+if [ "${1:-}" = "--tests" ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

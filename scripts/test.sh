@@ -2,6 +2,7 @@
 # Installs what is missing, builds and runs every test. Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/deps.sh" --tests
 "$root/scripts/build.sh"
 build="${VELORIN_BUILD_DIR:-$root/build}"
 cd "$build"
