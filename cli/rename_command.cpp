@@ -30,7 +30,7 @@ void RememberCommand(const RenameCommand& command, std::ostream& err) {
 }
 
 int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err) {
-  RenameList list;
+  RenameList list(CommandLineRules());
   RenameCommand command;
   std::vector<RenameFile*> rows;
   if (const int status = PrepareList(list, options.list, command, rows, err); status != kExitOk) return status;

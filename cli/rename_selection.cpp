@@ -42,6 +42,12 @@ std::string_view OverallName(RenameStatus status) {
 
 }  // namespace
 
+RenameListRules CommandLineRules() {
+  RenameListRules rules;
+  rules.autoText.tagReader = LinkedTagReader();
+  return rules;
+}
+
 void AddListOptions(CLI::App& sub, ListOptions& o) {
   sub.add_flag("-r,--recursive{true}", o.select.recursiveDepth,
                "Add files of subfolders too; --recursive=DEPTH limits the levels (1: direct subfolders)");

@@ -45,6 +45,10 @@ struct ListOptions {
 
 void AddListOptions(CLI::App& sub, ListOptions& options);
 
+// What velorin-cli's lists work by: the user's case and date rules, and tags read by the
+// linked VeloTags.so.
+RenameListRules CommandLineRules();
+
 // The command the options name (default: pattern "*", nothing changed). Returns none
 // and a message for usage errors (two commands, a text that does not read, ...).
 std::optional<RenameCommand> BuildCommand(const CommandOptions& options, std::string& error);

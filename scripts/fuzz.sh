@@ -26,6 +26,4 @@ mkdir -p "$corpus"
 seeds="$root/fuzz/seeds/$name"
 args=("$corpus")
 [ -d "$seeds" ] && args+=("$seeds")
-# id3lib's own iterator trips ASan's new/delete type check; it is not ours to fix.
-ASAN_OPTIONS="${ASAN_OPTIONS:-new_delete_type_mismatch=0}" \
-  "$build/bin/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 "${args[@]}"
+"$build/bin/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 "${args[@]}"
