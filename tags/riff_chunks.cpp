@@ -25,7 +25,7 @@ TagChunks FindTagChunks(TagLib::IOStream& stream, bool bigEndian) {
       if (!found.id3v2Offset) found.id3v2Offset = data;
     } else if (!bigEndian && id == "LIST" && size >= 4 && size <= kMaxInfoChunkBytes && !found.info) {
       const TagLib::ByteVector list = stream.readBlock(static_cast<unsigned long>(size));
-      if (list.startsWith("INFO")) found.info = list.mid(4);
+      if (list.startsWith("INFO")) found.info = list;
     }
     position = data + size + (size & 1);
   }
