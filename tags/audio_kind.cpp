@@ -28,7 +28,7 @@ Head ReadHead(TagLib::IOStream& stream, long offset) {
   stream.seek(offset);
   const TagLib::ByteVector data = stream.readBlock(kHeadBytes);
   head.size = std::min<std::size_t>(data.size(), kHeadBytes);
-  std::memcpy(head.bytes.data(), data.data(), head.size);
+  if (head.size > 0) std::memcpy(head.bytes.data(), data.data(), head.size);
   return head;
 }
 
