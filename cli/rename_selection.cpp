@@ -60,7 +60,9 @@ void AddListOptions(CLI::App& sub, ListOptions& o) {
   sub.add_option("--change-number", o.command.changeNumber, "Change Number: add OFFSET (+N or -N) to the first number");
   sub.add_option("--pad", o.command.pad, "With --change-number: pad the number to DIGITS digits");
   sub.add_flag("--strip", o.command.strip, "With --change-number: remove leading zeros");
-  sub.add_option("--auto-text", o.command.autoText, "Auto Text: add TEXT (auto text allowed)");
+  sub.add_option("--auto-text", o.command.autoText,
+                 "Auto Text: add TEXT (auto text allowed; <mp3:title> and the other <mp3:...> tags read any "
+                 "audio file, <p> the date of any photo)");
   sub.add_option("--position", o.command.position, "With --auto-text: start, replace or end")
       ->check(CLI::IsMember({"start", "replace", "end"}));
   sub.add_option("-s,--stored", o.command.stored, "Use the stored command NAME");

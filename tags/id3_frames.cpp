@@ -25,10 +25,7 @@ constexpr std::array<SlotFrame, 8> kSlotFrames = {{{"TALB", VELOTAGS_ALBUM},
                                                     {"TPE3", VELOTAGS_CONDUCTOR},
                                                     {"TRCK", VELOTAGS_TRACKNO}}};
 
-// Frame names read from a file are upper-case letters and digits (TagLib refuses any
-// other), so these lower-case names can only be ours.
 constexpr std::string_view kSlotPrefix = "vtg";
-constexpr std::string_view kSkippedName = "vbig";
 
 std::string_view NameOf(const TagLib::ByteVector& id) { return std::string_view(id.data(), id.size()); }
 
@@ -84,20 +81,24 @@ std::u16string DecodeUtf16(std::span<const std::uint8_t> text, std::optional<boo
 }  // namespace
 
 bool SlotFrameFactory::updateFrame(FrameHeader header) const {
-  // TagLib's own update first: v2.2 names become v2.4 ones, obsolete frames go.
-  if (!FrameFactory::updateFrame(header)) return false;
-  if (header->compression() && header->frameSize() > kMaxCompressedFrameBytes) {
-    // A header rendered anew has no flags, so TagLib copies the bytes without inflating.
+  // Frame names read from a file are upper-case letters and digits (TagLib refuses any
+  // other), so these lower-case names can only be ours.
+  static const std::array<TagLib::ByteVector, VELOTAGS_SLOT_COUNT> kPrivateNames = {
+      "vtg0", "vtg1", "vtg2", "vtg3", "vtg4", "vtg5", "vtg6"};
+  // TagLib's own update turns v2.2 and v2.3 names into v2.4 ones. Its verdict on
+  // obsolete frames does not matter: no frame is parsed by TagLib here.
+  if (header->version() < 4) FrameFactory::updateFrame(header);
+  std::optional<velotags_slot> slot = SlotOfFrame(NameOf(header->frameID()));
+  if (header->compression() && (!slot || header->frameSize() > kMaxCompressedFrameBytes)) {
+    // A header rendered anew has no flags: TagLib keeps the bytes as they are instead of
+    // inflating them.
     header->setData(header->render(), header->version());
-    header->setFrameID(TagLib::ByteVector(kSkippedName.data(), kSkippedName.size()));
-    return true;
+    slot.reset();
   }
-  if (const auto slot = SlotOfFrame(NameOf(header->frameID()))) {
-    const std::string name = std::string(kSlotPrefix) + static_cast<char>('0' + *slot);
-    header->setFrameID(TagLib::ByteVector(name.data(), static_cast<unsigned int>(name.size())));
-    return false;  // kept as an unknown frame: its field data stays as it was read
-  }
-  return true;
+  if (slot) header->setFrameID(kPrivateNames[*slot]);
+  // Every frame stays an unknown frame, its field data as it was read: the seven are
+  // decoded here, and TagLib spends nothing on parsing the others (pictures, comments).
+  return false;
 }
 
 std::u16string DecodeTextField(std::span<const std::uint8_t> field) {

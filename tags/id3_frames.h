@@ -16,13 +16,13 @@ class Tag;
 
 namespace velorin::tags {
 
-// TagLib inflates a compressed frame whole, however far it grows; a compressed frame
-// larger than this is skipped, so a small file cannot claim gigabytes.
+// TagLib inflates a compressed frame whole, however far it grows; a compressed frame of
+// the seven slots larger than this is skipped, so a small file cannot claim gigabytes.
 inline constexpr std::uint32_t kMaxCompressedFrameBytes = 1024;
 
-// Hands the frames of the seven slots over raw (as unknown frames of a private name) and
-// neutralises large compressed frames. Give it to every TagLib file type that reads
-// ID3v2 tags.
+// Hands the frames of the seven slots over raw, as unknown frames of a private name, and
+// leaves all other frames unparsed and compressed frames of other kinds (and large ones)
+// uninflated. Give it to every TagLib file type that reads ID3v2 tags.
 class SlotFrameFactory final : public TagLib::ID3v2::FrameFactory {
   template <class Member>
   struct ParameterOf;

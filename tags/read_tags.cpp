@@ -10,7 +10,6 @@
 #include <taglib/infotag.h>
 #include <taglib/mp4file.h>
 #include <taglib/mpcfile.h>
-#include <taglib/mpegfile.h>
 #include <taglib/oggflacfile.h>
 #include <taglib/opusfile.h>
 #include <taglib/speexfile.h>
@@ -68,6 +67,29 @@ void ReadApeTagged(TagLib::IOStream& stream, TagTexts& texts) {
   FillFromId3v1(texts, file.ID3v1Tag(false));
 }
 
+bool HasAllOfId3v1(const TagTexts& texts) {
+  return !texts.slots[VELOTAGS_TITLE].empty() && !texts.slots[VELOTAGS_ARTIST].empty() &&
+         !texts.slots[VELOTAGS_ALBUM].empty() && !texts.slots[VELOTAGS_TRACKNO].empty();
+}
+
+// An MPEG file's tags: an ID3v2 tag at its start, an ID3v1 tag in its last 128 bytes,
+// read only when the first left one of its four slots empty. TagLib's MPEG reader would
+// also search the file for APE tags and audio frames, which costs several times what the
+// tags do.
+void ReadMpeg(TagLib::IOStream& stream, const SlotFrameFactory& factory, TagTexts& texts) {
+  PlainStreamFile file(&stream);
+  stream.seek(0);
+  if (stream.readBlock(3) == "ID3") {
+    const TagLib::ID3v2::Tag tag(&file, 0, &factory);
+    FillFromId3v2(texts, &tag);
+  }
+  if (HasAllOfId3v1(texts) || stream.length() < 128) return;
+  stream.seek(-128, TagLib::IOStream::End);
+  if (stream.readBlock(3) != "TAG") return;
+  const TagLib::ID3v1::Tag tag(&file, stream.length() - 128);
+  FillFromId3v1(texts, tag);
+}
+
 void ReadChunks(TagLib::IOStream& stream, bool aiff, const SlotFrameFactory& factory, TagTexts& texts) {
   const TagChunks chunks = FindTagChunks(stream, aiff);
   if (chunks.id3v2Offset) {
@@ -88,13 +110,7 @@ ReadResult ReadTags(TagLib::IOStream& stream, std::string_view name) {
   switch (result.kind) {
     case AudioKind::None:
       break;
-    case AudioKind::Mpeg: {
-      TagLib::MPEG::File file(&stream, &factory, false);
-      if (!file.isValid()) break;
-      FillFromId3v2(texts, file.ID3v2Tag(false));
-      FillFromId3v1(texts, file.ID3v1Tag(false));
-      break;
-    }
+    case AudioKind::Mpeg: ReadMpeg(stream, factory, texts); break;
     case AudioKind::Flac: {
       TagLib::FLAC::File file(&stream, &factory, false);
       if (!file.isValid()) break;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <taglib/tbytevectorstream.h>
-#include <taglib/tfilestream.h>
 #include <unistd.h>
 
+#include "tags/file_stream.h"
 #include "tags/read_tags.h"
 
 #define VELOTAGS_EXPORT extern "C" __attribute__((visibility("default")))
@@ -47,11 +47,7 @@ VELOTAGS_EXPORT int velotags_read_file(const char* path, velotags_texts* out) {
     return VELOTAGS_NOT_AUDIO;
   }
   try {
-    TagLib::FileStream stream(fd, true);  // owns the descriptor from here on
-    if (!stream.isOpen()) {
-      close(fd);
-      return VELOTAGS_NOT_AUDIO;
-    }
+    FileStream stream(fd, static_cast<std::uint64_t>(info.st_size), path);  // owns the descriptor from here on
     return Finish(ReadTags(stream, FileNameOf(path)), out);
   } catch (...) {
     std::memset(out, 0, sizeof *out);
