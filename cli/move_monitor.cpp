@@ -71,7 +71,8 @@ bool MoveMonitor::Finish() {
   const int error = journal_->Finish();
   journal_.reset();
   if (error == 0) return true;
-  err_ << "velorin-cli: the undo journal " << journalPath_ << " may be incomplete: " << ErrnoText(error) << '\n';
+  err_ << "velorin-cli: the undo journal " << journalPath_ << " could not be written (" << ErrnoText(error)
+       << "); renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
   return false;
 }
 

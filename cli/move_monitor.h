@@ -23,9 +23,11 @@ class MoveMonitor : public RenameMonitor {
   void Step() override { progress_.Step(); }
   bool BeforeMoves(std::span<const PlannedMove> plan) override;
   void AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) override;
+  // A journal record that could not be written stops the run before its next move.
+  bool Cancelled() override { return journal_ && journal_->error() != 0; }
 
-  // Ends the journal and the progress bar; false (after saying so) when the journal's
-  // last records could not be written.
+  // Ends the journal and the progress bar; false (after saying so) when any record of
+  // the journal could not be written.
   bool Finish();
 
  private:

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/auto_text.h"
@@ -44,10 +45,18 @@ class RenameList {
   Selector CurrentSelector() const;
 
   bool RematchAll();
+  // The folder at `path`, or the one already in the list that is the same folder by
+  // another path (a symbolic link); a new one, without a listing, otherwise.
   RenameFolder& FindOrAddFolder(std::u16string_view path);
   // `known` (optional) tells what is known of entries without examining them again.
   void ReadListing(RenameFolder& folder, const KnownEntry& known = nullptr);
+  // The entry of that name as the folder's file system sees it: the same bytes where
+  // names are case-sensitive; without regard to case (the exact name first) where not.
   RenameFile* FindEntry(RenameFolder& folder, std::u16string_view name);
+  // The order of a listing: without regard to case, then by the exact text.
+  int CompareNames(std::u16string_view a, std::u16string_view b) const;
+  // Whether two names of `folder` name the same entry there.
+  bool SameName(const RenameFolder& folder, std::u16string_view a, std::u16string_view b) const;
   void ClearList();
   void ExcludeSelected(std::span<RenameFile* const> entries);
   void ExcludeMatched();
@@ -86,9 +95,13 @@ class RenameList {
   void MarkInvalid();
   void Summarise();
   void RemoveEmptyFolders();
+  // The index of `name` in the folder's listing by its file system's rules, or -1.
+  std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name) const;
 
   RenameListRules rules_;
   PatternMatcher matcher_;
+  // The folders by device and inode, to find one reached by another path.
+  std::unordered_map<FolderIdentity, RenameFolder*, FolderIdentityHash> byIdentity_;
 };
 
 }  // namespace velorin
