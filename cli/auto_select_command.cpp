@@ -51,6 +51,12 @@ class DeadlinePoll final : public AutoSelectPoll {
 
 int RunAutoSelect(const std::vector<std::string>& paths, bool json, std::ostream& out, std::ostream& err,
                   double timeLimitSeconds) {
+  // Beyond this the deadline would not fit the clock's count of nanoseconds.
+  constexpr double kMaxSeconds = 1000000;
+  if (!(timeLimitSeconds >= 0 && timeLimitSeconds <= kMaxSeconds)) {
+    err << "velorin-cli: --time-limit takes seconds from 0 (no limit) to 1000000\n";
+    return kExitUsage;
+  }
   std::vector<std::u16string> names;
   names.reserve(paths.size());
   for (const std::string& path : paths) names.push_back(Utf8ToUtf16(NameOf(path)));
