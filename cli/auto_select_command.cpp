@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "cli/exit_codes.h"
+#include "cli/json_line.h"
 #include "engine/auto_select.h"
 #include "engine/command_text.h"
 #include "platform/utf.h"
@@ -70,8 +70,10 @@ int RunAutoSelect(const std::vector<std::string>& paths, bool json, std::ostream
   if (json) {
     RenameCommand command;
     static_cast<Selector&>(command) = result.selector;
-    const nlohmann::json line = {{"pattern", pattern}, {"command", Utf16ToUtf8(WriteCommandText(command))}};
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    // Keys in the order of the earlier output, which sorted them.
+    JsonLine line;
+    line.Begin().Key("command").Name(WriteCommandText(command));
+    out << line.Key("pattern").Name(std::string_view(pattern)).End().text();
   } else {
     out << pattern << '\n';
   }

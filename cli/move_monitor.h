@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/json_line.h"
 #include "cli/terminal_progress.h"
 #include "renamelist/undo_journal.h"
 
@@ -38,7 +39,9 @@ class MoveMonitor : public RenameMonitor {
   std::string journalPath_;
   TerminalProgress progress_;
   std::optional<UndoJournalWriter> journal_;
-  std::string line_;
+  std::string line_;   // one text line, reused
+  std::string bytes_;  // one path's bytes, reused
+  JsonLine json_line_;
 };
 
 // The errno value's text, for messages.

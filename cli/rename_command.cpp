@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "cli/exit_codes.h"
+#include "cli/json_line.h"
 #include "cli/move_monitor.h"
 #include "commands/recent_commands.h"
 #include "platform/settings_paths.h"
@@ -69,8 +69,8 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
     case 5138: return kExitProblem;  // the preview above ends with the problem text
     default:
       if (options.list.json) {
-        const nlohmann::json line = {{"message", Utf16ToUtf8(outcome.message)}};
-        out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        JsonLine line;
+        out << line.Begin().Key("message").Text(Utf16ToUtf8(outcome.message)).End().text();
       } else {
         out << Utf16ToUtf8(outcome.message) << '\n';
       }

@@ -6,11 +6,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sys/stat.h>
 
 #include "cli/exit_codes.h"
+#include "cli/json_line.h"
+#include "cli/name_text.h"
 #include "cli/terminal_text.h"
 #include "commands/stored_commands.h"
 #include "engine/command_text.h"
@@ -309,52 +310,43 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
   for (const RenameFile* e : rows) matched += e->matched;
 
   if (json) {
-    // One row object is filled again for every entry: building a fresh object per row
-    // costs more than the preview itself. Keys keep the documented order.
-    nlohmann::ordered_json row = {{"folder", ""}, {"old", ""},    {"new", ""},
-                                  {"matched", false}, {"status", ""}, {"message", ""}};
-    std::string& folderText = row["folder"].get_ref<std::string&>();
-    std::string& oldText = row["old"].get_ref<std::string&>();
-    std::string& newText = row["new"].get_ref<std::string&>();
-    bool& matchedFlag = row["matched"].get_ref<bool&>();
-    std::string& statusText = row["status"].get_ref<std::string&>();
-    std::string& messageText = row["message"].get_ref<std::string&>();
-    const RenameFolder* lastFolder = nullptr;
+    // One line buffer serves every row: a row costs no allocation.
+    JsonLine line;
     for (const RenameFile* e : rows) {
-      if (e->folder != lastFolder) {
-        folderText = Utf8(e->folder->path);
-        lastFolder = e->folder;
-      }
-      // The texts are refilled in place: their buffers serve every row.
-      oldText.clear();
-      AppendUtf8(oldText, e->name);
-      newText.clear();
-      AppendUtf8(newText, e->newName);
-      matchedFlag = e->matched;
-      statusText = StatusName(e->status);
-      messageText.clear();
-      AppendUtf8(messageText, e->message);
-      out << row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      line.Begin();
+      line.Key("folder").Name(e->folder->path);
+      line.Key("old").Name(e->name);
+      line.Key("new").Name(e->newName);
+      line.Key("matched").Bool(e->matched);
+      line.Key("status").Text(StatusName(e->status));
+      line.Key("message").Name(e->message);
+      out << line.End().text();
     }
-    nlohmann::ordered_json summary = {{"summary",
-                               {{"overallStatus", OverallName(list.overallStatus)},
-                                {"hasRenames", list.hasRenames},
-                                {"hasChanges", list.hasChanges},
-                                {"hasReadOnly", list.hasReadOnly},
-                                {"problem", Utf8(list.ProblemText())}}}};
-    out << summary.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    line.Begin().Key("summary").BeginObject();
+    line.Key("overallStatus").Text(OverallName(list.overallStatus));
+    line.Key("hasRenames").Bool(list.hasRenames);
+    line.Key("hasChanges").Bool(list.hasChanges);
+    line.Key("hasReadOnly").Bool(list.hasReadOnly);
+    line.Key("problem").Text(Utf8(list.ProblemText()));
+    out << line.EndObject().End().text();
     return;
   }
   std::string line;
+  std::string bytes;  // one name's bytes, reused
+  const auto appendName = [&](std::u16string_view text) {
+    bytes.clear();
+    AppendUtf8(bytes, text);
+    AppendNameText(line, bytes);
+  };
   for (const RenameFile* e : rows) {
     line.assign(StatusName(e->status));
     line += '\t';
-    AppendUtf8(line, e->name);
+    appendName(e->name);
     line += '\t';
-    AppendUtf8(line, e->newName);
+    appendName(e->newName);
     if (severalFolders) {
       line += '\t';
-      AppendUtf8(line, e->folder->path);
+      appendName(e->folder->path);
     }
     line += '\n';
     out << line;

@@ -3,9 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "cli/exit_codes.h"
+#include "cli/json_line.h"
 #include "cli/move_monitor.h"
 #include "cli/rename_command.h"
 #include "renamelist/undo_journal.h"
@@ -22,7 +22,7 @@ int RunUndo(bool json, std::ostream& out, std::ostream& err) {
   monitor.Finish();
   switch (result.status) {
     case JournalUndoStatus::NothingToUndo:
-      if (json) out << nlohmann::json{{"message", "Nothing to undo."}}.dump() << '\n';
+      if (json) out << JsonLine().Begin().Key("message").Text("Nothing to undo.").End().text();
       else out << "Nothing to undo.\n";
       return kExitOk;
     case JournalUndoStatus::Unreadable:
