@@ -70,24 +70,6 @@ std::vector<RenameFolder*> FoldersInMoveOrder(RenameList& list) {
   return order;
 }
 
-// A renamed folder takes the folders of the list inside it along: their paths are made
-// to lead to them again. `moves` are (old path, new path) of renamed folders, in the
-// order made, so a name is given to a folder only after its former holder has left.
-void FollowRenamedFolders(RenameList& list, const std::vector<std::pair<std::u16string, std::u16string>>& moves) {
-  for (const auto& [from, to] : moves) {
-    std::vector<std::unique_ptr<RenameFolder>> moved;
-    for (auto it = list.folders.lower_bound(from); it != list.folders.end() && it->first.starts_with(from);) {
-      moved.push_back(std::move(it->second));
-      it = list.folders.erase(it);
-    }
-    for (std::unique_ptr<RenameFolder>& folder : moved) {
-      folder->path = to + folder->path.substr(from.size());
-      folder->key = folder->path;
-      list.folders.insert_or_assign(folder->key, std::move(folder));
-    }
-  }
-}
-
 bool RenameCounted(RenameRun& run, const MoveFolder* open, const RenameFile& entry, std::size_t index,
                    RenameOutcome& outcome) {
   const std::u16string& folderPath = entry.folder->path;
@@ -189,7 +171,9 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
   }
   record.holdsFolders = list.holdsFolders;
   if (options.refreshListings) {
-    FollowRenamedFolders(list, renamedFolders);
+    // A name goes to a folder only after its former holder has left: following the
+    // renames in the order made keeps every folder of the list where it is.
+    for (const auto& [from, to] : renamedFolders) list.FolderRenamed(from, to);
     list.RematchAll();
   } else {
     list.ClearList();

@@ -60,13 +60,13 @@ RenameFolder& RenameList::FindOrAddFolder(std::u16string_view path) {
     if (fstat(open.get(), &status) == 0) identity = {status.st_dev, status.st_ino};
   }
   if (identity != FolderIdentity{}) {
-    if (auto known = byIdentity_.find(identity); known != byIdentity_.end()) return *known->second;
+    if (RenameFolder* known = FolderByIdentity(identity)) return *known;
   }
   std::u16string key = fullPath;
   auto folder = std::make_unique<RenameFolder>(key, std::move(fullPath));
   folder->identity = identity;
   RenameFolder& added = *folders.emplace(std::move(key), std::move(folder)).first->second;
-  if (identity != FolderIdentity{}) byIdentity_.emplace(identity, &added);
+  if (identity != FolderIdentity{}) keyByIdentity_.insert_or_assign(identity, added.key);
   return added;
 }
 
@@ -106,7 +106,7 @@ void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
     folder.nameRules = read.rules;
     if (folder.identity == FolderIdentity{}) {
       folder.identity = read.identity;
-      byIdentity_.emplace(read.identity, &folder);
+      if (!FolderByIdentity(read.identity)) keyByIdentity_.insert_or_assign(read.identity, folder.key);
     }
   }
 
@@ -154,7 +154,7 @@ RenameFile* RenameList::FindEntry(RenameFolder& folder, std::u16string_view name
 
 void RenameList::ClearList() {
   folders.clear();
-  byIdentity_.clear();
+  keyByIdentity_.clear();
   holdsFolders = false;
 }
 
@@ -197,13 +197,34 @@ void RenameList::ExcludeUnchanged() {
 }
 
 void RenameList::RemoveEmptyFolders() {
-  std::erase_if(folders, [&](const auto& item) {
-    if (!item.second->listing.empty()) return false;
-    if (auto known = byIdentity_.find(item.second->identity); known != byIdentity_.end() && known->second == item.second.get()) {
-      byIdentity_.erase(known);
-    }
-    return true;
-  });
+  std::erase_if(folders, [](const auto& item) { return item.second->listing.empty(); });
+}
+
+RenameFolder* RenameList::FolderByIdentity(const FolderIdentity& identity) {
+  const auto known = keyByIdentity_.find(identity);
+  if (known == keyByIdentity_.end()) return nullptr;
+  // The folder may have left the list since: the key is only trusted when it still
+  // leads to a folder of that identity.
+  const auto folder = folders.find(known->second);
+  if (folder == folders.end() || folder->second->identity != identity) {
+    keyByIdentity_.erase(known);
+    return nullptr;
+  }
+  return folder->second.get();
+}
+
+void RenameList::FolderRenamed(std::u16string_view oldPath, std::u16string_view newPath) {
+  std::vector<std::unique_ptr<RenameFolder>> moved;
+  for (auto it = folders.lower_bound(std::u16string(oldPath)); it != folders.end() && it->first.starts_with(oldPath);) {
+    moved.push_back(std::move(it->second));
+    it = folders.erase(it);
+  }
+  for (std::unique_ptr<RenameFolder>& folder : moved) {
+    folder->path = std::u16string(newPath) + folder->path.substr(oldPath.size());
+    folder->key = folder->path;
+    if (folder->identity != FolderIdentity{}) keyByIdentity_.insert_or_assign(folder->identity, folder->key);
+    folders.insert_or_assign(folder->key, std::move(folder));
+  }
 }
 
 std::vector<RenameFile*> RenameList::ListedEntries() {

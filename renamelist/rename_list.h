@@ -53,6 +53,9 @@ class RenameList {
   // The entry of that name as the folder's file system sees it: the same bytes where
   // names are case-sensitive; without regard to case (the exact name first) where not.
   RenameFile* FindEntry(RenameFolder& folder, std::u16string_view name);
+  // A folder on disk was renamed from `oldPath` to `newPath` (both ending in "/"): the
+  // folders of the list inside it, and itself, take their new paths.
+  void FolderRenamed(std::u16string_view oldPath, std::u16string_view newPath);
   // The order of a listing: without regard to case, then by the exact text.
   int CompareNames(std::u16string_view a, std::u16string_view b) const;
   // Whether two names of `folder` name the same entry there.
@@ -79,7 +82,7 @@ class RenameList {
   // view starts from before it sorts.
   std::vector<RenameFile*> ListedEntries();
 
-  std::map<std::u16string, std::unique_ptr<RenameFolder>> folders;  // by folder key
+  std::map<std::u16string, std::unique_ptr<RenameFolder>> folders;  // by folder key (its path)
   RenameStatus overallStatus = RenameStatus::Ready;  // Pending (0) stands for mixed problems
   bool hasRenames = false;
   bool hasChanges = false;
@@ -97,11 +100,13 @@ class RenameList {
   void RemoveEmptyFolders();
   // The index of `name` in the folder's listing by its file system's rules, or -1.
   std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name) const;
+  // The folder of the list with that identity, or null.
+  RenameFolder* FolderByIdentity(const FolderIdentity& identity);
 
   RenameListRules rules_;
   PatternMatcher matcher_;
-  // The folders by device and inode, to find one reached by another path.
-  std::unordered_map<FolderIdentity, RenameFolder*, FolderIdentityHash> byIdentity_;
+  // The keys of the folders by device and inode, to find one reached by another path.
+  std::unordered_map<FolderIdentity, std::u16string, FolderIdentityHash> keyByIdentity_;
 };
 
 }  // namespace velorin
