@@ -14,11 +14,18 @@ namespace velorin {
 std::optional<FileLock> FileLock::Acquire(const std::string& path, std::chrono::milliseconds wait, int& error) {
   const std::size_t slash = path.find_last_of('/');
   if (slash != std::string::npos && slash > 0) {
-    if ((error = MakeFoldersDurably(path.substr(0, slash))) != 0) return std::nullopt;
+    // A folder that cannot be made on a read-only disk may still be there.
+    error = MakeFoldersDurably(path.substr(0, slash));
+    if (error != 0 && error != EROFS) return std::nullopt;
   }
   int fd = -1;
-  if ((error = ActiveFileSystemCalls().Open(AT_FDCWD, path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, fd)) != 0) {
-    return std::nullopt;
+  FileSystemCalls& fs = ActiveFileSystemCalls();
+  if ((error = fs.Open(AT_FDCWD, path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, fd)) != 0) {
+    // A lock file that may only be read still takes the lock.
+    if ((error != EROFS && error != EACCES) || fs.Open(AT_FDCWD, path.c_str(), O_RDONLY | O_NOFOLLOW, fd) != 0) {
+      return std::nullopt;
+    }
+    error = 0;
   }
   OpenDescriptor file(fd);
   // flock belongs to the open file, not the process: a second opening in the same
