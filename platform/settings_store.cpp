@@ -315,7 +315,7 @@ Prepared PrepareStore(const std::string& path, FileAccess access) {
     if (access != FileAccess::ReadWrite) return fail(Finding::Failed, "the file is empty and cannot be written");
     if (!CreateSchema(*connection)) return fail(Finding::Failed, connection->Error());
   } else if (id != std::to_string(kApplicationId)) {
-    return fail(Finding::NotAStore, "the file is not a Velorin settings store");
+    return fail(Finding::NotAStore, "it is another program's database");
   }
   if (access == FileAccess::ReadWrite) {
     if (!SingleValue(*connection, "PRAGMA journal_mode = WAL", value) || value != "wal") {

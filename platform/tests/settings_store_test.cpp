@@ -219,7 +219,7 @@ TEST_F(SettingsStoreTest, OnlyADamagedVelorinStoreIsSetAsideAnythingElseIsLeftAs
   const Case cases[] = {
       {"text file", std::string(5000, 'z'), StoreDamage::Kind::NotAStore, "file is not a database"},
       {"another program's database", ForeignDatabase(folder_.PathOf("foreign.db")), StoreDamage::Kind::NotAStore,
-       "not a Velorin settings store"},
+       "another program's database"},
       {"a file in another encoding", std::string("\xFF\xFE#\0 \0", 6), StoreDamage::Kind::NotAStore, ""},
       {"truncated Velorin store", truncated, StoreDamage::Kind::SetAside, ""},
   };
