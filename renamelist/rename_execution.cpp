@@ -1,10 +1,9 @@
 #include "renamelist/rename_execution.h"
 
 #include <algorithm>
-#include <memory>
-#include <utility>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/text_format.h"
 #include "renamelist/list_strings.h"
