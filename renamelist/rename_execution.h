@@ -90,9 +90,9 @@ RenameOutcome RenameSelected(RenameList& list, std::span<RenameFile* const> sele
 RenameOutcome RenameSingle(RenameList& list, RenameFile& entry, RenameMonitor& monitor);
 
 // "Undo Rename": clears the list, moves each recorded pair back (new name to old name),
-// then lists exactly the restored files, or folders when the rename renamed folders. Pairs are replayed last-first, the exact
-// reverse of the rename, so a chain (x to y after y to z) comes back whole. The record
-// is emptied, also when cancelled.
+// then lists exactly the restored files, or folders when the rename renamed folders.
+// Pairs are replayed last-first, the exact reverse of the rename, so a chain (x to y
+// after y to z) comes back whole. The record is emptied, also when cancelled.
 RenameOutcome Undo(RenameList& list, UndoRecord& record, RenameMonitor& monitor);
 
 // The text of message 5019 for a failed move, for dialogs.
