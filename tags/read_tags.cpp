@@ -25,8 +25,8 @@
 namespace velorin::tags {
 namespace {
 
-// A TagLib file over a stream that is no format at all, for reading an ID3v2 tag found
-// inside a WAV or AIFF chunk.
+// A TagLib file over a stream that is no format at all, for reading the ID3 tags of an
+// MPEG file, or an ID3v2 tag found inside a WAV or AIFF chunk, where they lie.
 class PlainStreamFile final : public TagLib::File {
  public:
   explicit PlainStreamFile(TagLib::IOStream* stream) : TagLib::File(stream) {}
@@ -72,8 +72,8 @@ bool HasAllOfId3v1(const TagTexts& texts) {
          !texts.slots[VELOTAGS_ALBUM].empty() && !texts.slots[VELOTAGS_TRACKNO].empty();
 }
 
-// An MPEG file's tags: an ID3v2 tag at its start, an ID3v1 tag in its last 128 bytes,
-// read only when the first left one of its four slots empty. TagLib's MPEG reader would
+// An MPEG file's tags: an ID3v2 tag at its start, and an ID3v1 tag in its last 128 bytes,
+// read only when the ID3v2 tag left one of the four slots ID3v1 has empty. TagLib's MPEG reader would
 // also search the file for APE tags and audio frames, which costs several times what the
 // tags do.
 void ReadMpeg(TagLib::IOStream& stream, const SlotFrameFactory& factory, TagTexts& texts) {

@@ -3,7 +3,6 @@
 
 #include <cstring>
 #include <fcntl.h>
-#include <new>
 #include <string_view>
 #include <sys/stat.h>
 #include <taglib/tbytevectorstream.h>
