@@ -19,6 +19,7 @@
 #include <taglib/wavpackfile.h>
 #include <taglib/xiphcomment.h>
 
+#include "tags/asf_check.h"
 #include "tags/id3_frames.h"
 #include "tags/riff_chunks.h"
 
@@ -136,6 +137,7 @@ ReadResult ReadTags(TagLib::IOStream& stream, std::string_view name) {
       break;
     }
     case AudioKind::Asf: {
+      if (!AsfHeaderIsSound(stream)) break;
       TagLib::ASF::File file(&stream, false);
       if (file.isValid() && file.tag()) FillFromProperties(texts, file.tag()->properties());
       break;

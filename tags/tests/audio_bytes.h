@@ -139,6 +139,24 @@ inline Bytes Aiff(const Bytes& chunks) {
   return Ascii("FORM") + BigEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
 }
 
+inline Bytes AsfObject(const Bytes& guid, const Bytes& body) {
+  return guid + LittleEndian(static_cast<std::uint32_t>(24 + body.size()), 4) + LittleEndian(0, 4) + body;
+}
+
+// The smallest ASF file TagLib takes: its header with the file and stream properties,
+// and any more objects.
+inline Bytes AsfFile(const Bytes& moreObjects = {}, int moreCount = 0) {
+  const Bytes header = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+  const Bytes fileProperties = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+                                0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+  const Bytes streamProperties = {0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x11,
+                                  0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+  const Bytes objects =
+      AsfObject(fileProperties, Bytes(64, 0)) + AsfObject(streamProperties, Bytes(70, 0)) + moreObjects;
+  return header + LittleEndian(static_cast<std::uint32_t>(30 + objects.size()), 4) + LittleEndian(0, 4) +
+         LittleEndian(2 + moreCount, 4) + Bytes{1, 2} + objects;
+}
+
 // The texts velotags_read_memory gives for the bytes, by slot.
 struct Reading {
   int result = VELOTAGS_FAILED;

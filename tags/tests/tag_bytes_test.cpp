@@ -45,6 +45,11 @@ Slots Tags(std::u16string album, std::u16string composer, std::u16string title, 
   return {album, composer, title, subtitle, artist, conductor, track};
 }
 
+// ASF content description (title "T") and extended content description objects.
+const Bytes kAsfTitle = AsfObject({0x33, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C},
+                                  LittleEndian(4, 2) + Bytes(8, 0) + Bytes{'T', 0, 0, 0});
+const Bytes kAsfAttributes = {0x40, 0xA4, 0xD0, 0xD2, 0x07, 0xE3, 0xD2, 0x11, 0x97, 0xF0, 0x00, 0xA0, 0xC9, 0x5E, 0xA8, 0x50};
+
 struct Row {
   const char* label;
   Bytes bytes;
@@ -168,6 +173,10 @@ TEST(TagBytes, EachRowReadsAsExpected) {
        "take.wav", VELOTAGS_READ, Tags(u"Info album", u"", u"Wave \u00E9", u"", u"Info artist", u"", u"")},
       {"AIFF with an ID3 chunk", Aiff(RiffChunk("ID3 ", Id3v2(4, {{"TPE1", Latin1Field(u"Aiff artist")}}), true)),
        "take.aiff", VELOTAGS_READ, Only(VELOTAGS_ARTIST, u"Aiff artist")},
+      {"WMA with a title", AsfFile(kAsfTitle, 1), "song.wma", VELOTAGS_READ, Only(VELOTAGS_TITLE, u"T")},
+      {"WMA whose attribute list claims 65,000 entries in 6 bytes is not read",
+       AsfFile(kAsfTitle + AsfObject(kAsfAttributes, LittleEndian(65000, 2) + Bytes(6, 0)), 2), "song.wma",
+       VELOTAGS_READ, Slots(7)},
       {"Ogg stream of an unknown codec", Ascii("OggS") + Bytes(22, 0) + Bytes{1, 30} + Ascii("\x01theora") + Bytes(23, 0),
        "clip.ogg", VELOTAGS_NOT_AUDIO, Slots(7)},
       {"HEIC picture", BigEndian(24, 4) + Ascii("ftypheic") + BigEndian(0, 4) + Ascii("mif1heic"), "photo.heic",
