@@ -111,10 +111,9 @@ bool ContextHelp::eventFilter(QObject* watched, QEvent* event) {
     Show(context);
     return true;
   }
-  const QWidget* focus = QApplication::focusWidget();
-  if (!focus) focus = QApplication::activeModalWidget();
-  if (!focus) focus = QApplication::activeWindow();
-  Show(HelpContextOf(focus));
+  // The key reaches the window first and then its focused control: answer for the control.
+  if (!watched->isWidgetType()) return false;
+  Show(HelpContextOf(static_cast<QWidget*>(watched)));
   return true;
 }
 
