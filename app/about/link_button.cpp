@@ -32,14 +32,14 @@ QFont LinkButton::LinkFont() const {
 
 QSize LinkButton::sizeHint() const {
   const QFontMetrics metrics(LinkFont());
-  return {metrics.horizontalAdvance(text()) + 8, metrics.height() + 6};
+  return {metrics.horizontalAdvance(text()) + 4, metrics.height() + 6};
 }
 
 void LinkButton::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setFont(LinkFont());
   painter.setPen(LinkColor(palette(), hover_));
-  const QRect textRect = rect().adjusted(4, 3, -4, -3);
+  const QRect textRect = rect().adjusted(1, 3, -1, -3);
   painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
   if (hasFocus()) {
     QStyleOptionFocusRect focus;

@@ -1,6 +1,7 @@
 #include "app/help/help_topics.h"
 
 #include <algorithm>
+#include <QtGlobal>
 #include <array>
 
 #include "app/help/help_contexts.h"
@@ -142,6 +143,12 @@ std::vector<int> HelpContextsWithTopics() {
   return contexts;
 }
 
-QString HelpFolder() { return QString::fromStdString(ProgramFolder()) + QStringLiteral("/help"); }
+QString HelpFolder() {
+  // Tests and tools that run from another folder name the programs' folder, as for default.cmds.
+  const QString programs = qEnvironmentVariableIsEmpty("VELORIN_BIN_DIR")
+                               ? QString::fromStdString(ProgramFolder())
+                               : qEnvironmentVariable("VELORIN_BIN_DIR");
+  return programs + QStringLiteral("/help");
+}
 
 }  // namespace velorin

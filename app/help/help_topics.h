@@ -10,7 +10,7 @@ namespace velorin {
 QString HelpTopicFor(int context);
 // Every context that has a topic of its own, for checks.
 std::vector<int> HelpContextsWithTopics();
-// The folder of the help files: "help" beside the program.
+// The folder of the help files: "help" beside the program ($VELORIN_BIN_DIR when set).
 QString HelpFolder();
 // The first page of the help.
 QString HelpContentsTopic();

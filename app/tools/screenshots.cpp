@@ -56,6 +56,13 @@ QPalette DarkPalette() {
   palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
   palette.setColor(QPalette::HighlightedText, Qt::white);
   palette.setColor(QPalette::Link, QColor(110, 170, 255));
+  // The bevels a dark desktop theme gives; Fusion draws disabled text with the light one.
+  palette.setColor(QPalette::Light, QColor(70, 70, 74));
+  palette.setColor(QPalette::Midlight, QColor(58, 58, 62));
+  palette.setColor(QPalette::Mid, QColor(36, 36, 38));
+  palette.setColor(QPalette::Dark, QColor(25, 25, 27));
+  palette.setColor(QPalette::Shadow, QColor(10, 10, 10));
+  palette.setColor(QPalette::Disabled, QPalette::Light, window);
   palette.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
   palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
   palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
