@@ -13,6 +13,7 @@
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
 #include "app/main/context_menus.h"
+#include "app/settings/recent_folder_list.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/startup_args.h"
 #include "app/settings/view_settings.h"
@@ -46,8 +47,9 @@ bool IsNetworkPath(std::u16string_view path) {
   return colon != std::u16string_view::npos && colon > 0 && path.substr(0, colon).find(u'/') == std::u16string_view::npos;
 }
 
-FolderBrowserView::FolderBrowserView(CommandPanel& panel, ContextMenus& menus, QWidget* parent)
-    : QFrame(parent), panel_(panel), menus_(menus) {
+FolderBrowserView::FolderBrowserView(CommandPanel& panel, RecentFolderList& recentFolders, ContextMenus& menus,
+                                     QWidget* parent)
+    : QFrame(parent), panel_(panel), recentFolders_(recentFolders), menus_(menus) {
   setObjectName(QStringLiteral("folderBrowser"));
   setAccessibleName(AppText(str::kFolderPaneName));
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -75,6 +77,14 @@ void FolderBrowserView::ReadFolder(bool keepList) {
     list.RematchAll();
   }
   panel_.RefreshList();
+}
+
+bool FolderBrowserView::OpenClickedFolder(std::u16string_view path, bool keepList) {
+  if (!SelectPath(path)) return false;
+  ReadFolder(keepList);
+  recentFolders_.Add(selected_.size() > 1 ? std::u16string_view(selected_).substr(0, selected_.size() - 1)
+                                          : std::u16string_view(selected_));
+  return true;
 }
 
 void FolderBrowserView::ApplyStartupSelection(const StartupArgs& args, const ViewSettings& settings) {

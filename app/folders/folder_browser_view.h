@@ -9,6 +9,7 @@ namespace velorin {
 
 class CommandPanel;
 class ContextMenus;
+class RecentFolderList;
 class ViewSettings;
 struct StartupArgs;
 
@@ -16,7 +17,8 @@ class FolderBrowserView : public QFrame {
   Q_OBJECT
 
  public:
-  FolderBrowserView(CommandPanel& panel, ContextMenus& menus, QWidget* parent = nullptr);
+  FolderBrowserView(CommandPanel& panel, RecentFolderList& recentFolders, ContextMenus& menus,
+                    QWidget* parent = nullptr);
 
   // Makes the folder of `path` the selected folder when it exists; false otherwise (the
   // selection stays as it was).
@@ -26,6 +28,10 @@ class FolderBrowserView : public QFrame {
   // Reads the selected folder's files into the rename list, emptying it first unless
   // `keepList`; then matches and refreshes the list.
   void ReadFolder(bool keepList);
+  // What a click on a folder does: it becomes the selected folder and its files are read
+  // into the list (added to it with `keepList`, Ctrl held); it becomes the first recent
+  // folder. False when the folder does not exist.
+  bool OpenClickedFolder(std::u16string_view path, bool keepList);
   // At start-up: with files on the command line, the first one's folder is selected
   // and nothing is read; otherwise "Last folder", or the Documents folder when that is
   // empty, is selected and read as if clicked.
@@ -44,6 +50,7 @@ class FolderBrowserView : public QFrame {
 
  private:
   CommandPanel& panel_;
+  RecentFolderList& recentFolders_;
   ContextMenus& menus_;
   std::u16string selected_;
 };

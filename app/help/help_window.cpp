@@ -40,7 +40,7 @@ QToolButton* MakeToolButton(QStyle::StandardPixmap pixmap, int textNumber, QWidg
 }  // namespace
 
 HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
-    : QWidget(parent, Qt::Window), library_(std::make_unique<HelpLibrary>(folder)) {
+    : QMainWindow(parent), library_(std::make_unique<HelpLibrary>(folder)) {
   setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(AppText(str::kHelpCaption));
   setWindowIcon(AppIcon());
@@ -83,9 +83,11 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({260, 620});
 
-  auto* layout = new QVBoxLayout(this);
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
   layout->addLayout(tools);
   layout->addWidget(splitter, 1);
+  setCentralWidget(central);
   resize(900, 640);
 }
 

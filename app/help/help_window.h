@@ -2,7 +2,7 @@
 // The help window: the topics of the help folder in a browser, with their contents,
 // a keyword index and a word search beside them. One window serves the whole program.
 #include <QString>
-#include <QWidget>
+#include <QMainWindow>
 #include <memory>
 
 #include "app/help/help_library.h"
@@ -16,7 +16,7 @@ class QToolButton;
 
 namespace velorin {
 
-class HelpWindow : public QWidget {
+class HelpWindow : public QMainWindow {
   Q_OBJECT
 
  public:

@@ -62,12 +62,13 @@ MainWindow::MainWindow(Application& app) : app_(app) {
   menus_ = std::make_unique<ContextMenus>(*actions_, this);
 
   panel_ = new CommandPanel(app.options(), app.commandStore(), app.viewSettings(), *menus_);
-  folders_ = new FolderBrowserView(*panel_, *menus_);
+  folders_ = new FolderBrowserView(*panel_, app.recentFolders(), *menus_);
   panel_->SetSelectedFolderSource([this] { return folders_->SelectedFolderPath(); });
   document_ = std::make_unique<RenamerDocument>(*folders_, app.recentFolders());
 
   splitter_ = new QSplitter(Qt::Horizontal);
   splitter_->setObjectName(QStringLiteral("mainSplitter"));
+  splitter_->setAccessibleName(AppText(str::kPanesName));
   splitter_->setChildrenCollapsible(false);
   splitter_->addWidget(folders_);
   splitter_->addWidget(panel_);

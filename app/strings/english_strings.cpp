@@ -80,6 +80,7 @@ constexpr std::array kEnglish = {
     StringEntry{6134, u"Rename list"},
     StringEntry{6135, u"Status bar"},
     StringEntry{6136, u"Main menu"},
+    StringEntry{6137, u"Window panes"},
 
     // Options.
     StringEntry{6200, u"General"},

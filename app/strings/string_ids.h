@@ -87,6 +87,7 @@ inline constexpr int kCommandControlsName = 6133;
 inline constexpr int kRenameListName = 6134;
 inline constexpr int kStatusBarName = 6135;
 inline constexpr int kMenuBarName = 6136;
+inline constexpr int kPanesName = 6137;
 
 // Options.
 inline constexpr int kGeneralPage = 6200;

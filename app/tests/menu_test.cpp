@@ -278,8 +278,12 @@ class MenuTest : public QObject {
     home_->File(QStringLiteral("music/one.mp3"));
     home_->File(QStringLiteral("music/two.mp3"));
     const std::u16string music = U16Path(home_->path(QStringLiteral("music")));
-    app_->recentFolders().Add(music);
-    app_->recentFolders().Add(U16Path(home_->documents()));
+    // Folders clicked in the folder pane are the recent ones; Ctrl+click adds to the list.
+    QVERIFY(window.folderBrowser()->OpenClickedFolder(music, false));
+    QVERIFY(window.folderBrowser()->OpenClickedFolder(U16Path(home_->documents()), true));
+    QCOMPARE(window.renameListView()->rowCount(), std::size_t{5});
+    QVERIFY(!window.folderBrowser()->OpenClickedFolder(music + u"-gone", false));
+    QCOMPARE(app_->recentFolders().folders(), (std::vector<std::u16string>{U16Path(home_->documents()), music}));
     window.RebuildRecentFolders();
     RecentFoldersMenu* menu = window.recentFoldersMenu();
     QVERIFY(menu->menuAction()->isEnabled());

@@ -148,6 +148,22 @@ class StartupTest : public QObject {
     QVERIFY(ReadDword(home.Store(), settings_keys::kSettings, names::kBrowserWidth));
   }
 
+  void aMissingDefaultCommandsFileIsReported() {
+    TestHome home;
+    const QByteArray programs = qgetenv("VELORIN_BIN_DIR");
+    qputenv("VELORIN_BIN_DIR", home.path().toLocal8Bit());  // a folder without default.cmds
+    ModalAnswers answers;
+    auto app = StartProgram(home);
+    qputenv("VELORIN_BIN_DIR", programs);
+    QVERIFY(app);
+    QVERIFY(answers.WaitFor(1));
+    QCOMPARE(answers.seen().front().helpContext, 5044);
+    QVERIFY(answers.seen().front().text.startsWith(QStringLiteral("Failed to read the commands from the file \"") +
+                                                   home.path() + QStringLiteral("/default.cmds\"\n(")));
+    QCOMPARE(app->mainWindow()->commandPanel()->store().count(), std::size_t{0});
+    EndProgram(*app);
+  }
+
   void closingSavesTheRecentCommands() {
     TestHome home;
     auto app = StartProgram(home);
