@@ -67,7 +67,7 @@ bool Application::Start() {
   mainWindow_->folderBrowser()->ApplyStartupSelection(args_, viewSettings_);
   mainWindow_->UpdateCommandStates();
 
-  mainWindow_->installEventFilter(this);
+  if (args_.quitAfterPaint) mainWindow_->installEventFilter(this);
   mainWindow_->ShowAsSaved(viewSettings_);
 
   // Problems found on the way are told once the window stands.
@@ -109,8 +109,8 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mainWindow_.get() && event->type() == QEvent::Paint && !painted_) {
     painted_ = true;
     mainWindow_->removeEventFilter(this);
-    Q_EMIT firstPainted();
-    if (args_.quitAfterPaint) QTimer::singleShot(0, mainWindow_.get(), &QWidget::close);
+    // Start-up timing: the window stands, painted once; end the normal way.
+    QTimer::singleShot(0, mainWindow_.get(), &QWidget::close);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -53,10 +53,6 @@ class Application : public QObject {
   ContextHelp& contextHelp() const { return *contextHelp_; }
   const QString& versionText() const { return versionText_; }
 
- Q_SIGNALS:
-  // The main window has been painted for the first time.
-  void firstPainted();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
