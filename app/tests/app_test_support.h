@@ -115,6 +115,36 @@ inline void EndProgram(Application& app) {
   app.Exit();
 }
 
+// A test class whose every test function runs a freshly started program in a fresh
+// home, ended afterwards. `PrepareHome` puts files in place before the start.
+class ProgramTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  virtual void PrepareHome(const TestHome& /*home*/) {}
+  TestHome& home() { return *home_; }
+  Application& app() { return *app_; }
+  MainWindow& window() { return *app_->mainWindow(); }
+
+ private Q_SLOTS:
+  void init() {
+    home_ = std::make_unique<TestHome>();
+    PrepareHome(*home_);
+    app_ = StartProgram(*home_);
+    QVERIFY(app_);
+  }
+
+  void cleanup() {
+    if (app_) EndProgram(*app_);
+    app_.reset();
+    home_.reset();
+  }
+
+ private:
+  std::unique_ptr<TestHome> home_;
+  std::unique_ptr<Application> app_;
+};
+
 // A modal box seen by ModalAnswers.
 struct SeenBox {
   int helpContext = 0;

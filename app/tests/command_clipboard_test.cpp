@@ -9,29 +9,17 @@
 
 namespace velorin::testing {
 
-class CommandClipboardTest : public QObject {
+class CommandClipboardTest : public ProgramTest {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() {
-    home_ = std::make_unique<TestHome>();
-    app_ = StartProgram(*home_);
-    QVERIFY(app_);
-  }
-
-  void cleanup() {
-    if (app_) EndProgram(*app_);
-    app_.reset();
-    home_.reset();
-  }
-
   void copyPutsTheCommandOnTheClipboard() {
-    CommandPanel& panel = *app_->mainWindow()->commandPanel();
+    CommandPanel& panel = *window().commandPanel();
     RenameCommand command;
     QVERIFY(ReadCommandText(u"'Renumber' E '' {*} {# +0(3) +10} {*}", command));
     panel.ApplyCommand(command);
     ModalAnswers answers;
-    app_->mainWindow()->actions()[CommandId::CopyCommand]->trigger();
+    window().actions()[CommandId::CopyCommand]->trigger();
     QCOMPARE(answers.seen().size(), std::size_t{1});
     QCOMPARE(answers.seen().front().helpContext, 5072);
     QCOMPARE(answers.seen().front().text,
@@ -55,11 +43,11 @@ class CommandClipboardTest : public QObject {
     QFETCH(QString, clipboard);
     QFETCH(int, message);
     QFETCH(QString, pattern);
-    CommandPanel& panel = *app_->mainWindow()->commandPanel();
+    CommandPanel& panel = *window().commandPanel();
     const RenameCommand before = panel.CurrentCommand();
     QGuiApplication::clipboard()->setText(clipboard);
     ModalAnswers answers;
-    app_->mainWindow()->actions()[CommandId::PasteCommand]->trigger();
+    window().actions()[CommandId::PasteCommand]->trigger();
     if (message == 0) {
       QVERIFY(answers.seen().empty());
       QCOMPARE(panel.renameType(), RenameType::Advanced);
@@ -74,26 +62,23 @@ class CommandClipboardTest : public QObject {
   }
 
   void aCopiedCommandPastesBackTheSame() {
-    CommandPanel& panel = *app_->mainWindow()->commandPanel();
+    CommandPanel& panel = *window().commandPanel();
     RenameCommand command;
     QVERIFY(ReadCommandText(u"'Tidy' E '' {* T ' ' '_'} {'' ' (1)'}", command));
     panel.ApplyCommand(command);
     {
       ModalAnswers answers;
-      app_->mainWindow()->actions()[CommandId::CopyCommand]->trigger();
+      window().actions()[CommandId::CopyCommand]->trigger();
     }
     panel.ResetCurrentType();
     QVERIFY(panel.CurrentCommand().pattern == u"*");
-    app_->mainWindow()->actions()[CommandId::PasteCommand]->trigger();
+    window().actions()[CommandId::PasteCommand]->trigger();
     RenameCommand expected = command;
     expected.storageKey.clear();
     QCOMPARE(QString::fromStdU16String(WriteCommandText(panel.CurrentCommand())),
              QString::fromStdU16String(WriteCommandText(expected)));
   }
 
- private:
-  std::unique_ptr<TestHome> home_;
-  std::unique_ptr<Application> app_;
 };
 
 }  // namespace velorin::testing

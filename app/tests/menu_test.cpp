@@ -45,25 +45,16 @@ QLineEdit* AddTextField(MainWindow& window) {
 
 }  // namespace
 
-class MenuTest : public QObject {
+class MenuTest : public ProgramTest {
   Q_OBJECT
 
- private Q_SLOTS:
-  void init() {
-    home_ = std::make_unique<TestHome>();
+  void PrepareHome(const TestHome& home) override {
     for (const char* name : {"IMG_1.jpg", "IMG_2.jpg", "notes.txt"}) {
-      home_->File(QStringLiteral("Documents/") + QLatin1String(name));
+      home.File(QStringLiteral("Documents/") + QLatin1String(name));
     }
-    app_ = StartProgram(*home_);
-    QVERIFY(app_);
   }
 
-  void cleanup() {
-    if (app_) EndProgram(*app_);
-    app_.reset();
-    home_.reset();
-  }
-
+ private Q_SLOTS:
   void commandsHaveTheirTextsKeysAndPrompts_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("text");
@@ -113,7 +104,7 @@ class MenuTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, keys);
     QFETCH(QString, prompt);
-    QAction* action = Command(*app_->mainWindow(), static_cast<CommandId>(id));
+    QAction* action = Command(window(), static_cast<CommandId>(id));
     QVERIFY(action);
     QCOMPARE(action->text(), text);
     QStringList shortcuts;
@@ -124,7 +115,7 @@ class MenuTest : public QObject {
 
   void menusHoldTheirCommandsInOrder() {
     QStringList menus;
-    for (QAction* top : app_->mainWindow()->menuBar()->actions()) {
+    for (QAction* top : window().menuBar()->actions()) {
       QStringList items;
       for (QAction* item : top->menu()->actions()) items.push_back(item->isSeparator() ? "-" : item->text());
       menus.push_back(top->text() + ": " + items.join('|'));
@@ -162,7 +153,7 @@ class MenuTest : public QObject {
     QFETCH(bool, undo);
     QFETCH(QString, focus);
     QFETCH(QString, enabled);
-    MainWindow& window = *app_->mainWindow();
+    MainWindow& window = this->window();
     CommandPanel& panel = *window.commandPanel();
     if (!command.isEmpty()) Apply(panel, reinterpret_cast<const char16_t*>(command.utf16()));
     if (emptyList) panel.ClearList();
@@ -191,7 +182,7 @@ class MenuTest : public QObject {
   }
 
   void escapeClearsTheListOnlyWhenItHoldsEntries() {
-    MainWindow& window = *app_->mainWindow();
+    MainWindow& window = this->window();
     window.folderBrowser()->setFocus();
     QCOMPARE(window.renameListView()->rowCount(), std::size_t{3});
     QTest::keyClick(window.folderBrowser(), Qt::Key_Escape);
@@ -203,7 +194,7 @@ class MenuTest : public QObject {
   }
 
   void statusBarShowsTheHighlightedCommandsPrompt() {
-    MainWindow& window = *app_->mainWindow();
+    MainWindow& window = this->window();
     QMenu* file = window.menuBar()->actions().front()->menu();
     file->popup(window.mapToGlobal(QPoint(10, 10)));
     QVERIFY(QTest::qWaitForWindowExposed(file));
@@ -218,7 +209,7 @@ class MenuTest : public QObject {
   }
 
   void editCommandsWorkOnTextFieldsOnly() {
-    MainWindow& window = *app_->mainWindow();
+    MainWindow& window = this->window();
     QLineEdit* field = AddTextField(window);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("pasted"));
@@ -240,7 +231,7 @@ class MenuTest : public QObject {
   }
 
   void f6MovesBetweenThePanes() {
-    MainWindow& window = *app_->mainWindow();
+    MainWindow& window = this->window();
     window.folderBrowser()->setFocus();
     QTRY_VERIFY(window.folderBrowser()->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
@@ -252,7 +243,7 @@ class MenuTest : public QObject {
   }
 
   void ctrlZReachesNoCommand() {
-    MainWindow& window = *app_->mainWindow();
+    MainWindow& window = this->window();
     window.commandPanel()->undoRecord().groups.push_back({u"/tmp/", {{u"a", u"b"}}});
     window.UpdateCommandStates();
     QSignalSpy undone(Command(window, CommandId::UndoRename), &QAction::triggered);
@@ -272,32 +263,32 @@ class MenuTest : public QObject {
   }
 
   void recentFoldersOpenTheirFolder() {
-    MainWindow& window = *app_->mainWindow();
+    MainWindow& window = this->window();
     window.RebuildRecentFolders();
     QVERIFY(!window.recentFoldersMenu()->menuAction()->isEnabled());
-    home_->File(QStringLiteral("music/one.mp3"));
-    home_->File(QStringLiteral("music/two.mp3"));
-    const std::u16string music = U16Path(home_->path(QStringLiteral("music")));
+    home().File(QStringLiteral("music/one.mp3"));
+    home().File(QStringLiteral("music/two.mp3"));
+    const std::u16string music = U16Path(home().path(QStringLiteral("music")));
     // Folders clicked in the folder pane are the recent ones; Ctrl+click adds to the list.
     QVERIFY(window.folderBrowser()->OpenClickedFolder(music, false));
-    QVERIFY(window.folderBrowser()->OpenClickedFolder(U16Path(home_->documents()), true));
+    QVERIFY(window.folderBrowser()->OpenClickedFolder(U16Path(home().documents()), true));
     QCOMPARE(window.renameListView()->rowCount(), std::size_t{5});
     QVERIFY(!window.folderBrowser()->OpenClickedFolder(music + u"-gone", false));
-    QCOMPARE(app_->recentFolders().folders(), (std::vector<std::u16string>{U16Path(home_->documents()), music}));
+    QCOMPARE(app().recentFolders().folders(), (std::vector<std::u16string>{U16Path(home().documents()), music}));
     window.RebuildRecentFolders();
     RecentFoldersMenu* menu = window.recentFoldersMenu();
     QVERIFY(menu->menuAction()->isEnabled());
     QCOMPARE(menu->actions().size(), 2);
-    QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("&2 ") + home_->path(QStringLiteral("music")));
+    QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("&2 ") + home().path(QStringLiteral("music")));
     QCOMPARE(menu->actions().at(1)->statusTip(), QStringLiteral("Select this folder"));
     menu->actions().at(1)->trigger();
     QCOMPARE(window.folderBrowser()->SelectedFolderPath(), music + u"/");
     QCOMPARE(window.renameListView()->rowCount(), std::size_t{2});
-    QCOMPARE(app_->recentFolders().folders().front(), music);
+    QCOMPARE(app().recentFolders().folders().front(), music);
   }
 
   void contextMenusShowTheirItemsAndRunTheirCommands() {
-    MainWindow& window = *app_->mainWindow();
+    MainWindow& window = this->window();
     const auto texts = [](QMenu* menu) {
       QStringList items;
       for (QAction* item : menu->actions()) items.push_back(item->isSeparator() ? "-" : item->text());
@@ -322,27 +313,24 @@ class MenuTest : public QObject {
   }
 
   void f1AndWhatsThisShowTheTopicOfWhatIsPointedAt() {
-    MainWindow& window = *app_->mainWindow();
+    MainWindow& window = this->window();
     window.folderBrowser()->setFocus();
     QTRY_VERIFY(window.folderBrowser()->hasFocus());
     QTest::keyClick(window.folderBrowser(), Qt::Key_F1);
-    QVERIFY(app_->helpWindow());
-    QCOMPARE(app_->helpWindow()->currentTopic(), QStringLiteral("folder_tree.html"));
+    QVERIFY(app().helpWindow());
+    QCOMPARE(app().helpWindow()->currentTopic(), QStringLiteral("folder_tree.html"));
 
     window.activateWindow();
     Command(window, CommandId::WhatsThis)->trigger();
-    QVERIFY(app_->contextHelp().inWhatsThisMode());
+    QVERIFY(app().contextHelp().inWhatsThisMode());
     QTest::mouseClick(window.renameListView(), Qt::LeftButton);
-    QVERIFY(!app_->contextHelp().inWhatsThisMode());
-    QCOMPARE(app_->helpWindow()->currentTopic(), QStringLiteral("rename_list.html"));
+    QVERIFY(!app().contextHelp().inWhatsThisMode());
+    QCOMPARE(app().helpWindow()->currentTopic(), QStringLiteral("rename_list.html"));
 
     Command(window, CommandId::HelpTopics)->trigger();
-    QCOMPARE(app_->helpWindow()->currentTopic(), QStringLiteral("index.html"));
+    QCOMPARE(app().helpWindow()->currentTopic(), QStringLiteral("index.html"));
   }
 
- private:
-  std::unique_ptr<TestHome> home_;
-  std::unique_ptr<Application> app_;
 };
 
 }  // namespace velorin::testing

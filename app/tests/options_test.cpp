@@ -47,29 +47,17 @@ void AddRecentCommands(CommandPanel& panel, int count) {
 
 }  // namespace
 
-class OptionsTest : public QObject {
+class OptionsTest : public ProgramTest {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() {
-    home_ = std::make_unique<TestHome>();
-    app_ = StartProgram(*home_);
-    QVERIFY(app_);
-  }
-
-  void cleanup() {
-    if (app_) EndProgram(*app_);
-    app_.reset();
-    home_.reset();
-  }
-
   void theSheetShowsTheStoredValues() {
-    const SettingsStore& store = app_->store();
+    const SettingsStore& store = app().store();
     SetDword(store, settings_keys::kOptions, names::kRecentFolderCount, 7);
     SetDword(store, settings_keys::kOptions, names::kShellContextMenu, 1);
     SetDword(store, settings_keys::kOptions, names::kShellContextMenuIcon, 0);
-    app_->mainWindow()->renameListView()->SetColumnShown(ListColumn::ReadOnly, true);
-    RunOptionsWith(*app_->mainWindow(), [](OptionsDialog& dialog) {
+    window().renameListView()->SetColumnShown(ListColumn::ReadOnly, true);
+    RunOptionsWith(window(), [](OptionsDialog& dialog) {
       QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
       QCOMPARE(dialog.pages()->count(), 3);
       QCOMPARE(dialog.pages()->tabText(0), QStringLiteral("General"));
@@ -88,13 +76,13 @@ class OptionsTest : public QObject {
   }
 
   void okWritesWhatChanged() {
-    CommandPanel& panel = *app_->mainWindow()->commandPanel();
+    CommandPanel& panel = *window().commandPanel();
     AddRecentCommands(panel, 3);
-    RunOptionsWith(*app_->mainWindow(), [](OptionsDialog& dialog) {
+    RunOptionsWith(window(), [](OptionsDialog& dialog) {
       dialog.generalPage()->commandCountEdit()->setText(QStringLiteral("0"));
       dialog.columnsPage()->modifiedBox()->setChecked(true);
     }, QDialogButtonBox::Ok);
-    const SettingsStore& store = app_->store();
+    const SettingsStore& store = app().store();
     QCOMPARE(ReadDword(store, settings_keys::kOptions, settings_keys::kRecentCommandCount),
              std::optional<std::uint32_t>(0));
     QCOMPARE(panel.recentCommands().commands().count(), std::size_t{0});
@@ -102,7 +90,7 @@ class OptionsTest : public QObject {
     QVERIFY(!ReadDword(store, settings_keys::kOptions, names::kRecentFolderCount));
     QCOMPARE(ReadDword(store, settings_keys::kOptions, names::kShellContextMenu), std::optional<std::uint32_t>(2));
     QCOMPARE(ReadDword(store, settings_keys::kOptions, names::kShellContextMenuIcon), std::optional<std::uint32_t>(1));
-    QVERIFY(app_->mainWindow()->renameListView()->IsColumnShown(ListColumn::Modified));
+    QVERIFY(window().renameListView()->IsColumnShown(ListColumn::Modified));
   }
 
   void explorerBoxesFollowTheFirstOne_data() {
@@ -120,10 +108,10 @@ class OptionsTest : public QObject {
     QFETCH(int, icon);
     QFETCH(int, writtenMode);
     QFETCH(int, writtenIcon);
-    const SettingsStore& store = app_->store();
+    const SettingsStore& store = app().store();
     SetDword(store, settings_keys::kOptions, names::kShellContextMenu, static_cast<std::uint32_t>(mode));
     SetDword(store, settings_keys::kOptions, names::kShellContextMenuIcon, static_cast<std::uint32_t>(icon));
-    RunOptionsWith(*app_->mainWindow(), [&](OptionsDialog& dialog) {
+    RunOptionsWith(window(), [&](OptionsDialog& dialog) {
       ExplorerOptionsPage& page = *dialog.explorerPage();
       dialog.pages()->setCurrentWidget(&page);
       QCOMPARE(page.submenuBox()->isEnabled(), mode != 0);
@@ -139,18 +127,18 @@ class OptionsTest : public QObject {
   }
 
   void cancelKeepsTheListsClearedAtOnce() {
-    CommandPanel& panel = *app_->mainWindow()->commandPanel();
+    CommandPanel& panel = *window().commandPanel();
     AddRecentCommands(panel, 2);
-    app_->recentFolders().Add(U16Path(home_->documents()));
-    RunOptionsWith(*app_->mainWindow(), [](OptionsDialog& dialog) {
+    app().recentFolders().Add(U16Path(home().documents()));
+    RunOptionsWith(window(), [](OptionsDialog& dialog) {
       dialog.generalPage()->folderCountEdit()->setText(QStringLiteral("9"));
       QTest::mouseClick(dialog.generalPage()->clearFoldersButton(), Qt::LeftButton);
       QTest::mouseClick(dialog.generalPage()->clearCommandsButton(), Qt::LeftButton);
       QVERIFY(dialog.isVisible());
     }, QDialogButtonBox::Cancel);
-    QVERIFY(app_->recentFolders().empty());
+    QVERIFY(app().recentFolders().empty());
     QCOMPARE(panel.recentCommands().commands().count(), std::size_t{0});
-    QVERIFY(!ReadDword(app_->store(), settings_keys::kOptions, names::kRecentFolderCount));
+    QVERIFY(!ReadDword(app().store(), settings_keys::kOptions, names::kRecentFolderCount));
   }
 
   void countsOutsideTheRangeKeepTheSheetOpen_data() {
@@ -169,7 +157,7 @@ class OptionsTest : public QObject {
     ModalAnswers answers;
     bool stayedOpen = false;
     bool focused = false;
-    RunOptionsWith(*app_->mainWindow(), [&](OptionsDialog& dialog) {
+    RunOptionsWith(window(), [&](OptionsDialog& dialog) {
       dialog.pages()->setCurrentIndex(2);
       dialog.generalPage()->commandCountEdit()->setText(typed);
       dialog.buttons()->button(QDialogButtonBox::Ok)->click();
@@ -183,12 +171,9 @@ class OptionsTest : public QObject {
     QCOMPARE(answers.seen().front().text, text);
     QVERIFY(stayedOpen);
     QVERIFY(focused);
-    QVERIFY(!ReadDword(app_->store(), settings_keys::kOptions, settings_keys::kRecentCommandCount));
+    QVERIFY(!ReadDword(app().store(), settings_keys::kOptions, settings_keys::kRecentCommandCount));
   }
 
- private:
-  std::unique_ptr<TestHome> home_;
-  std::unique_ptr<Application> app_;
 };
 
 }  // namespace velorin::testing
