@@ -13,6 +13,7 @@
 #include "app/about/link_button.h"
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
+#include "app/messages/dialog_buttons.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
 #include "app/style/app_icon.h"
@@ -74,6 +75,7 @@ AboutDialog::AboutDialog(const QString& versionText, QWidget* parent) : QDialog(
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   buttons->setObjectName(QStringLiteral("aboutButtons"));
+  UseTableTexts(*buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);
 

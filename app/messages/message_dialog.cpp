@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/help/context_help.h"
+#include "app/messages/dialog_buttons.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
 
@@ -56,9 +57,8 @@ MessageDialog::MessageDialog(QWidget* parent, int helpContext, const QString& te
   box->setObjectName(QStringLiteral("messageButtons"));
   box->addButton(QDialogButtonBox::Ok);
   if (buttons == MessageButtons::OkCancel) box->addButton(QDialogButtonBox::Cancel);
-  auto* help = box->addButton(QDialogButtonBox::Help);
-  help->setText(AppText(str::kHelpButton));
-  help->setAutoDefault(false);
+  box->addButton(QDialogButtonBox::Help)->setAutoDefault(false);
+  UseTableTexts(*box);
   connect(box, &QDialogButtonBox::helpRequested, this, [this] { RequestHelp(helpContext_); });
   connect(box, &QDialogButtonBox::accepted, this, [this] {
     answer_ = QDialogButtonBox::Ok;

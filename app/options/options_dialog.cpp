@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/help/context_help.h"
+#include "app/messages/dialog_buttons.h"
 #include "app/options/column_options_page.h"
 #include "app/options/explorer_options_page.h"
 #include "app/options/general_options_page.h"
@@ -32,6 +33,11 @@ OptionsDialog::OptionsDialog(const OptionsValues& values, QWidget* parent) : QDi
   pages_->addTab(columns_, AppText(str::kColumnsPage));
   pages_->addTab(explorer_, AppText(str::kExplorerPage));
 
+  // F1 on the tabs or the buttons explains the page shown.
+  SetHelpContext(this, HelpContextOf(general_));
+  connect(pages_, &QTabWidget::currentChanged, this,
+          [this] { SetHelpContext(this, HelpContextOf(pages_->currentWidget())); });
+
   general_->SetCounts(values.recentFolderCount, values.recentCommandCount);
   columns_->fileSizeBox()->setChecked(values.showFileSize);
   columns_->modifiedBox()->setChecked(values.showModified);
@@ -40,7 +46,7 @@ OptionsDialog::OptionsDialog(const OptionsValues& values, QWidget* parent) : QDi
 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
   buttons_->setObjectName(QStringLiteral("optionsButtons"));
-  buttons_->button(QDialogButtonBox::Help)->setText(AppText(str::kHelpButton));
+  UseTableTexts(*buttons_);
   connect(buttons_, &QDialogButtonBox::accepted, this, &OptionsDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &OptionsDialog::reject);
   connect(buttons_, &QDialogButtonBox::helpRequested, this,

@@ -152,6 +152,9 @@ constexpr std::array kEnglish = {
                 u"Velorin's settings file \"%1\" can not be used (%2).%nVelorin starts with its default settings, "
                 u"and changes to them will not be kept.  (Press F1 for help)."},
 
+    StringEntry{6357, u"OK"},
+    StringEntry{6358, u"Cancel"},
+
     // The command line.
     StringEntry{6400,
                 u"Usage: velorin [OPTION]... [FILE]...\n"

@@ -152,6 +152,8 @@ inline constexpr int kClipboardRefused = 6353;
 inline constexpr int kHelpButton = 6354;
 inline constexpr int kMessageTextName = 6355;
 inline constexpr int kStoreUnusable = 6356;
+inline constexpr int kOkButton = 6357;
+inline constexpr int kCancelButton = 6358;
 
 // The command line.
 inline constexpr int kUsage = 6400;
