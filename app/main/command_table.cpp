@@ -4,9 +4,9 @@
 
 namespace velorin {
 
-std::span<const CommandSpec> CommandTable() {
+std::span<const CommandEntry> CommandTable() {
   using K = QKeySequence;
-  static const std::vector<CommandSpec> table = {
+  static const std::vector<CommandEntry> table = {
       {CommandId::AddFiles, str::kMenuAddFiles, {K(Qt::Key_F2)}},
       {CommandId::AddFolders, str::kMenuAddFolders, {K(Qt::Key_F3)}},
       {CommandId::ClearList, str::kMenuClearList, {K(Qt::Key_Escape)}},

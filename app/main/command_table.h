@@ -9,12 +9,12 @@
 
 namespace velorin {
 
-struct CommandSpec {
+struct CommandEntry {
   CommandId id;
   int text;                         // string number of the menu text
   std::vector<QKeySequence> keys;  // the first is shown in menus
 };
 
-std::span<const CommandSpec> CommandTable();
+std::span<const CommandEntry> CommandTable();
 
 }  // namespace velorin

@@ -9,17 +9,17 @@
 namespace velorin {
 
 MainActions::MainActions(QWidget* window) {
-  for (const CommandSpec& spec : CommandTable()) {
-    const int number = static_cast<int>(spec.id);
-    auto* action = new QAction(AppText(spec.text), window);
+  for (const CommandEntry& entry : CommandTable()) {
+    const int number = static_cast<int>(entry.id);
+    auto* action = new QAction(AppText(entry.text), window);
     action->setObjectName(QStringLiteral("command%1").arg(number));
     action->setData(number);
-    action->setShortcuts(QList<QKeySequence>(spec.keys.begin(), spec.keys.end()));
+    action->setShortcuts(QList<QKeySequence>(entry.keys.begin(), entry.keys.end()));
     action->setStatusTip(PromptOf(number));
     const QString tooltip = TooltipOf(number);
     if (!tooltip.isEmpty()) action->setToolTip(tooltip);
     window->addAction(action);
-    actions_.emplace(spec.id, action);
+    actions_.emplace(entry.id, action);
   }
 }
 

@@ -192,7 +192,7 @@ class SettingsTest : public QObject {
       previous = entry.number;
       QVERIFY(!entry.text.empty());
     }
-    for (const CommandSpec& command : CommandTable()) {
+    for (const CommandEntry& command : CommandTable()) {
       QVERIFY2(!AppText(command.text).isEmpty(), qPrintable(QString::number(command.text)));
     }
     QCOMPARE(LanguageCode(), QStringLiteral("en"));
