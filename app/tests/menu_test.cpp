@@ -327,6 +327,17 @@ class MenuTest : public ProgramTest {
     QVERIFY(!app().contextHelp().inWhatsThisMode());
     QCOMPARE(app().helpWindow()->currentTopic(), QStringLiteral("rename_list.html"));
 
+    // A menu command chosen in that mode is explained, not run.
+    QSignalSpy renamed(Command(window, CommandId::Rename), &QAction::triggered);
+    Command(window, CommandId::WhatsThis)->trigger();
+    QMenu* file = window.menuBar()->actions().front()->menu();
+    file->popup(window.mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(Command(window, CommandId::Rename)).center());
+    QCOMPARE(app().helpWindow()->currentTopic(), QStringLiteral("commands.html#c32793"));
+    QCOMPARE(renamed.count(), 0);
+    QVERIFY(!app().contextHelp().inWhatsThisMode());
+
     Command(window, CommandId::HelpTopics)->trigger();
     QCOMPARE(app().helpWindow()->currentTopic(), QStringLiteral("index.html"));
   }
