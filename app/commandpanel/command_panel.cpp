@@ -48,20 +48,20 @@ CommandPanel::CommandPanel(const ProfileSettings& options, CommandStore& store, 
 
 CommandPanel::~CommandPanel() = default;
 
-std::optional<CommandFileError> CommandPanel::Create() {
+std::optional<StoredCommandsProblem> CommandPanel::Create() {
   values_ = RenameTypeValues::Load(options_);
   commandsType_ = static_cast<CommandsType>(std::clamp(options_.Integer(names::kCommandsType, 1), 1, 2));
   renameType_ = RenameTypeFromSetting(options_.Integer(saved_settings::kRenameType, 0));
   ApplySelector(values_.SelectorFor(renameType_, list_.rules().caseRules));
 
-  auto error = LoadStoredCommands(options_.store(), store_, CommandStore::DefaultCommandsPath());
+  auto problem = LoadStoredCommands(options_.store(), store_, CommandStore::DefaultCommandsPath());
   recent_.SetLimit(RecentCommandCapacity(options_.store()));
   if (auto key = options_.store().OpenKey(settings_keys::kRecentCommands, KeyAccess::Read)) {
     recent_.LoadFromRegistry(*key);
   }
   recent_.TrimToLimit();
   RefillCommandBox();
-  return error;
+  return problem;
 }
 
 void CommandPanel::ApplyStartupArgs(const StartupArgs& args) {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/commandpanel/rename_type_values.h"
-#include "commands/command_messages.h"
 #include "commands/command_store.h"
 #include "commands/recent_commands.h"
+#include "commands/stored_commands.h"
 #include "engine/rename_command.h"
 #include "renamelist/rename_execution.h"
 #include "renamelist/rename_list.h"
@@ -41,8 +41,9 @@ class CommandPanel : public QWidget {
   // What the pane does when it is created: the rename types' values, "Commands Type"
   // and "Rename Type" are read and that type's command made current, the stored
   // commands are loaded (from "Commands", else default.cmds) and the recent commands
-  // with their capacity. Returns the error of a default.cmds that could not be read.
-  std::optional<CommandFileError> Create();
+  // with their capacity. Returns why the stored commands could not be loaded: a
+  // default.cmds that could not be read, or the store.
+  std::optional<StoredCommandsProblem> Create();
 
   // The command line's command: "-s" names a stored command, which wins over "-e".
   // Then its files go into the list.

@@ -106,6 +106,8 @@ constexpr std::array kTopics = {
     TopicOf{str::kEnterInteger, "dlg_options_general.html"},
     TopicOf{str::kIntegerRange, "dlg_options_general.html"},
     TopicOf{str::kStoreUnusable, "msg_settings.html#unusable"},
+    TopicOf{str::kStoreNotAStore, "msg_settings.html#notastore"},
+    TopicOf{str::kStoredCommandsUnreadable, "msg_settings.html#commands"},
 };
 
 constexpr std::array kCommands = {

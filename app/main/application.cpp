@@ -60,7 +60,7 @@ bool Application::Start() {
     if (helpWindow_) helpWindow_->close();
     QCoreApplication::quit();
   });
-  const auto commandsError = mainWindow_->commandPanel()->Create();
+  const auto commandsProblem = mainWindow_->commandPanel()->Create();
   mainWindow_->RestorePlacement(viewSettings_);
 
   mainWindow_->commandPanel()->ApplyStartupArgs(args_);
@@ -71,11 +71,16 @@ bool Application::Start() {
   mainWindow_->ShowAsSaved(viewSettings_);
 
   // Problems found on the way are told once the window stands.
-  QTimer::singleShot(0, this, [this, commandsError] {
+  QTimer::singleShot(0, this, [this, commandsProblem] {
     ReportStoreDamage();
-    if (commandsError) {
-      ShowMessage(mainWindow_.get(), commandsError->messageId, MessageIcon::Warning, MessageButtons::Ok,
-                  {QString::fromStdU16String(commandsError->path), QString::fromStdU16String(commandsError->systemText)});
+    if (!commandsProblem) return;
+    if (const auto& file = commandsProblem->file) {
+      ShowMessage(mainWindow_.get(), file->messageId, MessageIcon::Warning, MessageButtons::Ok,
+                  {QString::fromStdU16String(file->path), QString::fromStdU16String(file->systemText)});
+    } else if (store_.usable()) {
+      // An unusable store was told about already.
+      ShowMessage(mainWindow_.get(), str::kStoredCommandsUnreadable, MessageIcon::Warning, MessageButtons::Ok,
+                  {QString::fromStdString(commandsProblem->store.text)});
     }
   });
   return true;
@@ -86,11 +91,17 @@ void Application::ReportStoreDamage() {
   if (!damage) return;
   const QString path = QString::fromStdString(damage->path);
   const QString reason = QString::fromStdString(damage->reason);
-  if (damage->keptAs != damage->path) {
-    ShowMessage(mainWindow_.get(), str::kStoreDamaged, MessageIcon::Warning, MessageButtons::Ok,
-                {path, QString::fromStdString(damage->keptAs), reason});
-  } else {
-    ShowMessage(mainWindow_.get(), str::kStoreUnusable, MessageIcon::Warning, MessageButtons::Ok, {path, reason});
+  switch (damage->kind) {
+    case StoreDamage::Kind::SetAside:
+      ShowMessage(mainWindow_.get(), str::kStoreDamaged, MessageIcon::Warning, MessageButtons::Ok,
+                  {path, QString::fromStdString(damage->keptAs), reason});
+      break;
+    case StoreDamage::Kind::NotAStore:
+      ShowMessage(mainWindow_.get(), str::kStoreNotAStore, MessageIcon::Warning, MessageButtons::Ok, {path, reason});
+      break;
+    case StoreDamage::Kind::Unusable:
+      ShowMessage(mainWindow_.get(), str::kStoreUnusable, MessageIcon::Warning, MessageButtons::Ok, {path, reason});
+      break;
   }
 }
 

@@ -154,6 +154,12 @@ constexpr std::array kEnglish = {
 
     StringEntry{6357, u"OK"},
     StringEntry{6358, u"Cancel"},
+    StringEntry{6359,
+                u"\"%1\" is not a Velorin settings file (%2).%nIt has been left as it is; Velorin starts with its "
+                u"default settings, and changes to them will not be kept.  (Press F1 for help)."},
+    StringEntry{6360,
+                u"Velorin could not read its stored commands from the settings file (%1).%nThey are not shown in "
+                u"this run.  (Press F1 for help)."},
 
     // The command line.
     StringEntry{6400,

@@ -154,6 +154,8 @@ inline constexpr int kMessageTextName = 6355;
 inline constexpr int kStoreUnusable = 6356;
 inline constexpr int kOkButton = 6357;
 inline constexpr int kCancelButton = 6358;
+inline constexpr int kStoreNotAStore = 6359;
+inline constexpr int kStoredCommandsUnreadable = 6360;
 
 // The command line.
 inline constexpr int kUsage = 6400;

@@ -126,26 +126,56 @@ class StartupTest : public QObject {
              std::optional<std::uint32_t>(screen.width()));
   }
 
-  void damagedStoreIsReportedOnceAndTheProgramStarts() {
+  void aBadStoreIsReportedOnceAndTheProgramStarts_data() {
+    QTest::addColumn<bool>("velorinStore");  // a damaged Velorin store, else a file of another kind
+    QTest::addColumn<int>("message");
+    QTest::newRow("damaged Velorin store") << true << 6350;
+    QTest::newRow("not a settings store") << false << 6359;
+  }
+
+  void aBadStoreIsReportedOnceAndTheProgramStarts() {
+    QFETCH(bool, velorinStore);
+    QFETCH(int, message);
     TestHome home;
-    QFile damaged(QString::fromStdString(home.storePath()));
-    QVERIFY(damaged.open(QIODevice::WriteOnly));
-    damaged.write(QByteArray(4096, '\x5a'));
-    damaged.close();
+    const QString path = QString::fromStdString(home.storePath());
+    QByteArray bytes(5000, 'z');
+    if (velorinStore) {
+      {
+        const SettingsStore store = home.Store();
+        auto key = store.CreateKey(u"Many");
+        for (int i = 0; i < 2000; ++i) key->SetString(U16Path(QString::number(i)), std::u16string(100, u'x'));
+        QVERIFY(key->Close());
+      }
+      QFile whole(path);
+      QVERIFY(whole.open(QIODevice::ReadOnly));
+      bytes = whole.readAll();
+      bytes.truncate(bytes.size() / 2);
+      for (const char* suffix : {"-wal", "-shm"}) QFile::remove(path + QLatin1String(suffix));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
 
     ModalAnswers answers;
     auto app = StartProgram(home);
     QVERIFY(app);
     QVERIFY(answers.WaitFor(1));
-    QCOMPARE(answers.seen().front().helpContext, 6350);
-    QVERIFY(answers.seen().front().text.contains(QString::fromStdString(home.storePath())));
+    QCOMPARE(answers.seen().front().helpContext, message);
+    QVERIFY(answers.seen().front().text.contains(path));
     QVERIFY(app->mainWindow()->isVisible());
     QCoreApplication::processEvents();
     QCOMPARE(answers.seen().size(), std::size_t{1});
-    QVERIFY(QFile::exists(QString::fromStdString(home.storePath()) + QStringLiteral(".damaged")));
-    // The fresh store takes the settings of this run.
     EndProgram(*app);
-    QVERIFY(ReadDword(home.Store(), settings_keys::kSettings, names::kBrowserWidth));
+    if (velorinStore) {
+      // Kept aside, and a fresh store took this run's settings.
+      QVERIFY(QFile::exists(path + QStringLiteral(".damaged")));
+      QVERIFY(ReadDword(home.Store(), settings_keys::kSettings, names::kBrowserWidth));
+    } else {
+      // Another file is left exactly as it was.
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), bytes);
+    }
   }
 
   void aMissingDefaultCommandsFileIsReported() {
