@@ -12,6 +12,9 @@ constexpr std::array kLibraries = {
                     "https://sqlite.org/"},
     Acknowledgement{"TagLib", "Copyright (C) 2002-2008 Scott Wheeler and the TagLib authors",
                     "GNU LGPL version 2.1 or Mozilla Public License 1.1", "https://taglib.org/"},
+    // Read MP3 tags until TagLib takes its place.
+    Acknowledgement{"id3lib", "Copyright (C) 1999, 2000 Scott Thomas Haug and the id3lib authors",
+                    "GNU LGPL version 2 or later", "https://id3lib.sourceforge.net/"},
     Acknowledgement{"libheif",
                     "Copyright (C) 2017 struktur AG, Dirk Farin, Joachim Bauch and contributors", "GNU LGPL version 3",
                     "https://github.com/strukturag/libheif"},
