@@ -8,7 +8,7 @@ set -euo pipefail
 # Building and running.
 packages=(
   cmake g++ ninja-build ccache pkg-config
-  qt6-base-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
+  qt6-base-dev librsvg2-bin libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libtag1-dev zlib1g-dev libbrotli-dev libheif-dev libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
