@@ -9,6 +9,7 @@
 #include "app/settings/profile_settings.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/startup_args.h"
+#include "app/storedcommands/stored_command_actions.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
 #include "commands/settings_keys.h"
@@ -172,9 +173,18 @@ void CommandPanel::SaveOnClose() { values_.Save(renameType_, options_); }
 void CommandPanel::RenameFiles() {}
 void CommandPanel::UndoRename() {}
 void CommandPanel::AutoSelect(const std::vector<RenameFile*>& /*from*/) {}
-void CommandPanel::AddToStore() {}
-void CommandPanel::ShowStoredCommands() {}
 void CommandPanel::RefillCommandBox() {}
+
+void CommandPanel::AddToStore() { StoreCurrentCommand(window(), CurrentCommand(), store_, options_.store(), *this); }
+
+void CommandPanel::ShowStoredCommands() { ShowStoredCommandsDialog(window(), store_, options_.store(), *this); }
+
+// Until the command box is built it shows no item.
+int CommandPanel::currentIndex() const { return -1; }
+QString CommandPanel::currentText() const { return {}; }
+bool CommandPanel::showsStoredCommands() const { return commandsType_ == CommandsType::Stored; }
+void CommandPanel::Refill() { RefillCommandBox(); }
+void CommandPanel::SelectText(const QString& /*text*/) {}
 void CommandPanel::ClearCurrentNamePart() {}
 void CommandPanel::ResetCurrentNamePart() {}
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/commandpanel/rename_type_values.h"
+#include "app/storedcommands/command_box_access.h"
 #include "commands/command_store.h"
 #include "commands/recent_commands.h"
 #include "commands/stored_commands.h"
@@ -30,7 +31,7 @@ struct StartupArgs;
 // Which commands the command box lists ("Commands Type").
 enum class CommandsType : std::int32_t { Stored = 1, Recent = 2 };
 
-class CommandPanel : public QWidget {
+class CommandPanel : public QWidget, private CommandBoxAccess {
   Q_OBJECT
 
  public:
@@ -104,6 +105,12 @@ class CommandPanel : public QWidget {
 
  private:
   void ApplySelector(const Selector& selector);
+  // The command box as the stored commands dialogs use it.
+  int currentIndex() const override;
+  QString currentText() const override;
+  bool showsStoredCommands() const override;
+  void Refill() override;
+  void SelectText(const QString& text) override;
 
   const ProfileSettings& options_;
   CommandStore& store_;
