@@ -13,33 +13,14 @@ std::string ErrnoText(int error) {
   return strerror_r(error, buffer, sizeof buffer);
 }
 
-MoveMonitor::MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, std::string journalPath,
-                         bool progressBar)
-    : out_(out),
-      err_(err),
-      json_(json),
-      keepGoing_(keepGoing),
-      journalPath_(std::move(journalPath)),
-      progress_(progressBar) {}
+MoveMonitor::MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, bool progressBar)
+    : out_(out), err_(err), json_(json), keepGoing_(keepGoing), progress_(progressBar) {}
 
 bool MoveMonitor::RenameReadOnly(int) { return true; }
 
 bool MoveMonitor::ContinueAfterFailure(std::u16string_view, std::u16string_view) { return keepGoing_; }
 
-bool MoveMonitor::BeforeMoves(std::span<const PlannedMove> plan) {
-  if (journalPath_.empty()) return true;
-  int error = 0;
-  journal_ = UndoJournalWriter::Start(journalPath_, plan, error);
-  if (!journal_) {
-    err_ << "velorin-cli: cannot write the undo journal " << journalPath_ << ": " << ErrnoText(error)
-         << "; nothing was renamed\n";
-    return false;
-  }
-  return true;
-}
-
-void MoveMonitor::AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) {
-  if (journal_) journal_->Record(index, result);
+void MoveMonitor::AfterMove(std::size_t /*index*/, const PlannedMove& move, const MoveResult& result) {
   const auto pathBytes = [this](std::u16string_view folder, std::u16string_view name) -> std::string_view {
     bytes_.clear();
     AppendUtf8(bytes_, folder);
@@ -65,17 +46,6 @@ void MoveMonitor::AfterMove(std::size_t index, const PlannedMove& move, const Mo
   }
   line_ += '\n';
   out_ << line_;
-}
-
-bool MoveMonitor::Finish() {
-  progress_.Finish();
-  if (!journal_) return true;
-  const int error = journal_->Finish();
-  journal_.reset();
-  if (error == 0) return true;
-  err_ << "velorin-cli: the undo journal " << journalPath_ << " could not be written (" << ErrnoText(error)
-       << "); renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
-  return false;
 }
 
 }  // namespace velorin::cli

@@ -1,44 +1,35 @@
 #pragma once
 // How velorin-cli follows the moves of rename and undo: one output line per attempted
-// move, the progress bar, the answer to a failure, and the undo journal (rename only).
+// move, the progress bar and the answer to a failure. The journal of a rename is written
+// around it by JournalingMonitor (renamelist/journaled_rename.h).
 #include <iosfwd>
-#include <optional>
 #include <string>
 
 #include "cli/json_line.h"
 #include "cli/terminal_progress.h"
-#include "renamelist/undo_journal.h"
+#include "renamelist/rename_monitor.h"
 
 namespace velorin::cli {
 
 class MoveMonitor : public RenameMonitor {
  public:
-  // `journalPath` empty: no journal is written (undo).
-  MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, std::string journalPath,
-              bool progressBar);
+  MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, bool progressBar);
 
   // Read-only files are renamed: a name's write bits do not protect its name here.
   bool RenameReadOnly(int messageNumber) override;
   bool ContinueAfterFailure(std::u16string_view fromPath, std::u16string_view errorText) override;
   void Begin(std::size_t total) override { progress_.Begin(total); }
   void Step() override { progress_.Step(); }
-  bool BeforeMoves(std::span<const PlannedMove> plan) override;
   void AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) override;
-  // A journal record that could not be written stops the run before its next move.
-  bool Cancelled() override { return journal_ && journal_->error() != 0; }
-
-  // Ends the journal and the progress bar; false (after saying so) when any record of
-  // the journal could not be written.
-  bool Finish();
+  // Ends the progress bar.
+  void Finish() { progress_.Finish(); }
 
  private:
   std::ostream& out_;
   std::ostream& err_;
   bool json_;
   bool keepGoing_;
-  std::string journalPath_;
   TerminalProgress progress_;
-  std::optional<UndoJournalWriter> journal_;
   std::string line_;   // one text line, reused
   std::string bytes_;  // one path's bytes, reused
   JsonLine json_line_;

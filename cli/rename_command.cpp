@@ -12,6 +12,7 @@
 #include "platform/settings_paths.h"
 #include "platform/settings_store.h"
 #include "platform/utf.h"
+#include "renamelist/journaled_rename.h"
 #include "renamelist/rename_execution.h"
 #include "renamelist/run_lock.h"
 
@@ -55,14 +56,21 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   const bool skipped = ReportUnreadFolders(list, err);
   RememberCommand(command, err);
 
-  MoveMonitor monitor(out, err, options.list.json, options.keepGoing, UndoJournalPath(),
-                      TerminalProgress::StandardErrorIsTerminal());
+  MoveMonitor monitor(out, err, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
+  JournalingMonitor journaled(monitor, UndoJournalPath());
   UndoRecord record;
   // The list is not looked at again: its folders need not be read a second time. The
   // journal is the undo record here.
   const RenameOutcome outcome =
-      RenameAll(list, record, monitor, {.showFolder = false, .refreshListings = false, .keepUndoRecord = false});
-  const bool finished = monitor.Finish();
+      RenameAll(list, record, journaled, {.showFolder = false, .refreshListings = false, .keepUndoRecord = false});
+  monitor.Finish();
+  const int journalError = journaled.Finish();
+  if (journalError != 0) {
+    err << "velorin-cli: the undo journal " << journaled.journalPath() << " could not be written ("
+        << ErrnoText(journalError)
+        << "); renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
+  }
+  const bool finished = journalError == 0;
   switch (outcome.messageNumber) {
     case 0: break;
     case 5016:
@@ -76,7 +84,11 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
       }
       return skipped ? kExitProblem : kExitOk;
   }
-  if (outcome.refused) return kExitProblem;
+  if (outcome.refused) {
+    err << "velorin-cli: cannot write the undo journal " << journaled.journalPath() << ": "
+        << ErrnoText(journaled.startError()) << "; nothing was renamed\n";
+    return kExitProblem;
+  }
   if (outcome.cancelled && outcome.failed > 0) {
     err << "velorin-cli: stopped at the failed rename; --keep-going goes on with the other files\n";
   }

@@ -17,7 +17,7 @@ int RunUndo(bool json, std::ostream& out, std::ostream& err) {
   if (!lock) return kExitProblem;
   const std::string path = UndoJournalPath();
   // Every move back is tried: a blocked one must not keep the others from their names.
-  MoveMonitor monitor(out, err, json, true, std::string(), TerminalProgress::StandardErrorIsTerminal());
+  MoveMonitor monitor(out, err, json, true, TerminalProgress::StandardErrorIsTerminal());
   const JournalUndoResult result = UndoFromJournal(path, monitor);
   monitor.Finish();
   switch (result.status) {

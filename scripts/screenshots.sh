@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 # A small fixture folder: the kind of names Velorin renames.
 fixture="$work/Holiday photos"
 mkdir -p "$fixture"
-for n in 0001 0002 0017 0042; do : >"$fixture/IMG_$n.jpg"; done
+for n in 0001 0002 0017 0042 002; do : >"$fixture/IMG_$n.jpg"; done
 : >"$fixture/notes from the trip.txt"
 : >"$fixture/track 03 - Harbour.mp3"
 

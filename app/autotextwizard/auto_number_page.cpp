@@ -94,7 +94,7 @@ AutoNumberPage::AutoNumberPage(AutoTextWizardMemory& memory, QWidget* parent)
   digitsLabel->setBuddy(digits_);
   zerosRow->addWidget(digitsLabel);
   zerosRow->addStretch(1);
-  auto* zerosGroup = new QGroupBox(AppText(str::kLeadingZeros));
+  auto* zerosGroup = new QGroupBox(AppText(str::kZerosGroup));
   zerosGroup->setLayout(zerosRow);
 
   auto* layout = new QVBoxLayout(this);

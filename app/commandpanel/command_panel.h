@@ -2,15 +2,15 @@
 // The right pane: the rename command controls above the rename list view. It owns the
 // program's working state: the rename list with the current command, the recent
 // commands, the undo record, which rename type is shown and which commands the command
-// box lists. The controls of the rename types are drawn in the top area once they are
-// built; until then that area is empty, and the current command comes from the saved
-// values of the current rename type, from a pasted command or from the command line.
+// box lists; and it carries out what changes them (edits, adding, renaming, undo,
+// auto-select).
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/autotextwizard/wizard_memory.h"
 #include "app/commandpanel/rename_type_values.h"
 #include "app/storedcommands/command_box_access.h"
 #include "commands/command_store.h"
@@ -22,10 +22,14 @@
 
 namespace velorin {
 
+class CommandControls;
 class ContextMenus;
 class ProfileSettings;
 class RenameListView;
+class RenameTypePanel;
 class ViewSettings;
+struct AddFilesChoice;
+struct AddFoldersChoice;
 struct StartupArgs;
 
 // Which commands the command box lists ("Commands Type").
@@ -40,20 +44,24 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   ~CommandPanel() override;
 
   // What the pane does when it is created: the rename types' values, "Commands Type"
-  // and "Rename Type" are read and that type's command made current, the stored
+  // and "Rename Type" are read and that type's panel shown and applied, the stored
   // commands are loaded (from "Commands", else default.cmds) and the recent commands
-  // with their capacity. Returns why the stored commands could not be loaded: a
-  // default.cmds that could not be read, or the store.
+  // with their capacity, and the command box is filled. Returns why the stored commands
+  // could not be loaded.
   std::optional<StoredCommandsProblem> Create();
 
   // The command line's command: "-s" names a stored command, which wins over "-e".
   // Then its files go into the list.
   void ApplyStartupArgs(const StartupArgs& args);
-  // Makes `command` the current command, shown as Advanced.
+  // Makes `command` the current command, shown as Advanced (whatever type built it).
   void ApplyCommand(const RenameCommand& command);
   // The command box loses its selection; the current command has no name any more.
   void Deselect();
   RenameCommand CurrentCommand() const;
+  // Shows the panel of a rename type, as choosing it in the rename-type box does.
+  void ChooseRenameType(RenameType type);
+  // Shows the stored (1) or recent (2) commands, as clicking the radio button does.
+  void ChooseCommandsType(CommandsType type);
 
   // The list's rows are rebuilt after a change of its entries; the Folder column shows
   // when the list holds a folder other than the one selected in the folder tree.
@@ -67,6 +75,12 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   // Sets the current rename type's values to their defaults and applies them.
   void ResetCurrentType();
 
+  // Adding: the files of a folder (and its subfolders), the subfolders of a folder, and
+  // files dropped on the list. Long adds show "Adding Files".
+  void AddFiles(std::u16string_view folder, const AddFilesChoice& choice);
+  void AddFolders(std::u16string_view folder, const AddFoldersChoice& choice);
+  void AddDropped(const std::vector<std::u16string>& paths);
+
   void SetRecentCapacity(std::int32_t capacity);
   void ClearRecentCommands();
   // Saves the recent commands under "RecentCommands"; false when that failed.
@@ -74,15 +88,28 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   // What the pane writes when the window closes: the current rename type's values.
   void SaveOnClose();
 
-  // Commands carried out by the rename type panels and the dialogs of the list.
+  // "Rename" (F5, "Rename Files"): the whole list, recorded in the undo journal.
   void RenameFiles();
+  // "Undo Rename": the last rename recorded in the journal, by this program or by
+  // velorin-cli.
   void UndoRename();
+  // Whether "Undo Rename" has anything to undo (a journal exists).
+  bool CanUndo() const;
+  // "Rename Single File..." and "Rename the selected files".
+  void RenameSingleFile();
+  void RenameSelectedFiles();
+  // Searches the selector of these entries' names and makes it the Advanced command.
   void AutoSelect(const std::vector<RenameFile*>& from);
+  // "Auto Select" and "Auto Set": the selected rows, or every listed entry.
+  void AutoSelectFromSelection();
+  // Commands whose dialogs belong to the stored commands and the name parts window.
   void AddToStore();
   void ShowStoredCommands();
   void RefillCommandBox();
   void ClearCurrentNamePart();
   void ResetCurrentNamePart();
+  // "Auto Text Wizard": the wizard edits the Auto Text panel's text; OK replaces it.
+  void OpenAutoTextWizard();
 
   RenameList& list() { return list_; }
   const RenameList& list() const { return list_; }
@@ -91,7 +118,9 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   RecentCommandList& recentCommands() { return recent_; }
   CommandStore& store() { return store_; }
   RenameListView* listView() const { return listView_; }
-  QWidget* controlsArea() const { return controls_; }
+  CommandControls* controls() const { return controls_; }
+  QWidget* controlsArea() const;
+  RenameTypePanel* currentPanel() const;
   RenameType renameType() const { return renameType_; }
   CommandsType commandsType() const { return commandsType_; }
   const std::u16string& currentName() const { return currentName_; }
@@ -102,9 +131,20 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   void listChanged();
   // The current command changed.
   void commandChanged();
+  // Folders of the list were renamed: the folder tree shows them again.
+  void foldersRenamed();
 
  private:
-  void ApplySelector(const Selector& selector);
+  void ConnectControls();
+  // A user's edit in the current panel.
+  void PanelEdited(bool rematch);
+  // Makes a selector current: matched again and rows rebuilt, or only recomputed.
+  void UseSelector(const Selector& selector, bool rematch);
+  // Shows `type`'s panel; the panel that was shown saves its values first.
+  void SwitchPanel(RenameType type);
+  void ApplyCurrentPanel();
+  void SaveCurrentPanel();
+  void AfterRename(bool foldersRenamed);
   // The command box as the stored commands dialogs use it.
   int currentIndex() const override;
   QString currentText() const override;
@@ -122,8 +162,16 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   CommandsType commandsType_ = CommandsType::Stored;
   std::u16string currentName_;
   std::function<std::u16string()> selectedFolder_;
-  QWidget* controls_ = nullptr;
+  CommandControls* controls_ = nullptr;
   RenameListView* listView_ = nullptr;
+  // The commands the command box lists, by item: copies, so a refill never dangles.
+  std::vector<RenameCommand> boxCommands_;
+  // The digit count the Auto Text wizard remembers for the rest of the run.
+  AutoTextWizardMemory wizardMemory_;
 };
+
+// The rules of the program's rename list: the user's case and time rules, and the tag
+// reader linked into the program, so "<mp3:...>" reads tags.
+RenameListRules ProgramListRules();
 
 }  // namespace velorin

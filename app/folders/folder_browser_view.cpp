@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/adding/add_files_dialog.h"
+#include "app/adding/add_folders_dialog.h"
 #include "app/commandpanel/command_panel.h"
 #include "app/foldertree/folder_tree_model.h"
 #include "app/foldertree/folder_tree_view.h"
@@ -151,9 +153,19 @@ void FolderBrowserView::SaveSettings(ViewSettings& settings) const {
   settings.SetString(names::kLastFolder, IsNetworkPath(selected_, mounts_) ? std::u16string() : selected_);
 }
 
-void FolderBrowserView::AddFiles() {}
+void FolderBrowserView::AddFiles() {
+  if (selected_.empty()) return;
+  AddFilesDialog dialog(QString::fromStdU16String(selected_), window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  panel_.AddFiles(selected_, dialog.choice());
+}
 
-void FolderBrowserView::AddFolders() {}
+void FolderBrowserView::AddFolders() {
+  if (selected_.empty()) return;
+  AddFoldersDialog dialog(QString::fromStdU16String(selected_), window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  panel_.AddFolders(selected_, dialog.choice());
+}
 
 void FolderBrowserView::Explore() {
   if (selected_.empty()) return;

@@ -5,6 +5,17 @@
 namespace velorin::str {
 
 // Command panel and messages shared with the rename list.
+inline constexpr int kRenameCommandGroup = 5001;
+inline constexpr int kSelectorLabel = 5006;
+inline constexpr int kOldNameLabel = 5007;
+inline constexpr int kNewNameLabel = 5008;
+inline constexpr int kColumnOldName = 5010;
+inline constexpr int kColumnNewName = 5011;
+inline constexpr int kColumnFolder = 5012;
+inline constexpr int kAddingFilesFrom = 5025;
+inline constexpr int kColumnSize = 5026;
+inline constexpr int kColumnModified = 5027;
+inline constexpr int kAllowExtensionChanges = 5028;
 inline constexpr int kCommandsGroup = 5040;
 inline constexpr int kOptionsCaption = 5041;
 inline constexpr int kReadCommandsFailed = 5044;
@@ -12,6 +23,29 @@ inline constexpr int kCommandCopied = 5072;
 inline constexpr int kCopyCommandFailed = 5073;
 inline constexpr int kPasteInvalidFormat = 5074;
 inline constexpr int kNoCommandOnClipboard = 5075;
+inline constexpr int kColumnReadOnlyTitle = 5076;
+inline constexpr int kStoredRadio = 5086;
+inline constexpr int kRecentRadio = 5087;
+inline constexpr int kTypeChangeText = 5088;
+inline constexpr int kTypeChangeNumber = 5089;
+inline constexpr int kTypeAutoText = 5090;
+inline constexpr int kTypeAdvanced = 5091;
+inline constexpr int kRenameTypeLabel = 5092;
+inline constexpr int kRenameFilesButton = 5093;
+inline constexpr int kFindLabel = 5094;
+inline constexpr int kReplaceLabel = 5095;
+inline constexpr int kOffsetLabel = 5096;
+inline constexpr int kZerosAdd = 5097;
+inline constexpr int kZerosRemove = 5098;
+inline constexpr int kDigitsLabel = 5099;
+inline constexpr int kZerosLeave = 5100;
+inline constexpr int kZerosGroup = 5101;
+inline constexpr int kAddToStart = 5102;
+inline constexpr int kReplaceName = 5103;
+inline constexpr int kAddToEnd = 5104;
+inline constexpr int kAutoTextWizardButton = 5105;
+inline constexpr int kAddToStoreButton = 5132;
+inline constexpr int kAutoSetButton = 5162;
 inline constexpr int kLanguageCode = 5164;
 
 // The status bar's idle text.
@@ -160,6 +194,53 @@ inline constexpr int kStoredCommandsUnreadable = 6360;
 // The command line.
 inline constexpr int kUsage = 6400;
 
+// Dialogs of the rename list.
+inline constexpr int kAddFilesCaption = 6500;
+inline constexpr int kAddFilesFrom = 6501;
+inline constexpr int kAddSubfolders = 6502;
+inline constexpr int kLimitDepth = 6503;
+inline constexpr int kLevels = 6504;
+inline constexpr int kIncludeFiles = 6505;
+inline constexpr int kExcludeFiles = 6506;
+inline constexpr int kAddFoldersCaption = 6507;
+inline constexpr int kAddFoldersFrom = 6508;
+inline constexpr int kIncludeFolders = 6509;
+inline constexpr int kExcludeFolders = 6510;
+inline constexpr int kAddingFilesCaption = 6511;
+inline constexpr int kAddingFilesText = 6512;
+inline constexpr int kRenamingFilesCaption = 6513;
+inline constexpr int kRenameFileCaption = 6514;
+inline constexpr int kRenameFrom = 6515;
+inline constexpr int kRenameTo = 6516;
+inline constexpr int kAutoSelectingCaption = 6517;
+inline constexpr int kAutoSelectingText = 6518;
+inline constexpr int kBestSoFar = 6519;
+inline constexpr int kStopButton = 6520;
+inline constexpr int kAutoTextLabel = 6521;
+inline constexpr int kPartsName = 6522;
+inline constexpr int kCommandBoxName = 6523;
+inline constexpr int kOffsetName = 6524;
+inline constexpr int kDigitsName = 6525;
+inline constexpr int kAutoTextName = 6526;
+inline constexpr int kPositionName = 6527;
+inline constexpr int kProgressName = 6528;
+inline constexpr int kCurrentFileName = 6529;
+inline constexpr int kBestSelectorName = 6530;
+inline constexpr int kIncludePatternName = 6531;
+inline constexpr int kExcludePatternName = 6532;
+inline constexpr int kDepthName = 6533;
+inline constexpr int kNewNameName = 6534;
+inline constexpr int kCurrentNameName = 6535;
+
+// Messages of renaming and undo in the desktop program.
+inline constexpr int kJournalNotStarted = 6550;
+inline constexpr int kJournalIncomplete = 6551;
+inline constexpr int kJournalUnreadable = 6552;
+inline constexpr int kUndoFailures = 6553;
+inline constexpr int kRunBusy = 6554;
+inline constexpr int kRunLockFailed = 6555;
+inline constexpr int kDamaged = 6556;
+
 // The name parts window and the part dialogs.
 inline constexpr int kCaseUpperWord = 5106;  // 5106..5110 by CaseChange, from Upper
 inline constexpr int kInsertTextHere = 5111;
@@ -225,7 +306,6 @@ inline constexpr int kTagSubtitle = 5052;
 inline constexpr int kTagArtist = 5053;
 inline constexpr int kTagConductor = 5054;
 inline constexpr int kTagTrackNo = 5055;
-inline constexpr int kLeadingZeros = 5101;
 inline constexpr int kStartLabel = 5139;
 inline constexpr int kStepLabel = 5140;
 inline constexpr int kRestartPerFolder = 5141;

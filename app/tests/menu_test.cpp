@@ -142,7 +142,7 @@ class MenuTest : public ProgramTest {
     QTest::newRow("every entry matched") << "" << false << false << "folders" << "clear matched";
     QTest::newRow("some unmatched") << "'' E '.jpg' {*}" << false << false << "panel" << "clear matched unmatched";
     QTest::newRow("none matched") << "'' E '' {'zzz'} {*}" << false << false << "folders" << "clear unmatched";
-    QTest::newRow("undo record") << "" << true << true << "folders" << "undo";
+    QTest::newRow("undo journal") << "" << true << true << "folders" << "undo";
     QTest::newRow("rename list active") << "" << false << false << "list"
                                         << "clear matched autoselect exclude selectall";
   }
@@ -157,7 +157,7 @@ class MenuTest : public ProgramTest {
     CommandPanel& panel = *window.commandPanel();
     if (!command.isEmpty()) Apply(panel, reinterpret_cast<const char16_t*>(command.utf16()));
     if (emptyList) panel.ClearList();
-    if (undo) panel.undoRecord().groups.push_back({u"/tmp/", {{u"a", u"b"}}});
+    if (undo) home().File(QStringLiteral("state/velorin/last-rename.journal"));  // a rename to undo
     QWidget* target = focus == "list"      ? static_cast<QWidget*>(window.renameListView())
                       : focus == "folders" ? static_cast<QWidget*>(window.folderBrowser())
                                            : window.commandPanel()->controlsArea();
@@ -244,7 +244,7 @@ class MenuTest : public ProgramTest {
 
   void ctrlZReachesNoCommand() {
     MainWindow& window = this->window();
-    window.commandPanel()->undoRecord().groups.push_back({u"/tmp/", {{u"a", u"b"}}});
+    home().File(QStringLiteral("state/velorin/last-rename.journal"));
     window.UpdateCommandStates();
     QSignalSpy undone(Command(window, CommandId::UndoRename), &QAction::triggered);
     window.renameListView()->setFocus();
