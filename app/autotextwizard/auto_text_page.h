@@ -14,11 +14,7 @@ class AutoTextPage : public QWidget {
   explicit AutoTextPage(QWidget* parent = nullptr) : QWidget(parent) {}
 
   // Shows the settings of an item; nothing is rewritten meanwhile.
-  void Read(const QString& itemText) {
-    reading_ = true;
-    Show(itemText);
-    reading_ = false;
-  }
+  void Read(const QString& itemText);
   // The help context of the page (507 to 513).
   virtual int helpContext() const = 0;
 
@@ -28,9 +24,7 @@ class AutoTextPage : public QWidget {
  protected:
   virtual void Show(const QString& itemText) = 0;
   // Gives the item its new text, unless the page is showing an item itself.
-  void Rewrite(const QString& text) {
-    if (!reading_) Q_EMIT itemTextChanged(text);
-  }
+  void Rewrite(const QString& text);
 
  private:
   bool reading_ = false;
