@@ -157,6 +157,7 @@ void FolderBrowserView::AddFiles() {
   if (selected_.empty()) return;
   AddFilesDialog dialog(QString::fromStdU16String(selected_), window());
   if (dialog.exec() != QDialog::Accepted) return;
+  panel_.ClearList();  // the dialog's files take the list's place
   panel_.AddFiles(selected_, dialog.choice());
 }
 
@@ -164,6 +165,7 @@ void FolderBrowserView::AddFolders() {
   if (selected_.empty()) return;
   AddFoldersDialog dialog(QString::fromStdU16String(selected_), window());
   if (dialog.exec() != QDialog::Accepted) return;
+  panel_.ClearList();
   panel_.AddFolders(selected_, dialog.choice());
 }
 
