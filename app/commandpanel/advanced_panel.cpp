@@ -87,11 +87,30 @@ AdvancedPanel::AdvancedPanel(CaseRules rules, QWidget* parent) : RenameTypePanel
   ShowForm();
 }
 
+void AdvancedPanel::InstallNamePartsWindow(QWidget* window, std::function<void(const Selector&)> show) {
+  auto* grid = static_cast<QGridLayout*>(layout());
+  grid->replaceWidget(parts_, window);
+  delete parts_;
+  parts_ = window;
+  oldParts_ = newParts_ = nullptr;
+  showParts_ = std::move(show);
+  ShowForm();
+}
+
+void AdvancedPanel::PartsEdited(const NameParts& parts) {
+  form_.parts = parts;
+  Edited(false);
+}
+
 void AdvancedPanel::ShowForm() {
   const Loading loading(*this);
   const QString pattern = QString::fromStdU16String(form_.pattern);
   if (selector_->text() != pattern) selector_->setText(pattern);
   extension_->setChecked(form_.allowExtensionChanges);
+  if (showParts_) {
+    showParts_(form_);
+    return;
+  }
   QStringList pieces;
   for (const NamePart& part : form_.parts) {
     const std::u16string piece = PartPatternText(part);

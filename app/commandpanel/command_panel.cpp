@@ -434,10 +434,16 @@ void CommandPanel::AutoSelectFromSelection() {
 
 void CommandPanel::OpenAutoTextWizard() {
   QLineEdit* edit = controls_->autoText()->textEdit();
-  bool ok = false;
-  const QString text = QInputDialog::getText(window(), AppText(str::kAutoTextWizardButton), AppText(str::kAutoTextLabel),
-                                             QLineEdit::Normal, edit->text(), &ok);
-  if (ok) edit->setText(text);  // handled as an edit of the text
+  std::optional<QString> text;
+  if (autoTextWizard_) {
+    text = autoTextWizard_(window(), edit->text());
+  } else {
+    bool ok = false;
+    const QString typed = QInputDialog::getText(window(), AppText(str::kAutoTextWizardButton),
+                                                AppText(str::kAutoTextLabel), QLineEdit::Normal, edit->text(), &ok);
+    if (ok) text = typed;
+  }
+  if (text) edit->setText(*text);  // handled as an edit of the text
 }
 
 // The Store Current Command and Stored Commands dialogs and the name parts window carry

@@ -106,8 +106,13 @@ class CommandPanel : public QWidget {
   void RefillCommandBox();
   void ClearCurrentNamePart();
   void ResetCurrentNamePart();
-  // "Auto Text Wizard": until the wizard is built, the auto text is edited in a box.
+  // "Auto Text Wizard": the wizard starts from the Auto Text panel's text; the text it
+  // ends with on OK replaces it (handled as an edit).
   void OpenAutoTextWizard();
+  // The seam of the Auto Text wizard: runs it over a text and gives the text it ends
+  // with, or none when it was cancelled. Until one is set, a plain text box stands in.
+  using AutoTextWizard = std::function<std::optional<QString>(QWidget* parent, const QString& text)>;
+  void SetAutoTextWizard(AutoTextWizard wizard) { autoTextWizard_ = std::move(wizard); }
 
   RenameList& list() { return list_; }
   const RenameList& list() const { return list_; }
@@ -158,6 +163,7 @@ class CommandPanel : public QWidget {
   RenameListView* listView_ = nullptr;
   // The commands the command box lists, by item: copies, so a refill never dangles.
   std::vector<RenameCommand> boxCommands_;
+  AutoTextWizard autoTextWizard_;
 };
 
 // The rules of the program's rename list: the user's case and time rules, and the tag

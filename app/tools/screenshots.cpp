@@ -9,15 +9,30 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdio>
 #include <string>
 
 #include "app/about/about_dialog.h"
+#include "app/adding/add_files_dialog.h"
+#include "app/adding/add_folders_dialog.h"
+#include "app/adding/adding_files_dialog.h"
+#include "app/autoselect/auto_selecting_dialog.h"
+#include "app/commandpanel/auto_text_panel.h"
+#include "app/commandpanel/change_number_panel.h"
+#include "app/commandpanel/change_text_panel.h"
+#include "app/commandpanel/command_controls.h"
+#include "app/commandpanel/command_panel.h"
+#include "app/listview/rename_list_view.h"
+#include "app/renaming/renaming_files_dialog.h"
+#include "app/renaming/single_rename_dialog.h"
 #include "app/help/help_topics.h"
 #include "app/help/help_window.h"
 #include "app/main/application.h"
@@ -85,6 +100,19 @@ class Shooter {
     }
   }
 
+  // The tool tip the list shows for one row, as hovering it would.
+  void ShootRowTip(RenameListView& view, int row, const QString& name) {
+    const QModelIndex index = view.model()->index(row, 0);
+    const QString tip = view.model()->data(index, Qt::ToolTipRole).toString();
+    const QPoint at = view.viewport()->mapToGlobal(view.visualRect(index).center());
+    QToolTip::showText(at, tip, view.viewport());
+    Settle();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->inherits("QTipLabel") && widget->isVisible()) Shoot(widget, name);
+    }
+    QToolTip::hideText();
+  }
+
   void ShootMenu(QMenu* menu, QWidget* window, const QString& name) {
     menu->popup(window->mapToGlobal(QPoint(20, 30)));
     Shoot(menu, name);
@@ -101,6 +129,104 @@ class Shooter {
   QString folder_;
   bool failed_ = false;
 };
+
+int RowOf(const RenameListView& view, std::u16string_view name) {
+  for (std::size_t row = 0; row < view.rows().size(); ++row) {
+    if (view.rows()[row]->name == name) return static_cast<int>(row);
+  }
+  return 0;
+}
+
+// Each rename type's panel with what it does to the fixture's names, a command that a
+// file name cannot carry, and the list of two folders with their optional columns.
+void ShootCommandPanels(Shooter& shooter, MainWindow& window, const QString& fixture) {
+  CommandPanel& panel = *window.commandPanel();
+  CommandControls& controls = *panel.controls();
+  RenameListView& view = *window.renameListView();
+  shooter.ShootRowTip(view, RowOf(view, u"IMG_0002.jpg"), QStringLiteral("tip_duplicate_name"));
+
+  panel.ChooseRenameType(RenameType::ChangeText);
+  controls.changeText()->findEdit()->setText(QStringLiteral("IMG_"));
+  controls.changeText()->replaceEdit()->setText(QStringLiteral("Harbour "));
+  shooter.Shoot(&window, QStringLiteral("panel_change_text"));
+  controls.changeText()->replaceEdit()->setText(QStringLiteral("Harbour|"));
+  shooter.Shoot(&window, QStringLiteral("panel_change_text_invalid"));
+  shooter.ShootRowTip(view, 0, QStringLiteral("tip_invalid_command"));
+  controls.changeText()->replaceEdit()->setText(QStringLiteral("Harbour "));
+
+  panel.ChooseRenameType(RenameType::ChangeNumber);
+  controls.changeNumber()->offsetEdit()->setText(QStringLiteral("+100"));
+  controls.changeNumber()->addButton()->click();
+  controls.changeNumber()->digitsEdit()->setText(QStringLiteral("5"));
+  shooter.Shoot(&window, QStringLiteral("panel_change_number"));
+
+  panel.ChooseRenameType(RenameType::AutoText);
+  controls.autoText()->positionButton(0)->click();
+  controls.autoText()->textEdit()->setText(QStringLiteral("<1:3> "));
+  shooter.Shoot(&window, QStringLiteral("panel_auto_text"));
+
+  panel.ChooseRenameType(RenameType::Advanced);
+  shooter.Shoot(&window, QStringLiteral("panel_advanced"));
+
+  // Every level of the fixture: a second folder brings the Folder column.
+  panel.AddFiles(Utf8ToUtf16(fixture.toStdString() + "/"), AddFilesChoice{.depth = -1, .include = {}, .exclude = {}});
+  view.SetColumnShown(ListColumn::FileSize, true);
+  view.SetColumnShown(ListColumn::Modified, true);
+  view.SetColumnShown(ListColumn::ReadOnly, true);
+  view.SortByColumnClick(ListColumn::FileSize);
+  view.SortByColumnClick(ListColumn::FileSize);
+  view.setFocus();
+  view.selectRow(1);
+  // Wide enough for every column.
+  const QSize size = window.size();
+  window.resize(1700, size.height());
+  shooter.Shoot(&window, QStringLiteral("list_two_folders_by_size"));
+  window.resize(size);
+  view.SetColumnShown(ListColumn::FileSize, false);
+  view.SetColumnShown(ListColumn::Modified, false);
+  view.SetColumnShown(ListColumn::ReadOnly, false);
+  view.clearSelection();
+}
+
+// The dialogs of adding, renaming and auto-select, as they look while they work.
+void ShootListDialogs(Shooter& shooter, MainWindow& window, const QString& fixture) {
+  AddFilesDialog addFiles(fixture + QLatin1Char('/'), &window);
+  shooter.Shoot(&addFiles, QStringLiteral("dialog_add_files"));
+  addFiles.hide();
+  AddFoldersDialog addFolders(fixture + QLatin1Char('/'), &window);
+  shooter.Shoot(&addFolders, QStringLiteral("dialog_add_folders"));
+  addFolders.hide();
+  AddingFilesDialog adding(&window);
+  adding.SetText(AppMessage(5025, {fixture + QStringLiteral("/Beach/")}).toStdU16String());
+  shooter.Shoot(&adding, QStringLiteral("dialog_adding_files"));
+  adding.hide();
+
+  RenamingFilesDialog renaming(&window);
+  renaming.SetRange(8);
+  for (int step = 0; step < 3; ++step) renaming.Step();
+  renaming.SetCurrent(QStringLiteral("IMG_0017.jpg  -  ") + fixture + QLatin1Char('/'));
+  shooter.Shoot(&renaming, QStringLiteral("dialog_renaming_files"));
+  MessageDialog failed(&renaming, 5019,
+                       AppMessage(5019, {fixture + QStringLiteral("/IMG_0017.jpg"), QStringLiteral("File exists")}),
+                       MessageIcon::Warning, MessageButtons::OkCancel);
+  shooter.Shoot(&failed, QStringLiteral("message_rename_failed"));
+  failed.hide();
+  renaming.hide();
+
+  MessageDialog problem(&window, 5016, QString::fromStdU16String(window.commandPanel()->list().ProblemText()),
+                        MessageIcon::Warning, MessageButtons::Ok);
+  shooter.Shoot(&problem, QStringLiteral("message_rename_problem"));
+  problem.hide();
+
+  SingleRenameDialog single(QStringLiteral("IMG_0017.jpg"), QStringLiteral("Harbour 0017.jpg"), &window);
+  shooter.Shoot(&single, QStringLiteral("dialog_rename_file"));
+  single.hide();
+
+  AutoSelectingDialog autoSelecting(&window);
+  autoSelecting.BestSoFar(u"IMG_#.jpg");
+  shooter.Shoot(&autoSelecting, QStringLiteral("dialog_auto_selecting"));
+  autoSelecting.hide();
+}
 
 int Run(int argc, char** argv) {
   if (argc < 3) {
@@ -126,6 +252,7 @@ int Run(int argc, char** argv) {
   app.recentFolders().Add(Utf8ToUtf16(fixture.toStdString()));
   window.document().OpenFolder(Utf8ToUtf16(fixture.toStdString()));
   shooter.Shoot(&window, QStringLiteral("main_window"));
+  ShootCommandPanels(shooter, window, fixture);
 
   for (QMenu* menu : window.menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (!menu->objectName().endsWith(QStringLiteral("Menu"))) continue;  // the bar's own overflow menu
@@ -173,6 +300,8 @@ int Run(int argc, char** argv) {
   MessageDialog readOnly(&window, 5077, AppText(5077), MessageIcon::Question, MessageButtons::OkCancel);
   shooter.Shoot(&readOnly, QStringLiteral("message_read_only"));
   readOnly.hide();
+
+  ShootListDialogs(shooter, window, fixture);
 
   window.close();
   app.Exit();
