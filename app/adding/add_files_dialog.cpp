@@ -39,6 +39,7 @@ AddFilesDialog::AddFilesDialog(const QString& folder, QWidget* parent) : QDialog
   depth_->setValue(1);
   auto* depthRow = new QHBoxLayout;
   depthRow->setContentsMargins(20, 0, 0, 0);  // under "Add files from subfolders"
+  depthRow->setSpacing(8);
   depthRow->addWidget(limit_);
   depthRow->addWidget(depth_);
   depthRow->addWidget(new QLabel(AppText(str::kLevels)));

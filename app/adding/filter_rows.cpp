@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "app/strings/string_table.h"
 
@@ -33,6 +34,8 @@ void AddFolderLine(QGridLayout& grid, int row, int textNumber, const QString& fo
   auto* path = new QLineEdit(folder);
   path->setObjectName(QStringLiteral("folderLine"));
   path->setReadOnly(true);
+  // Wide enough for the whole path where the screen allows it.
+  path->setMinimumWidth(std::min(path->fontMetrics().horizontalAdvance(folder) + 16, 560));
   path->setCursorPosition(0);
   label->setBuddy(path);
   grid.addWidget(label, row, 0);

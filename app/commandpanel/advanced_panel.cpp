@@ -6,16 +6,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/commandpanel/control_ids.h"
-#include "app/nameparts/name_parts_window.h"
+#include "app/help/context_help.h"
+#include "app/help/help_contexts.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
+#include "engine/command_description.h"
 #include "engine/command_text.h"
 #include "engine/rename_types.h"
 
 namespace velorin {
+namespace {
+
+QLineEdit* ReadOnlyLine(const QString& name) {
+  auto* edit = new QLineEdit;
+  edit->setObjectName(name);
+  edit->setReadOnly(true);
+  edit->setFocusPolicy(Qt::ClickFocus);
+  return edit;
+}
+
+}  // namespace
 
 AdvancedPanel::AdvancedPanel(CaseRules rules, QWidget* parent) : RenameTypePanel(parent), rules_(std::move(rules)) {
   ResetAdvanced(form_, rules_);
@@ -35,16 +47,26 @@ AdvancedPanel::AdvancedPanel(CaseRules rules, QWidget* parent) : RenameTypePanel
   grid->addWidget(selectorLabel, 0, 0);
   grid->addLayout(selectorRow, 0, 1);
 
-  parts_ = new NamePartsWindow(*this);
-  // "Old Name:" and "New Name:" stand left of the boxes' two lines.
-  auto* labels = new QVBoxLayout;
-  labels->setContentsMargins(0, 6, 0, 0);
-  labels->setSpacing(6);
-  labels->addWidget(RowLabel(str::kOldNameLabel));
-  labels->addWidget(RowLabel(str::kNewNameLabel));
-  labels->addStretch(1);
-  grid->addLayout(labels, 1, 0);
-  grid->addWidget(parts_, 1, 1);
+  parts_ = new QWidget;
+  parts_->setObjectName(QStringLiteral("namePartsWindow"));
+  parts_->setAccessibleName(AppText(str::kPartsName));
+  SetHelpContext(parts_, help::kNameParts);
+  oldParts_ = ReadOnlyLine(QStringLiteral("oldNameParts"));
+  newParts_ = ReadOnlyLine(QStringLiteral("newNameParts"));
+  auto* partsLayout = new QGridLayout(parts_);
+  partsLayout->setContentsMargins(0, 0, 0, 0);
+  partsLayout->setHorizontalSpacing(5);
+  partsLayout->setVerticalSpacing(4);
+  partsLayout->setColumnMinimumWidth(0, kLabelColumnWidth);
+  QLabel* oldLabel = RowLabel(str::kOldNameLabel);
+  QLabel* newLabel = RowLabel(str::kNewNameLabel);
+  oldLabel->setBuddy(oldParts_);
+  newLabel->setBuddy(newParts_);
+  partsLayout->addWidget(oldLabel, 0, 0);
+  partsLayout->addWidget(oldParts_, 0, 1);
+  partsLayout->addWidget(newLabel, 1, 0);
+  partsLayout->addWidget(newParts_, 1, 1);
+  grid->addWidget(parts_, 1, 0, 1, 2);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(2, 1);
 
@@ -65,12 +87,41 @@ AdvancedPanel::AdvancedPanel(CaseRules rules, QWidget* parent) : RenameTypePanel
   ShowForm();
 }
 
+void AdvancedPanel::InstallNamePartsWindow(QWidget* window, std::function<void(const Selector&)> show) {
+  auto* grid = static_cast<QGridLayout*>(layout());
+  grid->replaceWidget(parts_, window);
+  delete parts_;
+  parts_ = window;
+  oldParts_ = newParts_ = nullptr;
+  showParts_ = std::move(show);
+  ShowForm();
+}
+
+void AdvancedPanel::PartsEdited(const NameParts& parts) {
+  form_.parts = parts;
+  Edited(false);
+}
+
 void AdvancedPanel::ShowForm() {
   const Loading loading(*this);
   const QString pattern = QString::fromStdU16String(form_.pattern);
   if (selector_->text() != pattern) selector_->setText(pattern);
   extension_->setChecked(form_.allowExtensionChanges);
-  parts_->SetParts(form_.parts);
+  if (showParts_) {
+    showParts_(form_);
+    return;
+  }
+  QStringList pieces;
+  for (const NamePart& part : form_.parts) {
+    const std::u16string piece = PartPatternText(part);
+    if (!piece.empty()) pieces << QString::fromStdU16String(piece);  // empty placeholders say nothing
+  }
+  oldParts_->setText(pieces.join(QStringLiteral("  |  ")));
+  RenameCommand command;
+  static_cast<Selector&>(command) = form_;
+  newParts_->setText(QString::fromStdU16String(DescribeCommand(command)));
+  oldParts_->setCursorPosition(0);
+  newParts_->setCursorPosition(0);
 }
 
 void AdvancedPanel::Load(const RenameTypeValues& values) {
@@ -88,13 +139,6 @@ void AdvancedPanel::Save(RenameTypeValues& values) const {
   static_cast<Selector&>(command) = form_;
   values.advancedCommand = WriteCommandText(command);
 }
-
-void AdvancedPanel::PartsChanged() {
-  form_.parts = parts_->parts();
-  Edited(false);
-}
-
-QFont AdvancedPanel::PartsFont() const { return font(); }
 
 Selector AdvancedPanel::BuildSelector(const CaseRules& /*rules*/) const { return form_; }
 

@@ -1,6 +1,7 @@
 #include "app/commandpanel/command_panel.h"
 
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include "app/listview/rename_list_view.h"
 #include "app/main/context_menus.h"
 #include "app/messages/message_box.h"
+#include "app/nameparts/name_parts_area.h"
 #include "app/nameparts/name_parts_window.h"
 #include "app/renaming/dialog_rename_monitor.h"
 #include "app/renaming/run_lock_dialog.h"
@@ -70,9 +72,12 @@ CommandPanel::CommandPanel(const ProfileSettings& options, CommandStore& store, 
   layout->setSpacing(5);
   layout->addWidget(controls_);
   layout->addWidget(listView_, 1);
-  NamePartsWindow* parts = controls_->advanced()->namePartsWindow();
-  parts->SetPartMenu(menus.tokenMenu());
-  parts->SetWizardMemory(wizardMemory_);
+  nameParts_ = NamePartsArea::Install(*controls_->advanced(), menus.tokenMenu(), wizardMemory_)->partsWindow();
+  SetAutoTextWizard([this](QWidget* owner, const QString& text) -> std::optional<QString> {
+    velorin::AutoTextWizard wizard(text, list_.CurrentSelector().parts, wizardMemory_, owner);
+    if (wizard.exec() != QDialog::Accepted) return std::nullopt;
+    return wizard.result();
+  });
   controls_->setFocusProxy(controls_->typeBox());
   setFocusProxy(controls_);
   ConnectControls();
@@ -440,16 +445,30 @@ void CommandPanel::AutoSelectFromSelection() {
 
 void CommandPanel::OpenAutoTextWizard() {
   QLineEdit* edit = controls_->autoText()->textEdit();
-  AutoTextWizard wizard(edit->text(), list_.CurrentSelector().parts, wizardMemory_, window());
-  if (wizard.exec() == QDialog::Accepted) edit->setText(wizard.result());  // handled as an edit of the text
+  std::optional<QString> text;
+  if (autoTextWizard_) {
+    text = autoTextWizard_(window(), edit->text());
+  } else {
+    bool ok = false;
+    const QString typed = QInputDialog::getText(window(), AppText(str::kAutoTextWizardButton),
+                                                AppText(str::kAutoTextLabel), QLineEdit::Normal, edit->text(), &ok);
+    if (ok) text = typed;
+  }
+  if (text) edit->setText(*text);  // handled as an edit of the text
 }
 
 void CommandPanel::AddToStore() { StoreCurrentCommand(window(), CurrentCommand(), store_, options_.store(), *this); }
 
 void CommandPanel::ShowStoredCommands() { ShowStoredCommandsDialog(window(), store_, options_.store(), *this); }
 
-void CommandPanel::ClearCurrentNamePart() { controls_->advanced()->namePartsWindow()->ClearCurrentPart(); }
-void CommandPanel::ResetCurrentNamePart() { controls_->advanced()->namePartsWindow()->ResetCurrentPart(); }
+NamePartsWindow* CommandPanel::namePartsWindow() const { return nameParts_; }
+
+void CommandPanel::ClearCurrentNamePart() {
+  if (nameParts_) nameParts_->ClearCurrentPart();
+}
+void CommandPanel::ResetCurrentNamePart() {
+  if (nameParts_) nameParts_->ResetCurrentPart();
+}
 
 int CommandPanel::currentIndex() const { return controls_->commandBox()->currentIndex(); }
 QString CommandPanel::currentText() const {

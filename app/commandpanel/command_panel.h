@@ -4,6 +4,7 @@
 // commands, the undo record, which rename type is shown and which commands the command
 // box lists; and it carries out what changes them (edits, adding, renaming, undo,
 // auto-select).
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -24,6 +25,7 @@ namespace velorin {
 
 class CommandControls;
 class ContextMenus;
+class NamePartsWindow;
 class ProfileSettings;
 class RenameListView;
 class RenameTypePanel;
@@ -108,8 +110,13 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   void RefillCommandBox();
   void ClearCurrentNamePart();
   void ResetCurrentNamePart();
-  // "Auto Text Wizard": the wizard edits the Auto Text panel's text; OK replaces it.
+  // "Auto Text Wizard": the wizard starts from the Auto Text panel's text; the text it
+  // ends with on OK replaces it (handled as an edit).
   void OpenAutoTextWizard();
+  // The seam of the Auto Text wizard: runs it over a text and gives the text it ends
+  // with, or none when it was cancelled. Until one is set, a plain text box stands in.
+  using AutoTextWizard = std::function<std::optional<QString>(QWidget* parent, const QString& text)>;
+  void SetAutoTextWizard(AutoTextWizard wizard) { autoTextWizard_ = std::move(wizard); }
 
   RenameList& list() { return list_; }
   const RenameList& list() const { return list_; }
@@ -119,6 +126,8 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   CommandStore& store() { return store_; }
   RenameListView* listView() const { return listView_; }
   CommandControls* controls() const { return controls_; }
+  // The Advanced panel's name parts window.
+  NamePartsWindow* namePartsWindow() const;
   QWidget* controlsArea() const;
   RenameTypePanel* currentPanel() const;
   RenameType renameType() const { return renameType_; }
@@ -164,10 +173,13 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   std::function<std::u16string()> selectedFolder_;
   CommandControls* controls_ = nullptr;
   RenameListView* listView_ = nullptr;
+  // Null once another window took its place.
+  QPointer<NamePartsWindow> nameParts_;
   // The commands the command box lists, by item: copies, so a refill never dangles.
   std::vector<RenameCommand> boxCommands_;
   // The digit count the Auto Text wizard remembers for the rest of the run.
   AutoTextWizardMemory wizardMemory_;
+  AutoTextWizard autoTextWizard_;
 };
 
 // The rules of the program's rename list: the user's case and time rules, and the tag

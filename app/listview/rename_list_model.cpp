@@ -99,8 +99,8 @@ QVariant RenameListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return CellText(*entry, column);
     case Qt::DecorationRole:
-      if (column == ListColumn::OldName && entry->matched) return icons_[entry->status];
-      return {};
+      if (column != ListColumn::OldName) return {};
+      return entry->matched ? icons_[entry->status] : icons_.blank();
     case Qt::ForegroundRole: {
       const QPalette palette = QApplication::palette();
       if (!entry->matched) return UnmatchedTextColor(palette);

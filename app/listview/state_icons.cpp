@@ -28,17 +28,29 @@ void RedBox(QPainter& p) {
   p.drawRect(QRectF(8.75, 5.75, 6.5, 8.5));
 }
 
+const QColor kInk(40, 40, 40);
+// A pale rim around dark strokes keeps them visible on a dark list as on a light one.
+const QColor kRim(255, 255, 255, 200);
+
+// Fills `shape` with `color` inside a pale rim.
+void RimmedFill(QPainter& p, const QPainterPath& shape, const QColor& color) {
+  p.setPen(QPen(kRim, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(shape);
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  p.drawPath(shape);
+}
+
 void Arrow(QPainter& p, qreal y) {
-  p.setPen(QPen(QColor(40, 40, 40), 1.5, Qt::SolidLine, Qt::FlatCap));
-  p.drawLine(QPointF(1, y), QPointF(9, y));
+  QPainterPath arrow;
+  arrow.addRect(QRectF(1, y - 0.75, 8, 1.5));
   QPainterPath head;
   head.moveTo(11.5, y);
   head.lineTo(7.5, y - 3);
   head.lineTo(7.5, y + 3);
   head.closeSubpath();
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(40, 40, 40));
-  p.drawPath(head);
+  RimmedFill(p, arrow.united(head), kInk);
 }
 
 void TwoArrows(QPainter& p) {
@@ -52,16 +64,16 @@ void OneArrow(QPainter& p) {
   Arrow(p, 10);
 }
 
-void TextPicture(QPainter& p, const QString& text, const QColor& color, qreal pixelSize, bool bold) {
+void Question(QPainter& p) {
   QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(static_cast<int>(pixelSize));
-  font.setBold(bold);
-  p.setFont(font);
-  p.setPen(color);
-  p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, text);
+  font.setPixelSize(15);
+  font.setBold(true);
+  QPainterPath mark;
+  mark.addText(0, 0, font, QStringLiteral("?"));
+  const QRectF box = mark.boundingRect();
+  mark.translate(8 - box.center().x(), 8 - box.center().y());
+  RimmedFill(p, mark, kDarkRed);
 }
-
-void Question(QPainter& p) { TextPicture(p, QStringLiteral("?"), kDarkRed, 15, true); }
 
 void Mp3(QPainter& p) {
   QFont font(QStringLiteral("DejaVu Sans Condensed"));
@@ -98,8 +110,9 @@ void Warning(QPainter& p) {
 
 // A name too long: a red bar running past the end mark.
 void TooLong(QPainter& p) {
-  p.setPen(QPen(QColor(40, 40, 40), 1.5));
-  p.drawLine(QPointF(11.5, 2), QPointF(11.5, 14));
+  QPainterPath mark;
+  mark.addRect(QRectF(10.75, 2, 1.5, 12));
+  RimmedFill(p, mark, kInk);
   p.setPen(Qt::NoPen);
   p.setBrush(kRed);
   p.drawRect(QRectF(1, 6, 14, 4));
@@ -135,6 +148,12 @@ Painter PainterOf(RenameStatus status) {
 }  // namespace
 
 StateIcons::StateIcons() {
+  // Rows without a state keep the icon's room, so every name starts at the same place.
+  QPixmap blank16(16, 16), blank32(32, 32);
+  blank16.fill(Qt::transparent);
+  blank32.fill(Qt::transparent);
+  blank_.addPixmap(blank16);
+  blank_.addPixmap(blank32);
   for (std::size_t value = 0; value < icons_.size(); ++value) {
     if (const Painter paint = PainterOf(static_cast<RenameStatus>(value))) {
       icons_[value].addPixmap(Render(paint, 16));
@@ -145,7 +164,7 @@ StateIcons::StateIcons() {
 
 const QIcon& StateIcons::operator[](RenameStatus status) const {
   const auto index = static_cast<std::size_t>(status);
-  return index < icons_.size() ? icons_[index] : icons_[0];
+  return index < icons_.size() && !icons_[index].isNull() ? icons_[index] : blank_;
 }
 
 }  // namespace velorin

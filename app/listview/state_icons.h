@@ -12,11 +12,15 @@ namespace velorin {
 class StateIcons {
  public:
   StateIcons();
-  // The icon of a status; a null icon for Ready and Pending, which show none.
+  // The icon of a status; a blank one of the same size for Ready and Pending, which
+  // show none.
   const QIcon& operator[](RenameStatus status) const;
+  // The blank icon: the room of an icon with nothing in it.
+  const QIcon& blank() const { return blank_; }
 
  private:
   std::array<QIcon, 10> icons_;
+  QIcon blank_;
 };
 
 }  // namespace velorin

@@ -2,6 +2,8 @@
 // once, the panels' values are kept and saved, commands are applied and deselected.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +25,17 @@
 
 namespace velorin::testing {
 namespace {
+
+// Whether an icon draws nothing at all (fully transparent).
+bool IsBlank(const QIcon& icon) {
+  const QImage image = icon.pixmap(16).toImage();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) != 0) return false;
+    }
+  }
+  return !icon.isNull();
+}
 
 class CommandPanelTest : public ProgramTest {
   Q_OBJECT
@@ -154,11 +167,11 @@ class CommandPanelTest : public ProgramTest {
       const RenameFile& entry = *model.EntryAt(row);
       const QModelIndex cell = model.index(row, 0);
       if (!entry.matched) {
-        QVERIFY(model.data(cell, Qt::DecorationRole).isNull());
+        QVERIFY(IsBlank(model.data(cell, Qt::DecorationRole).value<QIcon>()));  // the icon's room only
         continue;
       }
       QCOMPARE(entry.status, RenameStatus::InvalidCommand);
-      QVERIFY(!model.data(cell, Qt::DecorationRole).value<QIcon>().isNull());
+      QVERIFY(!IsBlank(model.data(cell, Qt::DecorationRole).value<QIcon>()));
       QVERIFY(model.data(cell, Qt::ToolTipRole).toString().endsWith(Text(std::u16string(ListString(5032)))));
       QVERIFY(model.data(cell, Qt::ForegroundRole).isValid());  // dark red
     }
@@ -176,6 +189,75 @@ class CommandPanelTest : public ProgramTest {
     QVERIFY(!panel().list().CurrentSelector().allowExtensionChanges);
     QCOMPARE(MatchedNames(view()), (QStringList{"IMG_0001.jpg", "IMG_0002.jpg"}));
     QCOMPARE(advanced.selectorEdit()->text(), QStringLiteral("IMG_#"));
+  }
+
+  // The seams the name parts window and the Auto Text wizard plug into.
+  void anInstalledPartsWindowSeesTheFormAndItsEditsRecompute() {
+    ChooseType(RenameType::Advanced);
+    AdvancedPanel& advanced = *controls().advanced();
+    std::vector<Selector> shown;
+    advanced.InstallNamePartsWindow(new QWidget, [&shown](const Selector& form) { shown.push_back(form); });
+    QVERIFY(advanced.findChild<QLineEdit*>(QStringLiteral("oldNameParts")) == nullptr);
+    QVERIFY(!shown.empty());
+    TypeInto(advanced.selectorEdit(), QStringLiteral("IMG_#.jpg"));
+    QCOMPARE(shown.back().pattern, std::u16string(u"IMG_#.jpg"));
+    QComboBox* box = controls().commandBox();
+    box->setCurrentIndex(0);
+    NameParts parts = shown.back().parts;
+    const auto number = std::find_if(parts.begin(), parts.end(),
+                                     [](const NamePart& part) { return part.kind == NamePartKind::Number; });
+    QVERIFY(number != parts.end());
+    number->offset = 5;
+    advanced.PartsEdited(parts);
+    QCOMPARE(NewNameOf(view(), QStringLiteral("IMG_0002.jpg")), QStringLiteral("IMG_0007.jpg"));
+    QCOMPARE(box->currentIndex(), -1);  // a user's change deselects
+  }
+
+  void theAutoTextWizardReplacesTheTextWhenItEndsWithOk() {
+    ChooseType(RenameType::AutoText);
+    QString started;
+    std::optional<QString> answer = QStringLiteral("new ");
+    panel().SetAutoTextWizard([&](QWidget*, const QString& text) {
+      started = text;
+      return answer;
+    });
+    TypeInto(controls().autoText()->textEdit(), QStringLiteral("old "));
+    controls().autoText()->wizardButton()->click();
+    QCOMPARE(started, QStringLiteral("old "));
+    QCOMPARE(NewNameOf(view(), QStringLiteral("notes.txt")), QStringLiteral("new notes.txt"));
+    answer.reset();  // cancelled: the text stays
+    controls().autoText()->wizardButton()->click();
+    QCOMPARE(controls().autoText()->textEdit()->text(), QStringLiteral("new "));
+  }
+
+  // A Find edit matches again and rebuilds the rows, a Replace edit only recomputes the
+  // new names: either way the rows must be what a rebuild from nothing gives.
+  void everyEditEqualsAFullRecompute() {
+    const auto snapshot = [this] {
+      QStringList rows;
+      for (const RenameFile* entry : view().rows()) {
+        rows << Text(entry->name) + QLatin1Char('|') + Text(entry->newName) + QLatin1Char('|') +
+                    QString::number(static_cast<int>(entry->status)) + QLatin1Char('|') +
+                    QString::number(entry->matched);
+      }
+      return rows;
+    };
+    const auto compare = [&] {
+      const QStringList typed = snapshot();
+      view().Rebuild();
+      QCOMPARE(snapshot(), typed);
+    };
+    TypeInto(controls().changeText()->findEdit(), QStringLiteral("0"));
+    compare();
+    QTest::keyClick(controls().changeText()->findEdit(), Qt::Key_2);
+    compare();
+    TypeInto(controls().changeText()->replaceEdit(), QStringLiteral("1"));  // IMG_0002 -> IMG_0001 clashes
+    compare();
+    view().SortByColumnClick(ListColumn::OldName);  // descending: numbers run the other way
+    TypeInto(controls().changeText()->replaceEdit(), QStringLiteral("9"));
+    compare();
+    QTest::keyClick(controls().changeText()->findEdit(), Qt::Key_Backspace);
+    compare();
   }
 
   void resetSetsTheCurrentPanelToItsDefaults() {

@@ -400,7 +400,7 @@ class AdvancedPartsTest : public testing::ProgramTest {
     RenameCommand command;
     QVERIFY(ReadCommandText(u"'Photos' {'IMG_' 'IMG_'} {#} {*}", command));
     panel.ApplyCommand(command);
-    NamePartsWindow* parts = panel.controls()->advanced()->namePartsWindow();
+    NamePartsWindow* parts = panel.namePartsWindow();
     QCOMPARE(parts->parts(), panel.CurrentCommand().parts);
     int number = -1;
     int literal = -1;
