@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "app/foldertree/folder_tree_model.h"
 #include "app/strings/string_ids.h"
@@ -30,6 +31,9 @@ FolderTreeView::FolderTreeView(FolderTreeModel& model, QWidget* parent) : QTreeV
     model_.Refresh(index);
   });
   connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { model_.SetExpanded(index, false); });
+  connect(&model_, &FolderTreeModel::listingMerged, this, [this] {
+    if (followSelection_ && currentIndex().isValid()) scrollTo(currentIndex());
+  });
   connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) { Q_EMIT folderClicked(index, ctrlClick_); });
 }
 
@@ -39,6 +43,7 @@ bool FolderTreeView::SelectPath(std::u16string_view path) {
   for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) expand(above);
   setCurrentIndex(index);
   scrollTo(index);
+  followSelection_ = true;
   return true;
 }
 
@@ -46,16 +51,23 @@ std::u16string FolderTreeView::SelectedPath() const { return model_.PathOf(curre
 
 void FolderTreeView::mousePressEvent(QMouseEvent* event) {
   ctrlClick_ = event->modifiers() & Qt::ControlModifier;
+  followSelection_ = false;
   QTreeView::mousePressEvent(event);
 }
 
 void FolderTreeView::keyPressEvent(QKeyEvent* event) {
+  followSelection_ = false;
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
     Q_EMIT folderClicked(currentIndex(), event->modifiers() & Qt::ControlModifier);
     event->accept();
     return;
   }
   QTreeView::keyPressEvent(event);
+}
+
+void FolderTreeView::wheelEvent(QWheelEvent* event) {
+  followSelection_ = false;
+  QTreeView::wheelEvent(event);
 }
 
 void FolderTreeView::contextMenuEvent(QContextMenuEvent* event) {

@@ -32,12 +32,16 @@ class FolderTreeView : public QTreeView {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event = nullptr) const override;
 
  private:
   FolderTreeModel& model_;
   bool ctrlClick_ = false;
+  // After SelectPath the selected folder stays in view while the listings of the folders
+  // above it arrive, until the user moves about in the tree.
+  bool followSelection_ = false;
 };
 
 }  // namespace velorin

@@ -258,7 +258,7 @@ void ShootListDialogs(Shooter& shooter, MainWindow& window, const QString& fixtu
 void ShootPartsWizardAndStore(Shooter& shooter, MainWindow& window) {
   CommandPanel& panel = *window.commandPanel();
   RenameCommand command;
-  ReadCommandText(u"'Holiday' {'IMG_' 'Harbour <d:yyyy-mm-dd> '} {# +5 +0(4)} {??* X12 T 'tri' 'trip'} {'.' ''}",
+  ReadCommandText(u"'Holiday' E '' {'IMG' 'Harbour <d:yyyy-mm-dd> '} {'_' ''} {# +5 +0(4)} {* X12 T 'tri' 'trip'}",
                   command);
   panel.ApplyCommand(command);
   NamePartsWindow& parts = *panel.namePartsWindow();
