@@ -24,6 +24,16 @@ constexpr int kArrowGap = 4;
 constexpr int kItemPadding = 8;
 constexpr int kFocusInset = 2;
 
+// A monochrome picture in one colour. Drawing the bitmap itself with the pen's colour
+// ignores its device pixel ratio, which doubles it on a HiDPI screen.
+QPixmap Tinted(const QBitmap& shape, const QColor& color) {
+  QPixmap tinted(shape.size());
+  tinted.fill(color);
+  tinted.setMask(shape);
+  tinted.setDevicePixelRatio(shape.devicePixelRatio());
+  return tinted;
+}
+
 int HelpContextOf(NamePartKind kind) {
   switch (kind) {
     case NamePartKind::Literal: return help::kChangeNameDialog;
@@ -144,9 +154,7 @@ void NamePartItem::paintEvent(QPaintEvent* /*event*/) {
     const QBitmap mark = ClearedMark(devicePixelRatioF());
     const QSizeF size = mark.deviceIndependentSize();
     const int y = kSecondLineY + (normalMetrics.height() - static_cast<int>(size.height())) / 2;
-    painter.setPen(colors.clearedMark);
-    painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawPixmap(QPointF((width() - size.width()) / 2, y), mark);
+    painter.drawPixmap(QPointF((width() - size.width()) / 2, y), Tinted(mark, colors.clearedMark));
   } else if (layout_.secondBoxed) {
     DrawBoxedText(painter, kBoxedTextX, kSecondLineY, layout_.secondLine, normal,
                   layout_.changed ? colors.boxChanged : colors.boxText,
@@ -161,9 +169,8 @@ void NamePartItem::paintEvent(QPaintEvent* /*event*/) {
       DrawBoxedText(painter, layout_.findX, kSecondLineY, layout_.find, normal, colors.boxChanged, colors.boxChanged);
       const QBitmap arrow = FindArrow(devicePixelRatioF());
       const QSizeF size = arrow.deviceIndependentSize();
-      painter.setPen(colors.changed);
-      painter.setBackgroundMode(Qt::TransparentMode);
-      painter.drawPixmap(QPointF(layout_.arrowX, kSecondLineY + (normalMetrics.height() - size.height()) / 2), arrow);
+      painter.drawPixmap(QPointF(layout_.arrowX, kSecondLineY + (normalMetrics.height() - size.height()) / 2),
+                         Tinted(arrow, colors.changed));
       if (!layout_.replace.isEmpty()) {
         DrawBoxedText(painter, layout_.replaceX, kSecondLineY, layout_.replace, normal, colors.boxChanged,
                       colors.boxChanged);
