@@ -24,6 +24,7 @@ FolderTreeView::FolderTreeView(FolderTreeModel& model, QWidget* parent) : QTreeV
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setAnimated(false);
   header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header()->setAccessibleName(AppText(str::kFolderTreeName));  // hidden, but still a control of the tree
   header()->setStretchLastSection(false);
   // Every opening reads the folder again, so the tree shows what is there now.
   connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
