@@ -1,17 +1,12 @@
 #include "cli/move_monitor.h"
 
-#include <cstring>
 #include <ostream>
 
 #include "cli/name_text.h"
+#include "platform/system_error_text.h"
 #include "platform/utf.h"
 
 namespace velorin::cli {
-
-std::string ErrnoText(int error) {
-  char buffer[256];
-  return strerror_r(error, buffer, sizeof buffer);
-}
 
 MoveMonitor::MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, std::string journalPath,
                          bool progressBar)
@@ -26,12 +21,12 @@ bool MoveMonitor::RenameReadOnly(int) { return true; }
 
 bool MoveMonitor::ContinueAfterFailure(std::u16string_view, std::u16string_view) { return keepGoing_; }
 
-bool MoveMonitor::BeforeMoves(std::span<const PlannedMove> plan) {
+bool MoveMonitor::BeforeMoves(const MovePlan& plan) {
   if (journalPath_.empty()) return true;
   int error = 0;
   journal_ = UndoJournalWriter::Start(journalPath_, plan, error);
   if (!journal_) {
-    err_ << "velorin-cli: cannot write the undo journal " << journalPath_ << ": " << ErrnoText(error)
+    err_ << "velorin-cli: cannot write the undo journal " << journalPath_ << ": " << SystemErrorUtf8(error)
          << "; nothing was renamed\n";
     return false;
   }
@@ -73,7 +68,7 @@ bool MoveMonitor::Finish() {
   const int error = journal_->Finish();
   journal_.reset();
   if (error == 0) return true;
-  err_ << "velorin-cli: the undo journal " << journalPath_ << " could not be written (" << ErrnoText(error)
+  err_ << "velorin-cli: the undo journal " << journalPath_ << " could not be written (" << SystemErrorUtf8(error)
        << "); renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
   return false;
 }

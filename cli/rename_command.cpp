@@ -8,6 +8,7 @@
 #include "cli/exit_codes.h"
 #include "cli/json_line.h"
 #include "cli/move_monitor.h"
+#include "platform/system_error_text.h"
 #include "commands/recent_commands.h"
 #include "platform/settings_paths.h"
 #include "platform/settings_store.h"
@@ -37,7 +38,7 @@ std::optional<FileLock> LockRun(std::ostream& err) {
   if (error == EWOULDBLOCK) {
     err << "velorin-cli: " << Utf16ToUtf8(kRunLockBusyText) << '\n';
   } else {
-    err << "velorin-cli: cannot take the lock " << RunLockPath() << ": " << ErrnoText(error) << '\n';
+    err << "velorin-cli: cannot take the lock " << RunLockPath() << ": " << SystemErrorUtf8(error) << '\n';
   }
   return lock;
 }
