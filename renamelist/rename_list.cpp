@@ -27,12 +27,12 @@ void RenameList::SetSelector(const Selector& selector) {
 }
 
 Selector RenameList::CurrentSelector() const {
-  return Selector{matcher_.pattern(), parts, matcher_.allowExtensionChanges};
+  return Selector{matcher_.pattern(), parts_, matcher_.allowExtensionChanges};
 }
 
 bool RenameList::RematchAll() {
   bool changed = false;
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (entry.excluded) continue;
       const bool matched = matcher_.PatternMatches(entry.name);
@@ -49,7 +49,7 @@ RenameFolder& RenameList::FindOrAddFolder(std::u16string_view path) {
   if (fullPath.empty() || fullPath.back() != u'/') fullPath.push_back(u'/');
   // Paths are case-sensitive here: /a/Photos/ and /a/photos/ are two folders, so the
   // folder key is the path itself rather than its upper-cased form.
-  if (auto it = folders.find(fullPath); it != folders.end()) return *it->second;
+  if (auto it = folders_.find(fullPath); it != folders_.end()) return *it->second;
   // A path not seen yet may still lead to a folder of the list (through a symbolic
   // link): listed twice, its renames would be planned twice.
   FolderIdentity identity;
@@ -65,7 +65,7 @@ RenameFolder& RenameList::FindOrAddFolder(std::u16string_view path) {
   std::u16string key = fullPath;
   auto folder = std::make_unique<RenameFolder>(key, std::move(fullPath));
   folder->identity = identity;
-  RenameFolder& added = *folders.emplace(std::move(key), std::move(folder)).first->second;
+  RenameFolder& added = *folders_.emplace(std::move(key), std::move(folder)).first->second;
   if (identity != FolderIdentity{}) keyByIdentity_.insert_or_assign(identity, added.key);
   return added;
 }
@@ -153,9 +153,29 @@ RenameFile* RenameList::FindEntry(RenameFolder& folder, std::u16string_view name
 }
 
 void RenameList::ClearList() {
-  folders.clear();
+  folders_.clear();
   keyByIdentity_.clear();
-  holdsFolders = false;
+  holdsFolders_ = false;
+}
+
+void RenameList::PrepareFor(EntryKind kind) {
+  const bool folders = kind == EntryKind::Folders;
+  if (folders == holdsFolders_) return;
+  ClearList();
+  holdsFolders_ = folders;
+}
+
+bool RenameList::ListsSeveralFolders() const {
+  const RenameFolder* first = nullptr;
+  for (const auto& [key, folder] : folders_) {
+    for (const RenameFile& entry : folder->listing) {
+      if (entry.excluded) continue;
+      if (first) return true;
+      first = folder.get();
+      break;
+    }
+  }
+  return false;
 }
 
 void RenameList::ExcludeSelected(std::span<RenameFile* const> entries) {
@@ -166,7 +186,7 @@ void RenameList::ExcludeSelected(std::span<RenameFile* const> entries) {
 }
 
 void RenameList::ExcludeMatched() {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (!entry.matched) continue;
       entry.matched = false;
@@ -177,7 +197,7 @@ void RenameList::ExcludeMatched() {
 }
 
 void RenameList::ExcludeUnmatched() {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (!entry.matched) entry.excluded = true;
     }
@@ -186,7 +206,7 @@ void RenameList::ExcludeUnmatched() {
 }
 
 void RenameList::ExcludeUnchanged() {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (entry.newName != entry.name) continue;
       entry.matched = false;
@@ -197,7 +217,7 @@ void RenameList::ExcludeUnchanged() {
 }
 
 void RenameList::RemoveEmptyFolders() {
-  std::erase_if(folders, [](const auto& item) { return item.second->listing.empty(); });
+  std::erase_if(folders_, [](const auto& item) { return item.second->listing.empty(); });
 }
 
 RenameFolder* RenameList::FolderByIdentity(const FolderIdentity& identity) {
@@ -205,8 +225,8 @@ RenameFolder* RenameList::FolderByIdentity(const FolderIdentity& identity) {
   if (known == keyByIdentity_.end()) return nullptr;
   // The folder may have left the list since: the key is only trusted when it still
   // leads to a folder of that identity.
-  const auto folder = folders.find(known->second);
-  if (folder == folders.end() || folder->second->identity != identity) {
+  const auto folder = folders_.find(known->second);
+  if (folder == folders_.end() || folder->second->identity != identity) {
     keyByIdentity_.erase(known);
     return nullptr;
   }
@@ -215,21 +235,21 @@ RenameFolder* RenameList::FolderByIdentity(const FolderIdentity& identity) {
 
 void RenameList::FolderRenamed(std::u16string_view oldPath, std::u16string_view newPath) {
   std::vector<std::unique_ptr<RenameFolder>> moved;
-  for (auto it = folders.lower_bound(std::u16string(oldPath)); it != folders.end() && it->first.starts_with(oldPath);) {
+  for (auto it = folders_.lower_bound(std::u16string(oldPath)); it != folders_.end() && it->first.starts_with(oldPath);) {
     moved.push_back(std::move(it->second));
-    it = folders.erase(it);
+    it = folders_.erase(it);
   }
   for (std::unique_ptr<RenameFolder>& folder : moved) {
     folder->path = std::u16string(newPath) + folder->path.substr(oldPath.size());
     folder->key = folder->path;
     if (folder->identity != FolderIdentity{}) keyByIdentity_.insert_or_assign(folder->identity, folder->key);
-    folders.insert_or_assign(folder->key, std::move(folder));
+    folders_.insert_or_assign(folder->key, std::move(folder));
   }
 }
 
 std::vector<RenameFile*> RenameList::ListedEntries() {
   std::vector<RenameFile*> entries;
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (!entry.excluded) entries.push_back(&entry);
     }
