@@ -35,9 +35,14 @@ bool MoveMonitor::BeforeMoves(const MovePlan& plan) {
 
 void MoveMonitor::AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) {
   if (journal_) journal_->Record(index, result);
-  const auto pathBytes = [this](std::u16string_view folder, std::u16string_view name) -> std::string_view {
-    bytes_.clear();
-    AppendUtf8(bytes_, folder);
+  // Most moves are in the folder of the move before: its bytes are converted once.
+  if (move.folderPath != folderText_) {
+    folderText_.assign(move.folderPath);
+    folderBytes_.clear();
+    AppendUtf8(folderBytes_, move.folderPath);
+  }
+  const auto pathBytes = [this](std::u16string_view name) -> std::string_view {
+    bytes_.assign(folderBytes_);
     AppendUtf8(bytes_, name);
     return bytes_;
   };
@@ -45,15 +50,15 @@ void MoveMonitor::AfterMove(std::size_t index, const PlannedMove& move, const Mo
     json_line_.Begin().Key(result.ok() ? "renamed" : "failed").BeginObject();
     // Keys in the order of the earlier output, which sorted them.
     if (!result.ok()) json_line_.Key("error").Text(Utf16ToUtf8(result.errorText));
-    json_line_.Key("from").Name(pathBytes(move.folderPath, move.oldName));
-    json_line_.Key("to").Name(pathBytes(move.folderPath, move.newName));
+    json_line_.Key("from").Name(pathBytes(move.oldName));
+    json_line_.Key("to").Name(pathBytes(move.newName));
     out_ << json_line_.EndObject().End().text();
     return;
   }
   line_.assign(result.ok() ? "renamed\t" : "failed\t");
-  AppendNameText(line_, pathBytes(move.folderPath, move.oldName));
+  AppendNameText(line_, pathBytes(move.oldName));
   line_ += '\t';
-  AppendNameText(line_, pathBytes(move.folderPath, move.newName));
+  AppendNameText(line_, pathBytes(move.newName));
   if (!result.ok()) {
     line_ += '\t';
     AppendUtf8(line_, result.errorText);

@@ -301,7 +301,7 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
       line.Key("new").Name(e->newName);
       line.Key("matched").Bool(e->matched);
       line.Key("status").Text(StatusName(e->status));
-      line.Key("message").Name(e->message);
+      line.Key("message").Name(e->message());
       out << line.End().text();
     }
     line.Begin().Key("summary").BeginObject();

@@ -4,21 +4,21 @@
 
 namespace velorin {
 
-std::u16string MoveProgressText(const PlannedMove& move, bool showFolder) {
-  std::u16string text(move.oldName);
+void MoveProgressText(const PlannedMove& move, bool showFolder, std::u16string& text) {
+  text.assign(move.oldName);
   if (showFolder) {
     text += u"  -  ";
     text += move.folderPath;
   }
-  return text;
 }
 
 MoveCounts RunMoves(MoveSource& source, RenameMonitor& monitor, bool showFolder) {
   MoveCounts counts;
   MoveStep step;
-  std::u16string fromPath;
+  std::u16string text, fromPath;  // their buffers serve every move
   while (source.Next(step)) {
-    monitor.SetText(MoveProgressText(step.move, showFolder));
+    MoveProgressText(step.move, showFolder, text);
+    monitor.SetText(text);
     monitor.Step();
     if (monitor.Cancelled()) {
       counts.cancelled = true;

@@ -4,6 +4,7 @@
 // the monitor told of its result, and after a failure the question whether to go on.
 // What is moved, and what follows each move, is the source's to say.
 #include <cstddef>
+#include <string>
 
 #include "platform/file_move.h"
 #include "renamelist/rename_monitor.h"
@@ -37,9 +38,9 @@ struct MoveCounts {
   bool cancelled = false;  // by Cancel, or by the answer after a failure
 };
 
-// The progress text of a move: the name it has now, then its folder when `showFolder`
-// ("a.txt  -  /home/me/photos/").
-std::u16string MoveProgressText(const PlannedMove& move, bool showFolder);
+// The progress text of a move into `text`: the name it has now, then its folder when
+// `showFolder` ("a.txt  -  /home/me/photos/").
+void MoveProgressText(const PlannedMove& move, bool showFolder, std::u16string& text);
 
 // Makes the moves `source` hands out until there are no more or the run is stopped.
 MoveCounts RunMoves(MoveSource& source, RenameMonitor& monitor, bool showFolder);

@@ -30,14 +30,14 @@ void RenameList::ValidateCommand(const NameParts& newParts) {
 }
 
 void RenameList::ComputeNewName(RenameFile& entry) {
-  entry.message.clear();
+  entry.SetMessage({});
   entry.status = RenameStatus::Ready;
   if (!entry.matched) return;
   ExpansionFlags flags;
   entry.newName = NewNameFor(entry.name, parts_, matcher_.allowExtensionChanges, entry, rules_.autoText, flags);
   if (flags.missingTag) {
     entry.status = RenameStatus::MissingTag;
-    entry.message = flags.missingTagNames;
+    entry.SetMessage(flags.missingTagNames);
   }
   if (flags.missingPhotoTime) entry.status = RenameStatus::MissingPhotoTime;
 }
@@ -53,7 +53,7 @@ void RenameList::MarkInvalid() {
     for (RenameFile& entry : folder->listing) {
       if (!entry.matched) continue;
       entry.status = RenameStatus::InvalidCommand;
-      entry.message = commandError_;
+      entry.SetMessage(commandError_);
     }
   }
 }
@@ -81,7 +81,7 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
     } else if (Utf8Length(e.newName) > folder.nameRules.nameMax) {
       e.status = RenameStatus::NameTooLong;
     } else {
-      const std::int32_t t = FindIndex(folder, e.newName);
+      const std::int32_t t = FindIndex(folder, e.newName, i);
       target[i] = t < 0 ? kNoTarget : t;
       const bool staysInPlace =
           t >= 0 && static_cast<size_t>(t) != i && (!listing[t].matched || listing[t].newName == listing[t].name);
@@ -187,7 +187,7 @@ std::u16string RenameList::DescribeStatus(const RenameFile& entry) const {
     case RenameStatus::NameTooLong: text += FormatPrintf(ListString(5202), {entry.newName}); break;
     default: break;
   }
-  if (entry.status == RenameStatus::MissingTag || entry.status == RenameStatus::InvalidCommand) text += entry.message;
+  if (entry.status == RenameStatus::MissingTag || entry.status == RenameStatus::InvalidCommand) text += entry.message();
   return text;
 }
 

@@ -120,7 +120,8 @@ class RenameList {
   void Summarise();
   void RemoveEmptyFolders();
   // The index of `name` in the folder's listing by its file system's rules, or -1.
-  std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name) const;
+  // `near`: an index to look around first, where the name is likely to be.
+  std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name, std::size_t near = SIZE_MAX) const;
   // The folder of the list with that identity, or null.
   RenameFolder* FolderByIdentity(const FolderIdentity& identity);
 

@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build ccache pkg-config
   qt6-base-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
-  libid3-3.8.3-dev libtag1-dev libheif-dev libpcre2-dev
+  libid3-3.8.3-dev libtag1-dev libheif-dev libpcre2-dev liburing-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
