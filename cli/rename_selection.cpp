@@ -287,16 +287,18 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
   if (json) {
     // One line buffer serves every row: a row costs no allocation.
     JsonLine line;
-    std::string folderBytes;  // converted again only when the folder changes
+    std::string folderBytes, folderJson;  // written again only when the folder changes
     const RenameFolder* lastFolder = nullptr;
     for (const RenameFile* e : rows) {
       if (e->folder != lastFolder) {
         folderBytes.clear();
         AppendUtf8(folderBytes, e->folder->path);
+        folderJson.clear();
+        AppendJsonName(folderJson, folderBytes);
         lastFolder = e->folder;
       }
       line.Begin();
-      line.Key("folder").Name(std::string_view(folderBytes));
+      line.Key("folder").Json(folderJson);
       line.Key("old").Name(e->name);
       line.Key("new").Name(e->newName);
       line.Key("matched").Bool(e->matched);

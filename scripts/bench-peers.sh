@@ -3,7 +3,9 @@
 # on a tmpfs: N files (default 100,000) renumbered by +1, one long chain. Each case runs
 # RUNS times (default 5), the cases taking turns so that a change of load touches them
 # all alike, each on a folder made afresh outside the timing. Prints the best, the median
-# and the worst time of each case, peak memory, and the ratios against the targets.
+# and the worst wall-clock and CPU time of each case (CPU time counts every thread and
+# suffers less from other programs on a busy machine), peak memory, and the ratios
+# against the targets.
 # Installs `rename` and GNU `time` when missing (as root).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -71,15 +73,23 @@ done
 
 echo "$n files on $(df --output=fstype "$work" | tail -1), $runs runs of each case; load:$(uptime | sed 's/.*load average://')"
 
-# Microseconds of every run of each case.
-declare -A times
+# Children's CPU time (user + system, all their threads) in microseconds as the shell's
+# `times` wrote it to a file; `times` runs in this shell (in a subshell it would count
+# only the subshell's children), and the files are read once the run is over.
+cpu_us() { tail -1 "$1" | tr 'ms' '  ' | awk '{ printf "%d", (($1 + $3) * 60 + $2 + $4) * 1e6 }'; }
+
+# Microseconds of every run of each case: wall-clock and CPU time.
+declare -A times cpus
 for ((r = 0; r < runs; r++)); do
   for c in "${cases[@]}"; do
     fresh
-    start=$(date +%s%N)
+    times >"$work/times0"
+    start=$EPOCHREALTIME
     run_case "" "$c" || { echo "${label[$c]} failed" >&2; exit 1; }
-    end=$(date +%s%N)
-    times[$c]+="$(((end - start) / 1000)) "
+    end=$EPOCHREALTIME
+    times >"$work/times1"
+    times[$c]+="$(( ${end/./} - ${start/./} )) "
+    cpus[$c]+="$(($(cpu_us "$work/times1") - $(cpu_us "$work/times0"))) "
   done
 done
 
@@ -95,24 +105,25 @@ peak_kb() {
 declare -A peak
 for c in preview rename perl_n perl; do peak[$c]=$(peak_kb "$c"); done
 
-# best, median and worst of a case, in seconds
-stats() { tr ' ' '\n' <<<"${times[$1]}" | grep . | sort -n | awk '{ t[NR] = $1 } END { printf "%.3f %.3f %.3f", t[1] / 1e6, t[int((NR + 1) / 2)] / 1e6, t[NR] / 1e6 }'; }
-declare -A best median
-printf '%-42s %8s %8s %8s %9s\n' "" "best s" "median s" "worst s" "us/file"
+# best, median and worst of a list of microseconds, in seconds
+stats() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ t[NR] = $1 } END { printf "%.3f %.3f %.3f", t[1] / 1e6, t[int((NR + 1) / 2)] / 1e6, t[NR] / 1e6 }'; }
+declare -A best median cpu_best cpu_median
+printf '%-42s %24s   %24s\n' "" "wall-clock: best median worst" "CPU time: best median worst"
 for c in "${cases[@]}"; do
-  read -r b m w <<<"$(stats "$c")"
-  best[$c]=$b
-  median[$c]=$m
-  printf '%-42s %8s %8s %8s %9s\n' "${label[$c]}" "$b" "$m" "$w" "$(awk -v s="$b" -v n="$n" 'BEGIN { printf "%.2f", s * 1e6 / n }')"
+  read -r b m w <<<"$(stats "${times[$c]}")"
+  read -r cb cm cw <<<"$(stats "${cpus[$c]}")"
+  best[$c]=$b median[$c]=$m cpu_best[$c]=$cb cpu_median[$c]=$cm
+  printf '%-42s %8s %7s %7s s   %8s %7s %7s s\n' "${label[$c]}" "$b" "$m" "$w" "$cb" "$cm" "$cw"
 done
 for c in preview rename perl_n perl; do printf '%-42s %8s KB\n' "peak memory ${label[$c]}" "${peak[$c]}"; done
 echo "load:$(uptime | sed 's/.*load average://')"
 echo
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
-target() {  # what, a, b, target ratio: ratios of the best and of the median times
-  printf '%-48s best %6s  median %6s  (target <= %s)\n' "$1" "$(ratio "${best[$2]}" "${best[$3]}")" \
-    "$(ratio "${median[$2]}" "${median[$3]}")" "$4"
+target() {  # what, a, b, target ratio: ratios of the best and of the median times, wall and CPU
+  printf '%-40s wall best %6s median %6s   CPU best %6s median %6s  (target <= %s)\n' "$1" \
+    "$(ratio "${best[$2]}" "${best[$3]}")" "$(ratio "${median[$2]}" "${median[$3]}")" \
+    "$(ratio "${cpu_best[$2]}" "${cpu_best[$3]}")" "$(ratio "${cpu_median[$2]}" "${cpu_median[$3]}")" "$4"
 }
 target "velorin-cli rename / perl rename" rename perl 0.90
 target "velorin-cli rename / floor" rename floor 1.10
