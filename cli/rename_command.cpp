@@ -32,6 +32,10 @@ void RememberCommand(const RenameCommand& command, std::ostream& err) {
 }
 
 std::optional<FileLock> LockRun(std::ostream& err) {
+  if (RunLockPath().empty()) {
+    err << "velorin-cli: no home folder is known (HOME), so there is no place for the undo journal\n";
+    return std::nullopt;
+  }
   int error = 0;
   std::optional<FileLock> lock = LockRenameRun(error);
   if (lock) return lock;
