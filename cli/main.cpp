@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   using namespace velorin::cli;
   CLI::App app{"velorin-cli: preview, rename and undo batch renames from the command line", "velorin-cli"};
+  app.set_version_flag("--version", "velorin-cli " VELORIN_VERSION, "Print the version and exit");
   app.require_subcommand(1);
   int exitCode = kExitOk;
   AddDescribeCommand(app, exitCode);

@@ -35,7 +35,8 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   std::vector<RenameFile*> rows;
   if (const int status = PrepareList(list, options.list, command, rows, err); status != kExitOk) return status;
   PrintPreview(list, rows, options.list.json, out);
-  RememberCommand(command, err);
+  // A regular expression has no command text, so it cannot be a recent command.
+  if (options.list.command.regex.empty()) RememberCommand(command, err);
 
   MoveMonitor monitor(out, err, options.list.json, options.keepGoing, UndoJournalPath(),
                       TerminalProgress::StandardErrorIsTerminal());

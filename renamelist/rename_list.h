@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/auto_text.h"
+#include "engine/new_name_source.h"
 #include "engine/pattern_matcher.h"
 #include "engine/rename_command.h"
 #include "platform/directory.h"
@@ -54,6 +55,11 @@ class RenameList {
   void ExcludeUnmatched();
   void ExcludeUnchanged();
 
+  // Where new names come from: the selector's parts, unless another source is set (a
+  // regular expression); none goes back to the parts. The command is checked again; call
+  // RematchAll afterwards, as the source has a say in which entries match.
+  void SetNameSource(std::unique_ptr<NewNameSource> source);
+
   // Preview and validation.
   void ValidateCommand(const NameParts& newParts);
   void UpdatePreview();
@@ -86,9 +92,12 @@ class RenameList {
   void MarkInvalid();
   void Summarise();
   void RemoveEmptyFolders();
+  NewNameSource& nameSource() { return otherNames_ ? *otherNames_ : partsNames_; }
 
   RenameListRules rules_;
   PatternMatcher matcher_;
+  PartsNameSource partsNames_{parts, matcher_};
+  std::unique_ptr<NewNameSource> otherNames_;
 };
 
 }  // namespace velorin
