@@ -35,6 +35,8 @@ folder="$work/files"
 # standard input with -0, since 100,000 names do not fit an argument list.
 seq -f "photo_%06g.jpg" "$n" -1 1 | tr '\n' '\0' >"$work/names-desc"
 perl_expr='s/(\d+)/sprintf("%06d", $1 + 1)/e'
+# The same job as a regular expression: the files in name order, auto-numbered from 2.
+regex=(--regex '(\d+)' '<2:6>')
 
 fresh() {
   rm -rf "$folder"
@@ -73,11 +75,13 @@ check_renamed() {
 }
 
 check_renamed "$cli" rename --change-number +1 . || { echo "velorin-cli rename did not renumber" >&2; exit 1; }
+check_renamed "$cli" rename "${regex[@]}" . || { echo "velorin-cli rename --regex did not renumber" >&2; exit 1; }
 check_renamed perl_rename || { echo "perl rename did not renumber" >&2; exit 1; }
 
 echo "$n files on $(df --output=fstype "$work" | tail -1), best of $runs"
 t_velorin=$(timed "$cli" rename --change-number +1 .)
 t_perl=$(timed perl_rename)
+t_regex=$(timed "$cli" rename "${regex[@]}" .)
 t_preview=$(timed "$cli" preview --json --change-number +1 .)
 t_perl_n=$(timed perl_preview)
 raw_json=$("$bench" --benchmark_format=json 2>/dev/null |
@@ -94,6 +98,7 @@ printf '%-40s %8s s  %6s us/file\n' "raw renameat2 loop" "$t_raw" "$(us_per "$t_
 printf '%-40s %8s s  %6s us/file\n' "RenameAll" "$t_renameall" "$(us_per "$t_renameall")"
 printf '%-40s %8s s  %6s us/file\n' "velorin-cli rename" "$t_velorin" "$(us_per "$t_velorin")"
 printf '%-40s %8s s  %6s us/file\n' "perl rename" "$t_perl" "$(us_per "$t_perl")"
+printf '%-40s %8s s  %6s us/file\n' "velorin-cli rename --regex" "$t_regex" "$(us_per "$t_regex")"
 printf '%-40s %8s s  %6s us/file\n' "velorin-cli preview --json" "$t_preview" "$(us_per "$t_preview")"
 printf '%-40s %8s s  %6s us/file\n' "perl rename -n" "$t_perl_n" "$(us_per "$t_perl_n")"
 printf '%-40s %8s KB\n' "peak memory velorin-cli preview" "$m_preview"
@@ -101,6 +106,7 @@ printf '%-40s %8s KB\n' "peak memory perl rename -n" "$m_perl_n"
 echo
 printf '%-48s %6s  (target %s)\n' "RenameAll / raw loop" "$(ratio "$t_renameall" "$t_raw")" "<= 1.3"
 printf '%-48s %6s  (target %s)\n' "velorin-cli rename / perl rename" "$(ratio "$t_velorin" "$t_perl")" "<= 1.0"
+printf '%-48s %6s\n' "velorin-cli rename --regex / perl rename" "$(ratio "$t_regex" "$t_perl")"
 printf '%-48s %6s  (target %s)\n' "velorin-cli rename / raw loop" "$(ratio "$t_velorin" "$t_raw")" "<= 2.5"
 printf '%-48s %6s  (target %s)\n' "velorin-cli preview --json / perl rename -n" "$(ratio "$t_preview" "$t_perl_n")" "<= 0.7"
 printf '%-48s %6s\n' "peak memory preview / perl rename -n" "$(ratio "$m_preview" "$m_perl_n")"
