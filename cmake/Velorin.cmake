@@ -1,6 +1,8 @@
 # Helpers shared by every layer's CMakeLists.txt.
 
-set(VELORIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Werror)
+# Warnings are errors where the project builds itself (scripts/build.sh and CI set
+# CMAKE_COMPILE_WARNING_AS_ERROR); a packager's compiler may warn where ours does not.
+set(VELORIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 
 # velorin_layer(NAME DEPS dep...): a static library of all *.cpp files of the folder,
 # headers included as "NAME/header.h" from the source root.

@@ -259,7 +259,10 @@ bool MoveAside(const std::string& path, std::string& keptAs) {
   namespace fs = std::filesystem;
   std::error_code error;
   for (int n = 0; n < 1000; ++n) {
-    std::string candidate = path + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+    // Appended piece by piece: GCC 12 warns wrongly on "." + std::to_string(n) at -O3
+    // (-Wrestrict, GCC bug 105329).
+    std::string candidate = path + ".damaged";
+    if (n > 0) candidate.append(".").append(std::to_string(n));
     if (fs::exists(fs::symlink_status(candidate, error))) continue;
     fs::rename(path, candidate, error);
     if (error) return false;

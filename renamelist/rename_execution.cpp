@@ -127,7 +127,7 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
         // The entry's names go to the record: the entry leaves the list and the listing
         // is read again or cleared. The pairs never grow past their reserve, so views of
         // their names stay valid.
-        newName = group->pairs.emplace_back(std::move(entry->name), std::move(entry->newName)).newName;
+        newName = group->pairs.emplace_back(RenamedPair{std::move(entry->name), std::move(entry->newName)}).newName;
       }
       if (options.refreshListings) renamed.emplace(newName, entry);
     }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
+#include <iterator>
 #include <id3.h>
 #include <string>
 #include <sys/stat.h>
@@ -83,7 +85,8 @@ Bytes TaggerFile(const std::string& frameId, const std::u16string& text, bool bi
   const std::size_t tagSize = frame.size() + 16;  // with some padding
   Bytes out = {'I', 'D', '3', 3, 0, 0, std::uint8_t((tagSize >> 21) & 0x7F), std::uint8_t((tagSize >> 14) & 0x7F),
                std::uint8_t((tagSize >> 7) & 0x7F), std::uint8_t(tagSize & 0x7F)};
-  out.insert(out.end(), frame.begin(), frame.end());
+  // Not out.insert: GCC 12 at -O3 warns wrongly about that copy (-Warray-bounds).
+  std::ranges::copy(frame, std::back_inserter(out));
   out.resize(out.size() + 16, 0);
   out.insert(out.end(), kAudio.begin(), kAudio.end());
   return out;

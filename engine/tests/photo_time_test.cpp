@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -70,7 +72,8 @@ struct TiffFixture {
 Bytes Segment(std::uint8_t marker, const Bytes& payload) {
   const std::size_t length = payload.size() + 2;
   Bytes out = {0xFF, marker, std::uint8_t(length >> 8), std::uint8_t(length)};
-  out.insert(out.end(), payload.begin(), payload.end());
+  // Not out.insert: GCC 12 at -O3 warns wrongly about that copy (-Warray-bounds).
+  std::ranges::copy(payload, std::back_inserter(out));
   return out;
 }
 

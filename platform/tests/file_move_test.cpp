@@ -265,8 +265,9 @@ TEST(MoveBatch, InjectedFailureMidBatchLosesNothing) {
     std::vector<MovePair> pairs;
     Tree before;
     for (int i = 0; i < kFiles; ++i) {
-      before["f" + std::to_string(i)] = "content " + std::to_string(i);
-      pairs.push_back({folder.Text("f" + std::to_string(i)), folder.Text("g" + std::to_string(i))});
+      const std::string number = std::to_string(i);
+      before[std::string("f").append(number)] = std::string("content ").append(number);
+      pairs.push_back({folder.Text(std::string("f").append(number)), folder.Text(std::string("g").append(number))});
     }
     folder.Make(before);
 
