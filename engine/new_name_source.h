@@ -17,8 +17,8 @@ namespace velorin {
 // One matched entry's new name and what making it ran into.
 struct NewName {
   std::u16string name;
-  ExpansionFlags flags;     // data the auto text missed (statuses MissingTag, MissingPhotoTime)
-  std::u16string failure;   // not empty: no new name could be made for this entry (InvalidCommand)
+  ExpansionFlags flags;    // data the auto text missed (statuses MissingTag, MissingPhotoTime)
+  std::u16string failure;  // not empty: no new name could be made for this entry (InvalidCommand)
 };
 
 class NewNameSource {

@@ -47,8 +47,8 @@ std::size_t CommandEnd(std::u16string_view text, std::size_t lessThan) {
 
 // The length of the character at `i`: a surrogate pair is one character in UTF mode.
 std::size_t CharacterLength(std::u16string_view text, std::size_t i) {
-  const bool pair = i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF && text[i + 1] >= 0xDC00 &&
-                    text[i + 1] <= 0xDFFF;
+  const bool pair =
+      i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
   return pair ? 2 : 1;
 }
 
@@ -78,8 +78,8 @@ std::unique_ptr<RegexNameSource> RegexNameSource::Create(std::u16string_view pat
                                                          RegexOptions options, RegexError& error) {
   auto compiled = std::make_unique<Compiled>();
   // \C could end a group inside a surrogate pair and so split a character of the name.
-  const std::uint32_t flags = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_NEVER_BACKSLASH_C |
-                              (options.ignoreCase ? PCRE2_CASELESS : 0u);
+  const std::uint32_t flags =
+      PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_NEVER_BACKSLASH_C | (options.ignoreCase ? PCRE2_CASELESS : 0u);
   int code = 0;
   PCRE2_SIZE offset = 0;
   compiled->code = pcre2_compile(Units(pattern), pattern.size(), flags, &code, &offset, nullptr);

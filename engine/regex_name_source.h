@@ -70,8 +70,7 @@ class RegexNameSource final : public NewNameSource {
   RegexNameSource(std::unique_ptr<Compiled> compiled, std::vector<Piece> pieces, RegexOptions options);
   // pcre2_match's result for the next match from `start`.
   int Match(std::u16string_view name, std::size_t start, bool afterEmptyMatch);
-  void AppendReplacement(std::u16string_view name, AutoTextSource& file, const AutoTextRules& rules,
-                         NewName& result);
+  void AppendReplacement(std::u16string_view name, AutoTextSource& file, const AutoTextRules& rules, NewName& result);
 
   std::unique_ptr<Compiled> compiled_;
   std::vector<Piece> pieces_;
