@@ -41,9 +41,10 @@ std::string Utf8(std::u16string_view text) { return Utf16ToUtf8(text); }
 
 RenameCommand ChangeNothing() {
   RenameCommand command;
-  command.pattern = u"*";
-  command.allowExtensionChanges = true;
-  command.parts = {NamePart::Literal(u""), NamePart::Wild(), NamePart::Literal(u"")};
+  // Built whole rather than assigned field by field: GCC 12 warns wrongly on assigning
+  // u"*" to the pattern once inlined here (-Wrestrict, GCC bug 105329).
+  static_cast<Selector&>(command) =
+      Selector{u"*", {NamePart::Literal(u""), NamePart::Wild(), NamePart::Literal(u"")}, true};
   return command;
 }
 

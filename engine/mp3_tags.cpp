@@ -16,7 +16,7 @@ std::optional<Mp3Slot> SlotOf(ID3_FrameID id) {
     case ID3FID_COMPOSER: return Mp3Slot::Composer;
     case ID3FID_TITLE: return Mp3Slot::Title;
     case ID3FID_SUBTITLE: return Mp3Slot::Subtitle;
-    case ID3FID_LEADARTIST: return Mp3Slot::Artist;
+    case ID3FID_LEADARTIST:
     case ID3FID_BAND: return Mp3Slot::Artist;
     case ID3FID_CONDUCTOR: return Mp3Slot::Conductor;
     case ID3FID_TRACKNUM: return Mp3Slot::TrackNo;

@@ -92,7 +92,7 @@ std::unique_ptr<RegexNameSource> RegexNameSource::Create(std::u16string_view pat
   pcre2_pattern_info(compiled->code, PCRE2_INFO_CAPTURECOUNT, &compiled->groupCount);
   compiled->matchData = pcre2_match_data_create_from_pattern(compiled->code, nullptr);
   compiled->matchContext = pcre2_match_context_create(nullptr);
-  compiled->jitStack = pcre2_jit_stack_create(32 * 1024, 1024 * 1024, nullptr);
+  compiled->jitStack = pcre2_jit_stack_create(std::size_t{32} << 10, std::size_t{1} << 20, nullptr);
   if (!compiled->matchData || !compiled->matchContext || !compiled->jitStack) {
     error = {false, 0, ErrorText(PCRE2_ERROR_NOMEMORY)};
     return nullptr;
@@ -185,18 +185,18 @@ std::optional<AutoTextError> RegexNameSource::CheckCommand(const CaseRules& rule
 void RegexNameSource::AppendReplacement(std::u16string_view name, AutoTextSource& file, const AutoTextRules& rules,
                                         NewName& result) {
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(compiled_->matchData);
-  const auto groupText = [&](std::uint32_t group) -> std::u16string_view {
+  const auto groupText = [&](std::size_t group) -> std::u16string_view {
     const PCRE2_SIZE begin = ovector[2 * group];
     const PCRE2_SIZE end = ovector[2 * group + 1];
     if (begin == PCRE2_UNSET || end == PCRE2_UNSET || end < begin) return {};  // the group took no part
     return name.substr(begin, end - begin);
   };
   if (usesAutoText_) {
-    for (std::uint32_t g = 0; g < groups_.size(); ++g) groups_[g].text = groupText(g + 1);
+    for (std::size_t g = 0; g < groups_.size(); ++g) groups_[g].text = groupText(g + 1);
   }
   for (const Piece& piece : pieces_) {
     if (piece.group >= 0) {
-      result.name += groupText(static_cast<std::uint32_t>(piece.group));
+      result.name += groupText(static_cast<std::size_t>(piece.group));
     } else if (piece.autoText) {
       result.name += ExpandText(piece.text, file, groups_, rules, result.flags);
     } else {

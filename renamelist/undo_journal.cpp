@@ -12,7 +12,7 @@ namespace velorin {
 namespace {
 
 constexpr std::string_view kHeader = "velorin undo journal 1\n";
-constexpr std::size_t kFlushBytes = 64 * 1024;
+constexpr std::size_t kFlushBytes = std::size_t{64} * 1024;
 
 template <typename Number>
 void AppendDecimal(std::string& out, Number value) {

@@ -1,7 +1,7 @@
 // velorin-cli's arguments as a shell passes them: what the option parser makes of them.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 
 #include "cli/exit_codes.h"
 #include "cli/tests/cli_binary.h"
@@ -17,7 +17,13 @@ using testing::RunCliProcess;
 TEST(CliArguments, VersionIsPrinted) {
   const Output r = RunCliProcess({"--version"});
   EXPECT_EQ(r.status, kExitOk);
-  EXPECT_TRUE(std::regex_match(r.out, std::regex("velorin-cli [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << r.out;
+  // "velorin-cli MAJOR.MINOR.PATCH"
+  const std::string prefix = "velorin-cli ";
+  ASSERT_EQ(r.out.substr(0, prefix.size()), prefix);
+  const std::string version = r.out.substr(prefix.size());
+  EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+  EXPECT_EQ(version.find_first_not_of("0123456789."), version.size() - 1) << version;
+  EXPECT_EQ(version.back(), '\n');
 }
 
 TEST(CliArguments, TakenAsTyped) {
