@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "cli/exit_codes.h"
+#include "cli/json_line.h"
 #include "cli/path_arguments.h"
 #include "engine/auto_select.h"
 #include "engine/command_text.h"
@@ -52,6 +52,12 @@ class DeadlinePoll final : public AutoSelectPoll {
 
 int RunAutoSelect(const std::vector<std::string>& paths, bool json, std::ostream& out, std::ostream& err,
                   double timeLimitSeconds) {
+  // Beyond this the deadline would not fit the clock's count of nanoseconds.
+  constexpr double kMaxSeconds = 1000000;
+  if (!(timeLimitSeconds >= 0 && timeLimitSeconds <= kMaxSeconds)) {
+    err << "velorin-cli: --time-limit takes seconds from 0 (no limit) to 1000000\n";
+    return kExitUsage;
+  }
   std::vector<std::u16string> names;
   names.reserve(paths.size());
   for (const std::string& path : paths) names.push_back(Utf8ToUtf16(NameOf(path)));
@@ -65,8 +71,10 @@ int RunAutoSelect(const std::vector<std::string>& paths, bool json, std::ostream
   if (json) {
     RenameCommand command;
     static_cast<Selector&>(command) = result.selector;
-    const nlohmann::json line = {{"pattern", pattern}, {"command", Utf16ToUtf8(WriteCommandText(command))}};
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    // Keys in the order of the earlier output, which sorted them.
+    JsonLine line;
+    line.Begin().Key("command").Name(WriteCommandText(command));
+    out << line.Key("pattern").Name(std::string_view(pattern)).End().text();
   } else {
     out << pattern << '\n';
   }

@@ -16,17 +16,25 @@ namespace {
 // The command line shows names as the English texts do.
 constexpr std::u16string_view kLanguageCode = u"en";
 
-SettingsStore OpenStore(const CommandsPaths& paths, std::ostream& err) {
+// The user store; one that cannot be used is reported and left as it is, and the
+// command then fails (nothing can be read or saved there).
+std::optional<SettingsStore> OpenStore(const CommandsPaths& paths, std::ostream& err) {
   SettingsStore settings = SettingsStore::Open(paths.store);
   if (settings.damage()) err << DescribeDamage(*settings.damage()) << '\n';
+  if (!settings.usable()) return std::nullopt;
   return settings;
 }
 
-// Loads the stored commands as the desktop program does at start; a default.cmds that
-// cannot be read is reported and leaves the store empty.
-CommandStore LoadCommands(const SettingsStore& settings, const CommandsPaths& paths, std::ostream& err) {
+// Loads the stored commands as the desktop program does at start. A store that cannot
+// be read is a failure; a default.cmds that cannot be read is reported and leaves the
+// commands empty.
+std::optional<CommandStore> LoadCommands(const SettingsStore& settings, const CommandsPaths& paths,
+                                         std::ostream& err) {
   CommandStore store;
-  if (auto error = LoadStoredCommands(settings, store, paths.defaults)) PrintLine(err, error->Message());
+  if (auto problem = LoadStoredCommands(settings, store, paths.defaults)) {
+    PrintLine(err, problem->Message());
+    if (problem->store.failed) return std::nullopt;
+  }
   return store;
 }
 
@@ -34,39 +42,49 @@ void NoSuchCommand(const std::string& name, std::ostream& err) {
   err << "No stored command is named \"" << name << "\".\n";
 }
 
-// Changes the stored commands in one step of the store, with no other process saving
-// in between: loaded as at start, checked and changed by `change` (any status but
-// kExitOk leaves the store as it was), then written to the "Commands" key by `save`.
-template <typename Change, typename Save>
-int UpdateCommands(const CommandsPaths& paths, std::ostream& err, Change change, Save save) {
-  const SettingsStore settings = OpenStore(paths, err);
-  auto session = settings.OpenKey(u"", KeyAccess::Write);
-  std::optional<SettingsKey> key;
-  if (session) {
-    CommandStore store = LoadCommands(settings, paths, err);
-    if (const int status = change(store); status != kExitOk) return status;
-    key = settings.CreateKey(settings_keys::kCommands);
-    if (key) {
-      save(store, *key);
-      key->Close();
-      if (session->Close()) return kExitOk;
-    }
-  }
-  err << "The stored commands could not be saved in \"" << settings.path() << "\".\n";
-  return kExitProblem;
+void CannotSave(const SettingsStore& settings, const StoreError& error, std::ostream& err) {
+  err << "The stored commands could not be saved in \"" << settings.path() << "\""
+      << (error.text.empty() ? std::string() : " (" + error.text + ")") << "; they were left as they were.\n";
 }
 
-void Save(CommandStore& store, SettingsKey& key) { store.SaveToRegistry(key); }
+// Changes the stored commands in one step of the store, with no other process saving
+// in between: loaded as at start, checked and changed by `change` (any status but
+// kExitOk leaves the store as it was), then written to the "Commands" key. A store that
+// cannot be read is never saved over, and a failed save keeps nothing of it.
+template <typename Change>
+int UpdateCommands(const CommandsPaths& paths, std::ostream& err, Change change) {
+  const std::optional<SettingsStore> settings = OpenStore(paths, err);
+  if (!settings) return kExitProblem;
+  StoreError error;
+  auto session = settings->OpenKey(u"", KeyAccess::Write, &error);
+  if (!session) {
+    CannotSave(*settings, error, err);
+    return kExitProblem;
+  }
+  std::optional<CommandStore> store = LoadCommands(*settings, paths, err);
+  if (!store) return kExitProblem;
+  if (const int status = change(*store); status != kExitOk) return status;
+  auto key = settings->CreateKey(settings_keys::kCommands, &error);
+  if (key) {
+    store->SaveToRegistry(*key);
+    key->Close();
+    if (session->Close()) return kExitOk;
+    error = session->error();
+  }
+  CannotSave(*settings, error, err);
+  return kExitProblem;
+}
 
 }  // namespace
 
 CommandsPaths CommandsPaths::ForUser() { return CommandsPaths{UserStorePath(), CommandStore::DefaultCommandsPath()}; }
 
 int RunCommandsList(const CommandsPaths& paths, std::ostream& out, std::ostream& err) {
-  const SettingsStore settings = OpenStore(paths, err);
+  const std::optional<SettingsStore> settings = OpenStore(paths, err);
+  if (!settings) return kExitProblem;
   CommandStore store;
-  if (auto error = LoadStoredCommands(settings, store, paths.defaults)) {
-    PrintLine(err, error->Message());
+  if (auto problem = LoadStoredCommands(*settings, store, paths.defaults)) {
+    PrintLine(err, problem->Message());
     return kExitProblem;
   }
   for (const RenameCommand& command : store.commands()) {
@@ -77,9 +95,11 @@ int RunCommandsList(const CommandsPaths& paths, std::ostream& out, std::ostream&
 
 std::optional<RenameCommand> FindUserStoredCommand(const CommandsPaths& paths, const std::string& name,
                                                    std::ostream& err) {
-  const SettingsStore settings = OpenStore(paths, err);
-  const CommandStore store = LoadCommands(settings, paths, err);
-  auto command = FindStoredCommand(store, FromArgument(name));
+  const std::optional<SettingsStore> settings = OpenStore(paths, err);
+  if (!settings) return std::nullopt;
+  const std::optional<CommandStore> store = LoadCommands(*settings, paths, err);
+  if (!store) return std::nullopt;
+  auto command = FindStoredCommand(*store, FromArgument(name));
   if (!command) NoSuchCommand(name, err);
   return command;
 }
@@ -109,9 +129,10 @@ int RunCommandsAdd(const CommandsPaths& paths, const std::string& name, const st
     err << "A command name cannot hold a line break.\n";
     return kExitUsage;
   }
-  return UpdateCommands(
-      paths, err, [](CommandStore&) { return kExitOk; },
-      [&](CommandStore& store, SettingsKey& key) { store.StoreUnderName(command, key); });
+  return UpdateCommands(paths, err, [&](CommandStore& store) {
+    store.PutUnderName(command);
+    return kExitOk;
+  });
 }
 
 int RunCommandsRemove(const CommandsPaths& paths, const std::string& name, std::ostream&, std::ostream& err) {
@@ -124,26 +145,31 @@ int RunCommandsRemove(const CommandsPaths& paths, const std::string& name, std::
       return kExitProblem;
     }
     return kExitOk;
-  }, Save);
+  });
 }
 
 int RunCommandsImport(const CommandsPaths& paths, const std::string& file, std::ostream&, std::ostream& err) {
-  CommandStore imported;
-  if (auto error = imported.ImportFile(file)) {
-    // Unlike an import followed by OK in the dialog, an unreadable file does not empty the store.
-    PrintLine(err, error->Message());
+  const std::optional<SettingsStore> settings = OpenStore(paths, err);
+  if (!settings) return kExitProblem;
+  // Unlike an import followed by OK in the dialog, a file that cannot be imported does
+  // not empty the store.
+  if (auto problem = ImportStoredCommands(*settings, file)) {
+    if (problem->file) {
+      PrintLine(err, problem->Message());
+    } else {
+      CannotSave(*settings, problem->store, err);
+    }
     return kExitProblem;
   }
-  return UpdateCommands(paths, err, [&](CommandStore& store) {
-    store.commands() = imported.commands();
-    return kExitOk;
-  }, Save);
+  return kExitOk;
 }
 
 int RunCommandsExport(const CommandsPaths& paths, const std::string& file, std::ostream&, std::ostream& err) {
-  const SettingsStore settings = OpenStore(paths, err);
-  const CommandStore store = LoadCommands(settings, paths, err);
-  if (auto error = store.ExportFile(file)) {
+  const std::optional<SettingsStore> settings = OpenStore(paths, err);
+  if (!settings) return kExitProblem;
+  const std::optional<CommandStore> store = LoadCommands(*settings, paths, err);
+  if (!store) return kExitProblem;
+  if (auto error = store->ExportFile(file)) {
     PrintLine(err, error->Message());
     return kExitProblem;
   }

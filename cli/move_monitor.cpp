@@ -1,9 +1,9 @@
 #include "cli/move_monitor.h"
 
 #include <cstring>
-#include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/name_text.h"
 #include "platform/utf.h"
 
 namespace velorin::cli {
@@ -40,23 +40,25 @@ bool MoveMonitor::BeforeMoves(std::span<const PlannedMove> plan) {
 
 void MoveMonitor::AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) {
   if (journal_) journal_->Record(index, result);
+  const auto pathBytes = [this](std::u16string_view folder, std::u16string_view name) -> std::string_view {
+    bytes_.clear();
+    AppendUtf8(bytes_, folder);
+    AppendUtf8(bytes_, name);
+    return bytes_;
+  };
   if (json_) {
-    std::string from = Utf16ToUtf8(move.folderPath);
-    AppendUtf8(from, move.oldName);
-    std::string to = Utf16ToUtf8(move.folderPath);
-    AppendUtf8(to, move.newName);
-    nlohmann::json inner = {{"from", std::move(from)}, {"to", std::move(to)}};
-    if (!result.ok()) inner["error"] = Utf16ToUtf8(result.errorText);
-    const nlohmann::json line = {{result.ok() ? "renamed" : "failed", std::move(inner)}};
-    out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    json_line_.Begin().Key(result.ok() ? "renamed" : "failed").BeginObject();
+    // Keys in the order of the earlier output, which sorted them.
+    if (!result.ok()) json_line_.Key("error").Text(Utf16ToUtf8(result.errorText));
+    json_line_.Key("from").Name(pathBytes(move.folderPath, move.oldName));
+    json_line_.Key("to").Name(pathBytes(move.folderPath, move.newName));
+    out_ << json_line_.EndObject().End().text();
     return;
   }
   line_.assign(result.ok() ? "renamed\t" : "failed\t");
-  AppendUtf8(line_, move.folderPath);
-  AppendUtf8(line_, move.oldName);
+  AppendNameText(line_, pathBytes(move.folderPath, move.oldName));
   line_ += '\t';
-  AppendUtf8(line_, move.folderPath);
-  AppendUtf8(line_, move.newName);
+  AppendNameText(line_, pathBytes(move.folderPath, move.newName));
   if (!result.ok()) {
     line_ += '\t';
     AppendUtf8(line_, result.errorText);
@@ -71,7 +73,8 @@ bool MoveMonitor::Finish() {
   const int error = journal_->Finish();
   journal_.reset();
   if (error == 0) return true;
-  err_ << "velorin-cli: the undo journal " << journalPath_ << " may be incomplete: " << ErrnoText(error) << '\n';
+  err_ << "velorin-cli: the undo journal " << journalPath_ << " could not be written (" << ErrnoText(error)
+       << "); renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/json_line.h"
 #include "cli/terminal_progress.h"
 #include "renamelist/undo_journal.h"
 
@@ -23,9 +24,11 @@ class MoveMonitor : public RenameMonitor {
   void Step() override { progress_.Step(); }
   bool BeforeMoves(std::span<const PlannedMove> plan) override;
   void AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) override;
+  // A journal record that could not be written stops the run before its next move.
+  bool Cancelled() override { return journal_ && journal_->error() != 0; }
 
-  // Ends the journal and the progress bar; false (after saying so) when the journal's
-  // last records could not be written.
+  // Ends the journal and the progress bar; false (after saying so) when any record of
+  // the journal could not be written.
   bool Finish();
 
  private:
@@ -36,7 +39,9 @@ class MoveMonitor : public RenameMonitor {
   std::string journalPath_;
   TerminalProgress progress_;
   std::optional<UndoJournalWriter> journal_;
-  std::string line_;
+  std::string line_;   // one text line, reused
+  std::string bytes_;  // one path's bytes, reused
+  JsonLine json_line_;
 };
 
 // The errno value's text, for messages.

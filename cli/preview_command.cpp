@@ -9,12 +9,13 @@
 namespace velorin::cli {
 
 int RunPreview(const ListOptions& options, std::ostream& out, std::ostream& err) {
-  RenameList list;
+  RenameList list(CommandLineRules());
   RenameCommand command;
   std::vector<RenameFile*> rows;
   if (const int status = PrepareList(list, options, command, rows, err); status != kExitOk) return status;
   PrintPreview(list, rows, options.json, out);
-  return list.overallStatus == RenameStatus::Ready ? kExitOk : kExitProblem;
+  const bool skipped = ReportUnreadFolders(list, err);
+  return list.overallStatus == RenameStatus::Ready && !skipped ? kExitOk : kExitProblem;
 }
 
 void AddPreviewCommand(CLI::App& app, int& exitCode) {

@@ -1,17 +1,19 @@
 #include "cli/rename_command.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "cli/exit_codes.h"
+#include "cli/json_line.h"
 #include "cli/move_monitor.h"
 #include "commands/recent_commands.h"
 #include "platform/settings_paths.h"
 #include "platform/settings_store.h"
 #include "platform/utf.h"
 #include "renamelist/rename_execution.h"
+#include "renamelist/run_lock.h"
 
 namespace velorin::cli {
 
@@ -19,9 +21,8 @@ void RememberCommand(const RenameCommand& command, std::ostream& err) {
   const std::string path = UserStorePath();
   const SettingsStore store = SettingsStore::Open(path);
   if (store.damage()) err << "velorin-cli: " << DescribeDamage(*store.damage()) << '\n';
-  if (store.path() != path) {
-    err << "velorin-cli: the user store " << path << " cannot be opened; the command is not added to the recent "
-        << "commands\n";
+  if (!store.usable()) {
+    err << "velorin-cli: the command is not added to the recent commands\n";
     return;
   }
   if (!AddToRecentCommands(store, command, command.name)) {
@@ -29,12 +30,29 @@ void RememberCommand(const RenameCommand& command, std::ostream& err) {
   }
 }
 
+std::optional<FileLock> LockRun(std::ostream& err) {
+  int error = 0;
+  std::optional<FileLock> lock = LockRenameRun(error);
+  if (lock) return lock;
+  if (error == EWOULDBLOCK) {
+    err << "velorin-cli: " << Utf16ToUtf8(kRunLockBusyText) << '\n';
+  } else {
+    err << "velorin-cli: cannot take the lock " << RunLockPath() << ": " << ErrnoText(error) << '\n';
+  }
+  return lock;
+}
+
 int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err) {
-  RenameList list;
+  // The whole run, listing included, happens while no other rename or undo runs.
+  const std::optional<FileLock> lock = LockRun(err);
+  if (!lock) return kExitProblem;
+  RenameList list(CommandLineRules());
   RenameCommand command;
   std::vector<RenameFile*> rows;
   if (const int status = PrepareList(list, options.list, command, rows, err); status != kExitOk) return status;
   PrintPreview(list, rows, options.list.json, out);
+  // The folders that could not be read are said first; the others are renamed all the same.
+  const bool skipped = ReportUnreadFolders(list, err);
   // A regular expression has no command text, so it cannot be a recent command.
   if (options.list.command.regex.empty()) RememberCommand(command, err);
 
@@ -52,18 +70,18 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
     case 5138: return kExitProblem;  // the preview above ends with the problem text
     default:
       if (options.list.json) {
-        const nlohmann::json line = {{"message", Utf16ToUtf8(outcome.message)}};
-        out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        JsonLine line;
+        out << line.Begin().Key("message").Text(Utf16ToUtf8(outcome.message)).End().text();
       } else {
         out << Utf16ToUtf8(outcome.message) << '\n';
       }
-      return kExitOk;
+      return skipped ? kExitProblem : kExitOk;
   }
   if (outcome.refused) return kExitProblem;
   if (outcome.cancelled && outcome.failed > 0) {
     err << "velorin-cli: stopped at the failed rename; --keep-going goes on with the other files\n";
   }
-  return outcome.failed == 0 && finished ? kExitOk : kExitProblem;
+  return outcome.failed == 0 && finished && !skipped ? kExitOk : kExitProblem;
 }
 
 void AddRenameCommand(CLI::App& app, int& exitCode) {

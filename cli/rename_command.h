@@ -1,7 +1,9 @@
 #pragma once
 #include <iosfwd>
+#include <optional>
 
 #include "cli/rename_selection.h"
+#include "platform/file_lock.h"
 
 namespace velorin::cli {
 
@@ -16,6 +18,9 @@ void AddRenameCommand(CLI::App& app, int& exitCode);
 // does (refusing when the preview has a problem), with one line per attempted move and
 // the undo journal written before the first move.
 int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err);
+
+// Takes the lock of rename and undo runs; says why on `err` when it cannot.
+std::optional<FileLock> LockRun(std::ostream& err);
 
 // Adds the command to the recent commands of the user store; a store that cannot be used
 // is reported on `err` and changes nothing else.

@@ -2,39 +2,76 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sys/stat.h>
 
 #include "cli/exit_codes.h"
+#include "cli/json_line.h"
+#include "cli/name_text.h"
 #include "cli/path_arguments.h"
 #include "cli/terminal_text.h"
 #include "commands/stored_commands.h"
 #include "engine/command_text.h"
-#include "engine/number_text.h"
 #include "engine/regex_name_source.h"
 #include "engine/rename_types.h"
+#include "platform/path_open.h"
 #include "platform/settings_paths.h"
 #include "renamelist/adding.h"
 
 namespace velorin::cli {
 namespace {
 
+// The largest offset a Number part holds, either way.
+constexpr std::uint64_t kMaxOffset = 9223372036854775807u;
+// The deepest --recursive=DEPTH, as the desktop program's depth box allows.
+constexpr std::uint64_t kMaxDepth = 32767;
+
 bool IsDecimal(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// An offset as the Change Number box takes it: digits with an optional leading sign.
+// A whole number of `text` (digits only) no greater than `max`; nothing otherwise.
+std::optional<std::uint64_t> ParseBounded(std::string_view text, std::uint64_t max) {
+  std::uint64_t value = 0;
+  if (!IsDecimal(text)) return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value > max) return std::nullopt;
+  return value;
+}
+
+// An offset as the Change Number box takes it: digits with an optional leading sign,
+// within the range a command can hold.
 std::optional<std::int64_t> ParseOffset(std::string_view text) {
   bool negative = false;
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
     negative = text[0] == '-';
     text.remove_prefix(1);
   }
-  if (!IsDecimal(text)) return std::nullopt;
-  const std::int64_t value = ParseNumber(Utf8ToUtf16(text));
-  return negative ? -value : value;
+  const std::optional<std::uint64_t> value = ParseBounded(text, kMaxOffset);
+  if (!value) return std::nullopt;
+  const auto offset = static_cast<std::int64_t>(*value);
+  return negative ? -offset : offset;
+}
+
+// Why a PATH cannot be added: a dangling symbolic link and a loop of links say so.
+std::string PathProblem(const std::string& argument, const std::string& path, int error) {
+  int fd = -1;
+  if (OpenPath(path, O_PATH | O_NOFOLLOW, fd) == 0) {
+    const OpenDescriptor link(fd);
+    struct stat status {};
+    if (fstat(link.get(), &status) == 0 && S_ISLNK(status.st_mode)) {
+      if (error == ELOOP) return "the symbolic link " + argument + " leads into a loop of links";
+      if (error == ENOENT) return "the symbolic link " + argument + " points to nothing that exists";
+    }
+  }
+  if (error == ENOENT || error == ENOTDIR) return "no such file or folder: " + argument;
+  char text[256];
+  return "cannot open " + argument + ": " + strerror_r(error, text, sizeof text);
 }
 
 std::string Utf8(std::u16string_view text) { return Utf16ToUtf8(text); }
@@ -70,6 +107,12 @@ std::string_view OverallName(RenameStatus status) {
 
 }  // namespace
 
+RenameListRules CommandLineRules() {
+  RenameListRules rules;
+  rules.autoText.tagReader = LinkedTagReader();
+  return rules;
+}
+
 void AddListOptions(CLI::App& sub, ListOptions& o) {
   sub.add_flag("-r,--recursive{true}", o.select.recursiveDepth,
                "Add files of subfolders too; --recursive=DEPTH limits the levels (1: direct subfolders)");
@@ -84,7 +127,9 @@ void AddListOptions(CLI::App& sub, ListOptions& o) {
   sub.add_option("--change-number", o.command.changeNumber, "Change Number: add OFFSET (+N or -N) to the first number");
   sub.add_option("--pad", o.command.pad, "With --change-number: pad the number to DIGITS digits");
   sub.add_flag("--strip", o.command.strip, "With --change-number: remove leading zeros");
-  sub.add_option("--auto-text", o.command.autoText, "Auto Text: add TEXT (auto text allowed)");
+  sub.add_option("--auto-text", o.command.autoText,
+                 "Auto Text: add TEXT (auto text allowed; <mp3:title> and the other <mp3:...> tags read any "
+                 "audio file, <p> the date of any photo)");
   sub.add_option("--position", o.command.position, "With --auto-text: start, replace or end")
       ->check(CLI::IsMember({"start", "replace", "end"}));
   sub.add_option("-s,--stored", o.command.stored, "Use the stored command NAME");
@@ -102,8 +147,9 @@ void AddListOptions(CLI::App& sub, ListOptions& o) {
   AddPathArguments(sub, o.paths, "Folders (their files are added) and files");
 }
 
-std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& error,
+std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& error, int& status,
                                           std::unique_ptr<NewNameSource>* names) {
+  status = kExitUsage;
   // Whatever its value, an option that was given names its command.
   const int given = o.commandText.has_value() + !o.changeText.empty() + o.changeNumber.has_value() +
                     o.autoText.has_value() + o.stored.has_value() + !o.regex.empty();
@@ -139,7 +185,8 @@ std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& 
   if (o.changeNumber) {
     const std::optional<std::int64_t> offset = ParseOffset(*o.changeNumber);
     if (!offset) {
-      error = "--change-number takes a whole number with an optional sign, not '" + *o.changeNumber + "'";
+      error = "--change-number takes a whole number from -" + std::to_string(kMaxOffset) + " to +" +
+              std::to_string(kMaxOffset) + ", not '" + *o.changeNumber + "'";
       return std::nullopt;
     }
     if (o.pad && o.strip) {
@@ -164,9 +211,20 @@ std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& 
   }
   if (o.stored) {
     const SettingsStore settings = SettingsStore::Open(UserStorePath());
+    if (!settings.usable()) {
+      error = DescribeDamage(*settings.damage());
+      status = kExitProblem;
+      return std::nullopt;
+    }
     CommandStore store;
-    // A missing or unreadable default.cmds leaves no stored commands; the name is then unknown.
-    LoadStoredCommands(settings, store, CommandStore::DefaultCommandsPath());
+    // A missing or unreadable default.cmds leaves no stored commands; the name is then
+    // unknown. A store that cannot be read is another matter.
+    if (auto problem = LoadStoredCommands(settings, store, CommandStore::DefaultCommandsPath());
+        problem && problem->store.failed) {
+      error = Utf16ToUtf8(problem->Message());
+      status = kExitProblem;
+      return std::nullopt;
+    }
     std::optional<RenameCommand> found = FindStoredCommand(store, Utf8ToUtf16(*o.stored));
     if (!found) error = "there is no stored command named '" + *o.stored + "'";
     return found;
@@ -185,10 +243,11 @@ bool FillList(RenameList& list, const ListOptions& o, std::string& error) {
   if (!o.select.recursiveDepth.empty()) {
     if (o.select.recursiveDepth == "true") {
       depth = kUnlimitedDepth;
-    } else if (IsDecimal(o.select.recursiveDepth) && o.select.recursiveDepth.size() < 6) {
-      depth = std::stoi(o.select.recursiveDepth);
+    } else if (const auto levels = ParseBounded(o.select.recursiveDepth, kMaxDepth)) {
+      depth = static_cast<int>(*levels);
     } else {
-      error = "--recursive takes a depth of 0 or more, not '" + o.select.recursiveDepth + "'";
+      error = "--recursive takes a depth from 0 to " + std::to_string(kMaxDepth) + ", not '" +
+              o.select.recursiveDepth + "'";
       return false;
     }
   }
@@ -196,9 +255,16 @@ bool FillList(RenameList& list, const ListOptions& o, std::string& error) {
   const std::u16string exclude = Utf8ToUtf16(o.select.exclude);
   for (const std::string& argument : o.paths) {
     const std::filesystem::path path = std::filesystem::absolute(argument).lexically_normal();
+    // Opened relative to open folders on the way, so a path of any depth is found.
+    int fd = -1;
+    if (const int openError = OpenPath(path.native(), O_PATH, fd)) {
+      error = PathProblem(argument, path.native(), openError);
+      return false;
+    }
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-      error = "no such file or folder: " + argument;
+    const OpenDescriptor opened(fd);
+    if (fstat(opened.get(), &info) != 0) {
+      error = PathProblem(argument, path.native(), errno);
       return false;
     }
     std::u16string text = Utf8ToUtf16(path.string());
@@ -259,10 +325,11 @@ int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& com
                 std::ostream& err) {
   std::string error;
   std::unique_ptr<NewNameSource> names;
-  const std::optional<RenameCommand> built = BuildCommand(options.command, error, &names);
+  int status = kExitOk;
+  const std::optional<RenameCommand> built = BuildCommand(options.command, error, status, &names);
   if (!built) {
     err << "velorin-cli: " << error << '\n';
-    return kExitUsage;
+    return status;
   }
   command = *built;
   if (!FillList(list, options, error)) {
@@ -280,6 +347,16 @@ int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& com
   return kExitOk;
 }
 
+bool ReportUnreadFolders(const RenameList& list, std::ostream& err) {
+  const std::vector<const RenameFolder*> unread = UnreadFolders(list);
+  char text[256];
+  for (const RenameFolder* folder : unread) {
+    err << "velorin-cli: skipped the folder " << Utf8(folder->path) << ": "
+        << strerror_r(folder->readError, text, sizeof text) << '\n';
+  }
+  return !unread.empty();
+}
+
 void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, bool json, std::ostream& out) {
   const bool severalFolders = [&] {
     const RenameFolder* first = nullptr;
@@ -295,52 +372,50 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
   for (const RenameFile* e : rows) matched += e->matched;
 
   if (json) {
-    // One row object is filled again for every entry: building a fresh object per row
-    // costs more than the preview itself. Keys keep the documented order.
-    nlohmann::ordered_json row = {{"folder", ""}, {"old", ""},    {"new", ""},
-                                  {"matched", false}, {"status", ""}, {"message", ""}};
-    std::string& folderText = row["folder"].get_ref<std::string&>();
-    std::string& oldText = row["old"].get_ref<std::string&>();
-    std::string& newText = row["new"].get_ref<std::string&>();
-    bool& matchedFlag = row["matched"].get_ref<bool&>();
-    std::string& statusText = row["status"].get_ref<std::string&>();
-    std::string& messageText = row["message"].get_ref<std::string&>();
+    // One line buffer serves every row: a row costs no allocation.
+    JsonLine line;
+    std::string folderBytes;  // converted again only when the folder changes
     const RenameFolder* lastFolder = nullptr;
     for (const RenameFile* e : rows) {
       if (e->folder != lastFolder) {
-        folderText = Utf8(e->folder->path);
+        folderBytes.clear();
+        AppendUtf8(folderBytes, e->folder->path);
         lastFolder = e->folder;
       }
-      // The texts are refilled in place: their buffers serve every row.
-      oldText.clear();
-      AppendUtf8(oldText, e->name);
-      newText.clear();
-      AppendUtf8(newText, e->newName);
-      matchedFlag = e->matched;
-      statusText = StatusName(e->status);
-      messageText.clear();
-      AppendUtf8(messageText, e->message);
-      out << row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+      line.Begin();
+      line.Key("folder").Name(std::string_view(folderBytes));
+      line.Key("old").Name(e->name);
+      line.Key("new").Name(e->newName);
+      line.Key("matched").Bool(e->matched);
+      line.Key("status").Text(StatusName(e->status));
+      line.Key("message").Name(e->message);
+      out << line.End().text();
     }
-    nlohmann::ordered_json summary = {{"summary",
-                               {{"overallStatus", OverallName(list.overallStatus)},
-                                {"hasRenames", list.hasRenames},
-                                {"hasChanges", list.hasChanges},
-                                {"hasReadOnly", list.hasReadOnly},
-                                {"problem", Utf8(list.ProblemText())}}}};
-    out << summary.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    line.Begin().Key("summary").BeginObject();
+    line.Key("overallStatus").Text(OverallName(list.overallStatus));
+    line.Key("hasRenames").Bool(list.hasRenames);
+    line.Key("hasChanges").Bool(list.hasChanges);
+    line.Key("hasReadOnly").Bool(list.hasReadOnly);
+    line.Key("problem").Text(Utf8(list.ProblemText()));
+    out << line.EndObject().End().text();
     return;
   }
   std::string line;
+  std::string bytes;  // one name's bytes, reused
+  const auto appendName = [&](std::u16string_view text) {
+    bytes.clear();
+    AppendUtf8(bytes, text);
+    AppendNameText(line, bytes);
+  };
   for (const RenameFile* e : rows) {
     line.assign(StatusName(e->status));
     line += '\t';
-    AppendUtf8(line, e->name);
+    appendName(e->name);
     line += '\t';
-    AppendUtf8(line, e->newName);
+    appendName(e->newName);
     if (severalFolders) {
       line += '\t';
-      AppendUtf8(line, e->folder->path);
+      appendName(e->folder->path);
     }
     line += '\n';
     out << line;

@@ -52,11 +52,16 @@ struct ListOptions {
 
 void AddListOptions(CLI::App& sub, ListOptions& options);
 
-// The command the options name (default: pattern "*", nothing changed). Returns none
-// and a message for usage errors (two commands, a text that does not read, ...). For
-// --regex it is the default command, and `names` (when given) is set to the source of
-// the new names; without --regex `names` stays empty.
-std::optional<RenameCommand> BuildCommand(const CommandOptions& options, std::string& error,
+// What velorin-cli's lists work by: the user's case and date rules, and tags read by the
+// linked VeloTags.so.
+RenameListRules CommandLineRules();
+
+// The command the options name (default: pattern "*", nothing changed). Returns none,
+// a message and the exit status for usage errors (two commands, a text that does not
+// read, ...: 2) and for a user store that cannot be read (1). For --regex it is the
+// default command, and `names` (when given) is set to the source of the new names;
+// without --regex `names` stays empty.
+std::optional<RenameCommand> BuildCommand(const CommandOptions& options, std::string& error, int& status,
                                           std::unique_ptr<NewNameSource>* names = nullptr);
 
 // Adds the PATHs to the list as the options say. Returns false with a message when a
@@ -71,6 +76,10 @@ bool DisplayOrder(RenameList& list, const std::string& sort, std::vector<RenameF
 // preview. Returns the exit status for usage errors, or 0.
 int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& command,
                 std::vector<RenameFile*>& rows, std::ostream& err);
+
+// Says on `err` which folders could not be read, and so are missing from the list;
+// true when there were any (the run's exit status is then 1).
+bool ReportUnreadFolders(const RenameList& list, std::ostream& err);
 
 // The preview rows and summary, as text or one JSON object per line.
 void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, bool json, std::ostream& out);

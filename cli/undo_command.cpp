@@ -3,15 +3,18 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "cli/exit_codes.h"
+#include "cli/json_line.h"
 #include "cli/move_monitor.h"
+#include "cli/rename_command.h"
 #include "renamelist/undo_journal.h"
 
 namespace velorin::cli {
 
 int RunUndo(bool json, std::ostream& out, std::ostream& err) {
+  const std::optional<FileLock> lock = LockRun(err);
+  if (!lock) return kExitProblem;
   const std::string path = UndoJournalPath();
   // Every move back is tried: a blocked one must not keep the others from their names.
   MoveMonitor monitor(out, err, json, true, std::string(), TerminalProgress::StandardErrorIsTerminal());
@@ -19,7 +22,7 @@ int RunUndo(bool json, std::ostream& out, std::ostream& err) {
   monitor.Finish();
   switch (result.status) {
     case JournalUndoStatus::NothingToUndo:
-      if (json) out << nlohmann::json{{"message", "Nothing to undo."}}.dump() << '\n';
+      if (json) out << JsonLine().Begin().Key("message").Text("Nothing to undo.").End().text();
       else out << "Nothing to undo.\n";
       return kExitOk;
     case JournalUndoStatus::Unreadable:
@@ -27,6 +30,10 @@ int RunUndo(bool json, std::ostream& out, std::ostream& err) {
           << (result.error ? ": " + ErrnoText(result.error) : std::string(" (damaged)")) << "; nothing was moved\n";
       return kExitProblem;
     case JournalUndoStatus::Undone: break;
+  }
+  if (result.journalError != 0) {
+    err << "velorin-cli: the undo journal " << path << " could not be written (" << ErrnoText(result.journalError)
+        << "); the files were moved back all the same\n";
   }
   if (result.moves.failed > 0) {
     err << "velorin-cli: " << result.moves.failed << " file(s) could not be moved back; the journal is kept, so undo "

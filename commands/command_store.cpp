@@ -50,7 +50,7 @@ bool CommandStore::ContainsName(std::u16string_view name) const {
 
 void CommandStore::Clear() { commands_.clear(); }
 
-void CommandStore::LoadFromRegistry(const SettingsKey& key) {
+bool CommandStore::LoadFromRegistry(const SettingsKey& key) {
   commands_.clear();
   for (const StoredValue& value : key.Values()) {
     if (value.type == ValueType::Sz) {
@@ -68,21 +68,38 @@ void CommandStore::LoadFromRegistry(const SettingsKey& key) {
   // values come in; code units compare one by one, a prefix first.
   std::stable_sort(commands_.begin(), commands_.end(),
                    [](const RenameCommand& a, const RenameCommand& b) { return a.storageKey < b.storageKey; });
+  return !key.failed();
 }
 
-void CommandStore::SaveToRegistry(SettingsKey& key) {
-  std::size_t n = 0;
-  for (const RenameCommand& command : commands_) key.SetString(StorageKey(n++), WriteCommandText(command));
-  while (key.DeleteValue(StorageKey(n))) ++n;
-  ++revision_;
-  key.SetDword(settings_keys::kRevision, revision_);
+bool CommandValueWriter::Add(const RenameCommand& command) {
+  return key_.SetString(StorageKey(next_++), WriteCommandText(command));
 }
 
-void CommandStore::StoreUnderName(RenameCommand command, SettingsKey& commandsKey) {
+bool CommandValueWriter::Finish(std::uint32_t& revision) {
+  std::size_t n = next_;
+  while (key_.DeleteValue(StorageKey(n))) ++n;
+  ++revision;
+  key_.SetDword(settings_keys::kRevision, revision);
+  return !key_.failed();
+}
+
+bool CommandStore::SaveToRegistry(SettingsKey& key) {
+  CommandValueWriter writer(key);
+  for (const RenameCommand& command : commands_) {
+    if (!writer.Add(command)) return false;  // the session rolls back: stop here
+  }
+  return writer.Finish(revision_);
+}
+
+void CommandStore::PutUnderName(RenameCommand command) {
   NormaliseParts(command.parts);
   std::erase_if(commands_, [&](const RenameCommand& old) { return rules_.Equal(old.name, command.name); });
   commands_.push_back(std::move(command));
-  SaveToRegistry(commandsKey);
+}
+
+bool CommandStore::StoreUnderName(RenameCommand command, SettingsKey& commandsKey) {
+  PutUnderName(std::move(command));
+  return SaveToRegistry(commandsKey);
 }
 
 std::u16string CommandStore::DisplayName(std::u16string_view name, std::u16string_view languageCode) {

@@ -2,7 +2,9 @@
 // The stored commands: an ordered list of named rename commands with a revision counter,
 // kept in the settings store ("Commands" key: cmd0000, cmd0001, ... and "Revision") and
 // carried in ".cmds" files. The same class holds the recent commands.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +37,48 @@ inline constexpr std::u16string_view kCommandsFileHeader[] = {
     u"#",
 };
 
+// What reading a ".cmds" file found.
+struct CommandsFileSummary {
+  bool hasHeader = false;        // the first line is the header line "# Velorin commands file"
+  std::size_t commandLines = 0;  // lines that are neither comments nor blank
+  std::size_t commandsRead = 0;  // of those, the ones that read as commands
+
+  // Why such a file is no commands file to import: it lacks the header line, or none of
+  // its command lines reads. Nothing when it may be imported (one with the header and
+  // no command lines at all holds no commands).
+  std::optional<std::u16string> Refusal() const;
+};
+
+inline constexpr std::u16string_view kNotACommandsFileText = u"The file is not a Velorin commands file.";
+inline constexpr std::u16string_view kNoCommandReadsText = u"None of the commands in the file can be read.";
+
+// Reads the command lines of a ".cmds" file's bytes one by one: comments (a "#" first)
+// and blank lines are skipped, trailing white space is removed, and each line that reads
+// as a command goes to `visit` (with an empty storage key), which returns false to stop.
+// Lines are decoded one at a time, so memory stays proportional to the file.
+CommandsFileSummary ReadCommandsFile(std::string_view bytes, EightBitText eightBit, const CaseRules& rules,
+                                     const std::function<bool(RenameCommand&)>& visit);
+
+// The bytes of the file at `path`; the error (5044) when it cannot be read.
+std::optional<CommandFileError> ReadCommandsFileBytes(const std::string& path, std::string& bytes);
+
+// Writes commands one at a time to a "Commands" (or "RecentCommands") key as cmd0000,
+// cmd0001, ..., then, at Finish, deletes the values left over from a longer list and
+// raises "Revision" by one, writing it last.
+class CommandValueWriter {
+ public:
+  explicit CommandValueWriter(SettingsKey& key) : key_(key) {}
+  // False when the value could not be written.
+  bool Add(const RenameCommand& command);
+  // Returns false when anything of the save failed (`key.failed()`); the session then
+  // rolls back when it ends, so the store keeps what it had.
+  bool Finish(std::uint32_t& revision);
+
+ private:
+  SettingsKey& key_;
+  std::size_t next_ = 0;
+};
+
 class CommandStore : public MCommandStoreInterface {
  public:
   // `rules` fold names for `ContainsName`: the user's in the main program, the classic
@@ -46,26 +90,33 @@ class CommandStore : public MCommandStoreInterface {
   void Clear();
 
   // Fills the store with every text value of the key that reads as a command, sorted by
-  // value name, and takes "Revision". Values are read whole, however long.
-  void LoadFromRegistry(const SettingsKey& key);
+  // value name, and takes "Revision". Values are read whole, however long. False when
+  // the store could not be read (the store is then incomplete: do not save it back).
+  bool LoadFromRegistry(const SettingsKey& key);
   // Writes the commands as cmd0000, cmd0001, ..., deletes the values left over from a
   // longer list, then raises "Revision" by one and writes it last. The key must be
-  // open for writing; its changes commit when the caller closes it.
-  void SaveToRegistry(SettingsKey& key);
+  // open for writing; its changes commit when the caller closes it. False when a write
+  // failed: the session then rolls back as a whole when it ends.
+  bool SaveToRegistry(SettingsKey& key);
 
-  // Replaces the commands by those of a ".cmds" file; on an error the store is left
-  // unchanged and the error (5044) is returned. Lines are read whole, however long.
+  // Replaces the commands by those of a ".cmds" file. On an error the store is left
+  // unchanged and the error (5044) is returned: a file that cannot be read, and a file
+  // that is no commands file (CommandsFileSummary::Refusal). Lines are read whole,
+  // however long.
   std::optional<CommandFileError> ImportFile(const std::string& path, EightBitText eightBit = EightBitText::Utf8);
-  // The same from the bytes of such a file.
-  void ImportBytes(std::string_view bytes, EightBitText eightBit = EightBitText::Utf8);
+  // Replaces the commands by those read from the bytes of such a file, whatever they
+  // are; the summary tells what was found.
+  CommandsFileSummary ImportBytes(std::string_view bytes, EightBitText eightBit = EightBitText::Utf8);
   // Writes all commands to a ".cmds" file; returns the error (5045) when it cannot.
   std::optional<CommandFileError> ExportFile(const std::string& path) const;
   // The bytes of the ".cmds" file of these commands.
   std::string CommandsFileBytes() const;
 
   // Normalises the command's parts, removes every command of the same name (without
-  // regard to case), appends the command and saves the store to `commandsKey`.
-  void StoreUnderName(RenameCommand command, SettingsKey& commandsKey);
+  // regard to case) and appends the command.
+  void PutUnderName(RenameCommand command);
+  // PutUnderName, then saves the store to `commandsKey`. False when the save failed.
+  bool StoreUnderName(RenameCommand command, SettingsKey& commandsKey);
 
   // The name as shown to the user: the German form of a default command's name when
   // the language code is "de", otherwise the name itself.

@@ -2,6 +2,7 @@
 // four header lines and one command text per line, every line ending in CR LF. Files
 // without the mark are read as 8-bit text.
 #include <cerrno>
+#include <functional>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -54,29 +55,20 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
   return true;
 }
 
-std::u16string DecodeUtf16Le(std::string_view bytes) {
-  std::u16string text;
-  text.reserve(bytes.size() / 2);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                         static_cast<unsigned char>(bytes[i + 1]) << 8));
+// One line of the file as text: UTF-16 little-endian units, or 8-bit text as UTF-8 or
+// byte by byte.
+void DecodeLine(std::string_view bytes, bool utf16, EightBitText eightBit, std::u16string& line) {
+  line.clear();
+  if (utf16) {
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+      line.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                           static_cast<unsigned char>(bytes[i + 1]) << 8));
+    }
+  } else if (eightBit == EightBitText::Utf8) {
+    line = Utf8ToUtf16(bytes);
+  } else {
+    for (char c : bytes) line.push_back(static_cast<unsigned char>(c));
   }
-  return text;
-}
-
-// 8-bit text: CR LF arrives as a single line feed, as a text-mode read gives it.
-std::u16string DecodeEightBit(std::string_view bytes, EightBitText eightBit) {
-  std::string lines;
-  lines.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    lines.push_back(bytes[i]);
-  }
-  if (eightBit == EightBitText::Utf8) return Utf8ToUtf16(lines);
-  std::u16string text;
-  text.reserve(lines.size());
-  for (char c : lines) text.push_back(static_cast<unsigned char>(c));
-  return text;
 }
 
 void AppendUtf16Le(std::string& bytes, std::u16string_view text) {
@@ -92,34 +84,77 @@ CommandFileError FileError(int messageId, const std::string& path, int error) {
 
 }  // namespace
 
-std::optional<CommandFileError> CommandStore::ImportFile(const std::string& path, EightBitText eightBit) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return FileError(kReadCommandsFailedId, path, errno);
-  ImportBytes(bytes, eightBit);
+CommandsFileSummary ReadCommandsFile(std::string_view bytes, EightBitText eightBit, const CaseRules& rules,
+                                     const std::function<bool(RenameCommand&)>& visit) {
+  CommandsFileSummary summary;
+  const bool utf16 = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
+  if (utf16) bytes.remove_prefix(2);
+  // Lines are cut from the bytes one at a time and decoded alone, so a large file never
+  // exists a second time as text. Each line is taken whole, however long: cutting a
+  // long line into pieces would lose or corrupt the command on it.
+  std::u16string line;
+  bool first = true;
+  for (size_t start = 0; start < bytes.size();) {
+    size_t end = start;
+    if (utf16) {
+      while (end + 1 < bytes.size() && !(bytes[end] == '\n' && bytes[end + 1] == '\0')) end += 2;
+      if (end + 1 >= bytes.size()) end = bytes.size();
+    } else {
+      end = bytes.find('\n', start);
+      if (end == std::string_view::npos) end = bytes.size();
+    }
+    DecodeLine(bytes.substr(start, end - start), utf16, eightBit, line);
+    start = end + (utf16 ? 2 : 1);
+    std::u16string_view text = line;
+    while (!text.empty() && (rules.IsSpace(text.back()) || text.back() == u'\r')) text.remove_suffix(1);
+    // A byte-order mark of UTF-8, as some editors write, does not hide the header.
+    if (first && text.starts_with(u'\uFEFF')) text.remove_prefix(1);
+    if (first) summary.hasHeader = text == kCommandsFileHeader[0];
+    first = false;
+    if (!text.empty() && text.front() == u'#') continue;
+    if (text.find_first_not_of(u" \t") == std::u16string_view::npos) continue;
+    ++summary.commandLines;
+    RenameCommand command;
+    if (!ReadCommandText(text, command)) continue;
+    ++summary.commandsRead;
+    command.storageKey.clear();
+    if (!visit(command)) break;
+  }
+  return summary;
+}
+
+std::optional<std::u16string> CommandsFileSummary::Refusal() const {
+  if (!hasHeader) return std::u16string(kNotACommandsFileText);
+  if (commandLines > 0 && commandsRead == 0) return std::u16string(kNoCommandReadsText);
   return std::nullopt;
 }
 
-void CommandStore::ImportBytes(std::string_view bytes, EightBitText eightBit) {
-  const bool marked = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
-  const std::u16string text = marked ? DecodeUtf16Le(bytes.substr(2)) : DecodeEightBit(bytes, eightBit);
+std::optional<CommandFileError> CommandStore::ImportFile(const std::string& path, EightBitText eightBit) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return FileError(kReadCommandsFailedId, path, errno);
+  // A file that is not a commands file (another program's, or one written in another
+  // encoding) must not empty the store: it is refused before anything changes.
+  std::vector<RenameCommand> commands;
+  const CommandsFileSummary summary = ReadCommandsFile(bytes, eightBit, rules_, [&](RenameCommand& command) {
+    commands.push_back(std::move(command));
+    return true;
+  });
+  if (auto refusal = summary.Refusal()) return CommandFileError{kReadCommandsFailedId, Utf8ToUtf16(path), *refusal};
+  commands_ = std::move(commands);
+  return std::nullopt;
+}
 
+CommandsFileSummary CommandStore::ImportBytes(std::string_view bytes, EightBitText eightBit) {
   commands_.clear();
-  // Each line is taken whole, however long: cutting a long line into pieces would
-  // lose or corrupt the command on it.
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(u'\n', start);
-    if (end == std::u16string::npos) end = text.size();
-    std::u16string_view line(text.data() + start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.front() == u'#') continue;
-    while (!line.empty() && (rules_.IsSpace(line.back()) || line.back() == u'\r')) line.remove_suffix(1);
-    RenameCommand command;
-    if (ReadCommandText(line, command)) {
-      command.storageKey.clear();
-      commands_.push_back(std::move(command));
-    }
-  }
+  return ReadCommandsFile(bytes, eightBit, rules_, [&](RenameCommand& command) {
+    commands_.push_back(std::move(command));
+    return true;
+  });
+}
+
+std::optional<CommandFileError> ReadCommandsFileBytes(const std::string& path, std::string& bytes) {
+  if (!ReadWholeFile(path, bytes)) return FileError(kReadCommandsFailedId, path, errno);
+  return std::nullopt;
 }
 
 std::string CommandStore::CommandsFileBytes() const {

@@ -65,7 +65,8 @@ bool AddToRecentCommands(const SettingsStore& settings, const Selector& selector
   if (!key) return false;
   RecentCommandList recent;
   recent.SetLimit(RecentCommandCapacity(settings));
-  recent.LoadFromRegistry(*key);
+  // A list that could not be read whole is not saved back over the stored one.
+  if (!recent.LoadFromRegistry(*key)) return false;
   recent.AddRecent(selector.pattern, selector.allowExtensionChanges, selector.parts, std::u16string(name));
   recent.SaveToRegistry(*key);
   return key->Close();

@@ -29,8 +29,8 @@ class RecentCommandList {
   void SetLimit(std::int32_t limit) { limit_ = limit; }
   std::int32_t limit() const { return limit_; }
 
-  void LoadFromRegistry(const SettingsKey& key) { commands_.LoadFromRegistry(key); }
-  void SaveToRegistry(SettingsKey& key) { commands_.SaveToRegistry(key); }
+  bool LoadFromRegistry(const SettingsKey& key) { return commands_.LoadFromRegistry(key); }
+  bool SaveToRegistry(SettingsKey& key) { return commands_.SaveToRegistry(key); }
 
   const CommandStore& commands() const { return commands_; }
   CommandStore& commands() { return commands_; }

@@ -5,22 +5,26 @@
 namespace velorin {
 
 void RefreshStore(ExtensionCommands& copy, const SettingsStore& settings, const std::string& defaultCommandsPath) {
+  StoreError error;
   bool foundCommands = false;
-  if (auto key = settings.OpenKey(settings_keys::kCommands, KeyAccess::Read)) {
+  if (auto key = settings.OpenKey(settings_keys::kCommands, KeyAccess::Read, &error)) {
     foundCommands = true;
     std::uint32_t revision = 0;
     if (auto value = key->QueryValue(settings_keys::kRevision)) revision = value->Dword().value_or(0);
-    if (!copy.store || copy.store->revision() != revision) {
-      copy.store = std::make_unique<CommandStore>(CaseRules::Classic());
-      copy.store->LoadFromRegistry(*key);
+    if (!key->failed() && (!copy.store || copy.store->revision() != revision)) {
+      // A copy that could not be read whole does not replace the one the menu has.
+      auto fresh = std::make_unique<CommandStore>(CaseRules::Classic());
+      if (fresh->LoadFromRegistry(*key)) copy.store = std::move(fresh);
     }
   }
-  if (!copy.initialised && !foundCommands) {
+  // A store that cannot be read is no sign that it holds no commands: default.cmds is
+  // only for a store without the key.
+  if (!copy.initialised && !foundCommands && !error.failed) {
     // A missing file leaves the copy empty, silently.
     copy.store = std::make_unique<CommandStore>(CaseRules::Classic());
     copy.store->ImportFile(defaultCommandsPath, EightBitText::Bytes);
   }
-  copy.initialised = true;
+  if (!error.failed) copy.initialised = true;
 }
 
 }  // namespace velorin

@@ -11,14 +11,32 @@
 
 namespace velorin {
 
-// Fills `store` from the "Commands" key when that key exists, even when it holds no
-// commands; otherwise from the file at `defaultCommandsPath`, returning its error (5044)
-// when it cannot be read. Nothing is written.
-std::optional<CommandFileError> LoadStoredCommands(const SettingsStore& settings, CommandStore& store,
-                                                   const std::string& defaultCommandsPath);
+// Why the stored commands could not be loaded or changed: a commands file (5044, 5045)
+// or the settings store.
+struct StoredCommandsProblem {
+  std::optional<CommandFileError> file;
+  StoreError store;  // failed when the store was the reason
 
-// Saves `store` to the "Commands" key, creating it; false when the change did not commit.
+  std::u16string Message() const;
+};
+
+// Fills `store` from the "Commands" key when that key exists, even when it holds no
+// commands; otherwise from the file at `defaultCommandsPath`. A store that cannot be
+// read is a problem, never a missing key: falling back to default.cmds then would have
+// the next save write the defaults over the user's commands. Nothing is written.
+std::optional<StoredCommandsProblem> LoadStoredCommands(const SettingsStore& settings, CommandStore& store,
+                                                        const std::string& defaultCommandsPath);
+
+// Saves `store` to the "Commands" key, creating it; false when the change did not commit
+// (nothing of it is kept then).
 bool SaveStoredCommands(const SettingsStore& settings, CommandStore& store);
+
+// Replaces the stored commands by those of a ".cmds" file in one change of the store.
+// The file is checked first (CommandsFileSummary::Refusal: no header line, or no command
+// that reads), and refused with the store left as it was; then its commands go to the
+// store one by one as they are read, so a file of a million commands needs memory for
+// the file, not for a million commands.
+std::optional<StoredCommandsProblem> ImportStoredCommands(const SettingsStore& settings, const std::string& path);
 
 // The first stored command whose name equals `name` without regard to case.
 std::optional<RenameCommand> FindStoredCommand(const CommandStore& store, std::u16string_view name);

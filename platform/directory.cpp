@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/path_open.h"
 #include "platform/utf.h"
 
 namespace velorin {
@@ -53,11 +54,9 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath) { return ReadDire
 DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known) {
   DirectoryListing listing;
   const std::string path = Utf16ToUtf8(folderPath);
-  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    listing.error = errno;
-    return listing;
-  }
+  int fd = -1;
+  if ((listing.error = OpenPath(path, O_RDONLY | O_DIRECTORY, fd)) != 0) return listing;
+  listing.rules = NameRulesOf(fd);
   DIR* dir = fdopendir(fd);
   if (!dir) {
     listing.error = errno;
@@ -70,7 +69,8 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
   // and again. The hint is capped, as some file systems count whole name lengths.
   struct stat folderStatus {};
   std::size_t expected = 64;
-  if (fstat(fd, &folderStatus) == 0 && folderStatus.st_size > 0) {
+  if (fstat(fd, &folderStatus) == 0) listing.identity = {folderStatus.st_dev, folderStatus.st_ino};
+  if (folderStatus.st_size > 0) {
     expected = std::clamp<std::size_t>(static_cast<std::size_t>(folderStatus.st_size) / 20, 64, std::size_t{1} << 17);
   }
   listing.entries.reserve(expected);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/file_time.h"
+#include "platform/folder_rules.h"
 
 namespace velorin {
 
@@ -27,9 +28,12 @@ struct DirectoryListing {
   bool ok = false;
   int error = 0;  // errno when the folder could not be opened or read
   std::vector<DirectoryEntry> entries;  // in the order the file system returns them
+  FolderNameRules rules;                // of the folder's file system
+  FolderIdentity identity;
 };
 
-// folderPath is engine text (converted to the file's own bytes); a trailing "/" is fine.
+// folderPath is engine text (converted to the file's own bytes), of any length; a
+// trailing "/" is fine. The folder is opened through the system-call seam.
 // An entry that vanishes between listing and examining it is left out; one that cannot
 // be examined otherwise is listed with the type the listing gave and no size or times.
 DirectoryListing ReadDirectory(std::u16string_view folderPath);

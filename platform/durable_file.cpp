@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_system_calls.h"
+
 namespace velorin {
 namespace {
 
@@ -37,13 +39,14 @@ int MakeFolders(const std::string& folder) {
 }
 
 int WriteAll(int fd, std::string_view bytes) {
+  FileSystemCalls& fs = ActiveFileSystemCalls();
   while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
+    std::size_t written = 0;
+    const int error = fs.Write(fd, bytes.data(), bytes.size(), written);
+    if (error == EINTR) continue;
+    if (error != 0) return error;
+    if (written == 0) return EIO;  // no progress and no reason: never spin
+    bytes.remove_prefix(written);
   }
   return 0;
 }
@@ -76,12 +79,8 @@ std::optional<DurableFile> DurableFile::Replace(const std::string& path, std::st
 }
 
 std::optional<DurableFile> DurableFile::OpenForAppend(const std::string& path, int& error) {
-  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return std::nullopt;
-  }
-  error = 0;
+  int fd = -1;
+  if ((error = ActiveFileSystemCalls().Open(AT_FDCWD, path.c_str(), O_WRONLY | O_APPEND, fd)) != 0) return std::nullopt;
   return DurableFile(fd);
 }
 
@@ -100,7 +99,11 @@ DurableFile::~DurableFile() {
 
 int DurableFile::Append(std::string_view bytes) { return WriteAll(fd_, bytes); }
 
-int DurableFile::Sync() { return fdatasync(fd_) == 0 ? 0 : errno; }
+int DurableFile::Sync() { return ActiveFileSystemCalls().Sync(fd_); }
+
+int DurableFile::Truncate(std::size_t length) {
+  return ActiveFileSystemCalls().Truncate(fd_, static_cast<off_t>(length));
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path, int& error) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -125,6 +128,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path, int& error) {
   error = 0;
   return content;
 }
+
+int MakeFoldersDurably(const std::string& folder) { return MakeFolders(folder); }
 
 int RemoveDurably(const std::string& path) {
   if (unlink(path.c_str()) != 0) return errno;

@@ -25,10 +25,14 @@ class DurableFile {
   ~DurableFile();
 
   // Adds bytes at the end; they reach the disk with the next Sync or in the system's
-  // own time. Returns 0 or the errno value.
+  // own time. Returns 0 or the errno value; after a failure part of the bytes may be in
+  // the file.
   int Append(std::string_view bytes);
   // Returns 0 or the errno value.
   int Sync();
+  // Cuts the file to `length` bytes (a record left half-written by a failed write).
+  // Returns 0 or the errno value.
+  int Truncate(std::size_t length);
 
  private:
   explicit DurableFile(int fd) : fd_(fd) {}
@@ -37,6 +41,10 @@ class DurableFile {
 
 // The whole content of a file; nothing and the errno value when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path, int& error);
+
+// Creates a folder and its missing parents, each synced into its parent. Returns 0 or
+// the errno value (ENOTDIR when a file is in the way).
+int MakeFoldersDurably(const std::string& folder);
 
 // Removes a file and syncs its folder. Returns 0 or the errno value.
 int RemoveDurably(const std::string& path);

@@ -7,15 +7,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/path_open.h"
 #include "platform/system_error_text.h"
 #include "platform/utf.h"
 
 namespace velorin {
 namespace {
-
-int ErrorOf(int rc) { return rc == 0 ? 0 : errno; }
-
-thread_local FileSystemCalls* active = nullptr;
 
 // The file system does not know RENAME_NOREPLACE (or the kernel renameat2).
 bool FlagRefused(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
@@ -30,31 +27,35 @@ std::string ParentOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Removes a placeholder made by MoveOverPlaceholder unless it was replaced meanwhile.
-void RemovePlaceholder(FileSystemCalls& fs, int dir, const std::string& path, const struct stat* placeholder,
-                       bool folder) {
+// MoveByLink's answer when a file cannot be moved without the risk of replacing one.
+constexpr int kNoSafeFileMove = -1;
+
+// Removes a placeholder made by MoveFolderOverPlaceholder unless it was replaced
+// meanwhile; only ever an empty folder.
+void RemovePlaceholder(FileSystemCalls& fs, int dir, const std::string& path, const struct stat* placeholder) {
   struct stat now {};
   if (placeholder == nullptr || fs.LinkStatus(dir, path.c_str(), &now) != 0 || !SameInode(now, *placeholder)) return;
-  if (folder) fs.RemoveDirectory(dir, path.c_str());  // only ever removes an empty folder
-  else fs.Unlink(dir, path.c_str());
+  fs.RemoveDirectory(dir, path.c_str());
 }
 
-// Without the no-replace flag: an empty placeholder of the source's kind takes the name
+// A folder without the no-replace flag: an empty placeholder folder takes the name
 // atomically (or the move fails with EEXIST), and the rename then replaces only that
-// placeholder. Whatever another program puts there meanwhile makes the rename fail
-// (a folder that is no longer empty, a file onto a folder) instead of being replaced.
-int MoveOverPlaceholder(FileSystemCalls& fs, int dir, const std::string& from, const std::string& to, bool folder) {
-  if (const int error = folder ? fs.MakeDirectory(dir, to.c_str(), 0700) : fs.CreateExclusive(dir, to.c_str())) {
-    return error;
-  }
+// placeholder. Whatever another program puts there meanwhile makes the rename fail (a
+// file, a folder that is not empty); at worst an empty folder made in that instant is
+// taken over, which holds nothing to lose.
+int MoveFolderOverPlaceholder(FileSystemCalls& fs, int dir, const std::string& from, const std::string& to) {
+  if (const int error = fs.MakeDirectory(dir, to.c_str(), 0700)) return error;
   struct stat placeholder {};
   const bool noted = fs.LinkStatus(dir, to.c_str(), &placeholder) == 0;
   const int error = fs.Rename(dir, from.c_str(), to.c_str());
-  if (error != 0) RemovePlaceholder(fs, dir, to, noted ? &placeholder : nullptr, folder);
+  if (error != 0) RemovePlaceholder(fs, dir, to, noted ? &placeholder : nullptr);
   return error;
 }
 
 // A hard link takes the new name atomically; the old name goes only once it exists.
+// Without hard links there is no way to move a file that cannot replace another one
+// put at the new name in the same instant (a placeholder taken first can be swapped
+// for another program's file before the rename lands on it): such a move is refused.
 int MoveByLink(FileSystemCalls& fs, int dir, const std::string& from, const std::string& to) {
   const int error = fs.Link(dir, from.c_str(), to.c_str());
   if (error == 0) {
@@ -64,8 +65,12 @@ int MoveByLink(FileSystemCalls& fs, int dir, const std::string& from, const std:
     }
     return 0;
   }
-  if (LinkRefused(error)) return MoveOverPlaceholder(fs, dir, from, to, false);
-  return error;
+  if (!LinkRefused(error)) return error;
+  // Refused all the same, but a name that is taken says so as any other move would.
+  struct stat target {};
+  const int status = fs.LinkStatus(dir, to.c_str(), &target);
+  if (status == 0) return EEXIST;
+  return status == ENOENT ? kNoSafeFileMove : status;
 }
 
 // One move that never replaces, without the case-only special case.
@@ -74,7 +79,7 @@ int MoveEntry(FileSystemCalls& fs, int dir, const std::string& from, const std::
   if (!FlagRefused(error)) return error;
   struct stat source {};
   if (const int statError = fs.LinkStatus(dir, from.c_str(), &source)) return statError;
-  if (S_ISDIR(source.st_mode)) return MoveOverPlaceholder(fs, dir, from, to, true);
+  if (S_ISDIR(source.st_mode)) return MoveFolderOverPlaceholder(fs, dir, from, to);
   return MoveByLink(fs, dir, from, to);
 }
 
@@ -118,6 +123,11 @@ MoveResult MoveIn(int dir, const std::string& from, const std::string& to, std::
   int error = MoveEntry(fs, dir, from, to);
   std::string kept;
   if (error == EEXIST && SameEntry(fs, dir, from, to)) error = MoveThroughTemporaryName(fs, dir, from, to, kept);
+  if (error == kNoSafeFileMove) {
+    MoveResult refused = MoveResult::FromError(EOPNOTSUPP);
+    refused.errorText = kNoSafeFileMoveText;
+    return refused;
+  }
   MoveResult result = MoveResult::FromError(error);
   if (!kept.empty()) {
     result.errorText += u"; it is now named \"" + Utf8ToUtf16(shownFolder) + Utf8ToUtf16(kept) + u"\"";
@@ -126,44 +136,6 @@ MoveResult MoveIn(int dir, const std::string& from, const std::string& to, std::
 }
 
 }  // namespace
-
-int FileSystemCalls::OpenFolder(const char* path, int& folder) {
-  folder = ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
-  return folder < 0 ? errno : 0;
-}
-int FileSystemCalls::RenameNoReplace(int folder, const char* from, const char* to) {
-  return ErrorOf(::renameat2(folder, from, folder, to, RENAME_NOREPLACE));
-}
-int FileSystemCalls::Rename(int folder, const char* from, const char* to) {
-  return ErrorOf(::renameat(folder, from, folder, to));
-}
-int FileSystemCalls::Link(int folder, const char* existing, const char* created) {
-  return ErrorOf(::linkat(folder, existing, folder, created, 0));
-}
-int FileSystemCalls::Unlink(int folder, const char* path) { return ErrorOf(::unlinkat(folder, path, 0)); }
-int FileSystemCalls::CreateExclusive(int folder, const char* path) {
-  const int fd = ::openat(folder, path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return errno;
-  ::close(fd);
-  return 0;
-}
-int FileSystemCalls::MakeDirectory(int folder, const char* path, mode_t mode) {
-  return ErrorOf(::mkdirat(folder, path, mode));
-}
-int FileSystemCalls::RemoveDirectory(int folder, const char* path) {
-  return ErrorOf(::unlinkat(folder, path, AT_REMOVEDIR));
-}
-int FileSystemCalls::LinkStatus(int folder, const char* path, struct stat* status) {
-  return ErrorOf(::fstatat(folder, path, status, AT_SYMLINK_NOFOLLOW));
-}
-
-FileSystemCalls& ActiveFileSystemCalls() {
-  static FileSystemCalls system;
-  return active != nullptr ? *active : system;
-}
-
-ScopedFileSystemCalls::ScopedFileSystemCalls(FileSystemCalls& calls) : previous_(active) { active = &calls; }
-ScopedFileSystemCalls::~ScopedFileSystemCalls() { active = previous_; }
 
 MoveResult MoveResult::FromError(int error) {
   MoveResult result;
@@ -179,11 +151,25 @@ MoveResult MoveNoReplace(std::u16string_view from, std::u16string_view to) {
 MoveFolder::MoveFolder(std::u16string_view folderPath) : fd_(AT_FDCWD), path_(Utf16ToUtf8(folderPath)) {
   if (path_.empty() || path_.back() != '/') path_ += '/';
   int fd = -1;
-  if (ActiveFileSystemCalls().OpenFolder(path_.c_str(), fd) == 0) fd_ = fd;
+  if (OpenPath(path_, O_PATH | O_DIRECTORY, fd) == 0) fd_ = fd;
 }
 
 MoveFolder::~MoveFolder() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+const std::string& MoveFolder::EntryPath(std::u16string_view name) const {
+  from_.assign(fd_ != AT_FDCWD ? std::string_view() : std::string_view(path_));
+  AppendUtf8(from_, name);
+  return from_;
+}
+
+int MoveFolder::Status(std::u16string_view name, struct stat& status) const {
+  return ActiveFileSystemCalls().LinkStatus(fd_, EntryPath(name).c_str(), &status);
+}
+
+int MoveFolder::RemoveName(std::u16string_view name) const {
+  return ActiveFileSystemCalls().Unlink(fd_, EntryPath(name).c_str());
 }
 
 MoveResult MoveNoReplace(const MoveFolder& folder, std::u16string_view fromName, std::u16string_view toName) {

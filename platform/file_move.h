@@ -11,7 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_system_calls.h"
+
 namespace velorin {
+
+// The reason given when a file cannot be moved safely on its file system.
+inline constexpr std::u16string_view kNoSafeFileMoveText =
+    u"This file system can neither rename without replacing nor make hard links, so the file cannot be renamed "
+    u"without the risk of replacing another file";
 
 struct MoveResult {
   int error = 0;             // errno of the failure; 0 when the move was made
@@ -23,14 +30,19 @@ struct MoveResult {
 
 // Moves (renames) `from` to `to`, both full paths. Never replaces an existing file or
 // folder, whatever happens beside it: the target's name is taken atomically or the move
-// fails with EEXIST. A change of letter case only, on a file system that sees both
-// names as one, goes through a unique temporary name in the same folder. Moves never
-// copy: across file systems they fail with EXDEV.
+// fails with EEXIST. Where the file system has neither RENAME_NOREPLACE nor hard links,
+// a file's move is refused (EOPNOTSUPP, kNoSafeFileMoveText), as no form of it could be
+// kept from replacing a file put at the new name meanwhile; a folder's move goes over an
+// empty placeholder folder, and can at worst take over an empty folder made in that
+// instant. A change of letter case only, on a file system that sees both names as one,
+// goes through a unique temporary name in the same folder. Moves never copy: across
+// file systems they fail with EXDEV.
 MoveResult MoveNoReplace(std::u16string_view from, std::u16string_view to);
 
 // A folder held open for many moves inside it: each move then names two entries of the
-// folder, and the system need not look up the whole path again for every move. When the
-// folder cannot be opened, the moves go by full paths and fail as those would.
+// folder, and the system need not look up the whole path again for every move, nor can
+// the path be too long. When the folder cannot be opened, the moves go by full paths and
+// fail as those would.
 class MoveFolder {
  public:
   explicit MoveFolder(std::u16string_view folderPath);  // a trailing "/" is fine
@@ -38,7 +50,13 @@ class MoveFolder {
   MoveFolder(const MoveFolder&) = delete;
   MoveFolder& operator=(const MoveFolder&) = delete;
 
+  // lstat of one entry of the folder. Returns 0 or the errno value.
+  int Status(std::u16string_view name, struct stat& status) const;
+  // Removes one name of a file (unlink; never a folder). Returns 0 or the errno value.
+  int RemoveName(std::u16string_view name) const;
+
  private:
+  const std::string& EntryPath(std::u16string_view name) const;  // in from_
   friend MoveResult MoveNoReplace(const MoveFolder& folder, std::u16string_view fromName, std::u16string_view toName);
   int fd_;            // the open folder, or AT_FDCWD when it could not be opened
   std::string path_;  // the folder's path with a trailing "/", for messages and the fallback
@@ -71,38 +89,5 @@ using MoveDoneHandler = std::function<void(std::size_t index)>;
 // Moves the pairs in the order given, each with MoveNoReplace.
 BatchMoveResult MoveBatch(std::span<const MovePair> pairs, const MoveFailureHandler& onFailure,
                           const MoveDoneHandler& onMoved = nullptr);
-
-// Every system call the moves make goes through this one interface, so that a test can
-// make the system fail at any step. Each call returns 0 or the errno value. Paths are
-// relative to the open folder `folder`, or full paths with `folder` AT_FDCWD (the *at
-// forms of the calls).
-class FileSystemCalls {
- public:
-  virtual ~FileSystemCalls() = default;
-  virtual int OpenFolder(const char* path, int& folder);  // O_PATH | O_DIRECTORY
-  virtual int RenameNoReplace(int folder, const char* from, const char* to);  // renameat2, RENAME_NOREPLACE
-  virtual int Rename(int folder, const char* from, const char* to);
-  virtual int Link(int folder, const char* existing, const char* created);
-  virtual int Unlink(int folder, const char* path);
-  virtual int CreateExclusive(int folder, const char* path);  // an empty file, only if the name is free
-  virtual int MakeDirectory(int folder, const char* path, mode_t mode);
-  virtual int RemoveDirectory(int folder, const char* path);
-  virtual int LinkStatus(int folder, const char* path, struct stat* status);  // fstatat, no follow
-};
-
-// The calls in force on this thread: the system's own unless a test replaced them.
-FileSystemCalls& ActiveFileSystemCalls();
-
-// Replaces the calls on this thread for its lifetime.
-class ScopedFileSystemCalls {
- public:
-  explicit ScopedFileSystemCalls(FileSystemCalls& calls);
-  ~ScopedFileSystemCalls();
-  ScopedFileSystemCalls(const ScopedFileSystemCalls&) = delete;
-  ScopedFileSystemCalls& operator=(const ScopedFileSystemCalls&) = delete;
-
- private:
-  FileSystemCalls* previous_;
-};
 
 }  // namespace velorin

@@ -1,12 +1,17 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <sqlite3.h>
-#include <unistd.h>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/case_rules.h"
@@ -50,7 +55,8 @@ constexpr const char* kDeleteTreeKeys =
     "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL SELECT keys.id FROM keys JOIN tree ON keys.parent = tree.id)"
     " DELETE FROM keys WHERE id IN tree";
 
-// One SQLite connection with its prepared statements, kept for reuse.
+// One SQLite connection with its prepared statements, kept for reuse, and the first
+// failure of the session running on it.
 class Connection {
  public:
   explicit Connection(sqlite3* db) : db_(db) {}
@@ -62,15 +68,20 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   sqlite3* db() const { return db_; }
+  bool opened = false;  // sqlite3_open_v2 succeeded
 
-  sqlite3_stmt* Prepare(const char* sql) {
+  // Statements are kept by their text, so two equal texts share one statement whatever
+  // their address.
+  sqlite3_stmt* Prepare(std::string_view sql) {
     if (auto found = statements_.find(sql); found != statements_.end()) return found->second;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                           nullptr) != SQLITE_OK) {
+      Fail();
       sqlite3_finalize(statement);
       return nullptr;
     }
-    statements_.emplace(sql, statement);
+    statements_.emplace(std::string(sql), statement);
     return statement;
   }
 
@@ -78,15 +89,34 @@ class Connection {
 
   std::string Error() const { return sqlite3_errmsg(db_); }
 
+  // Remembers the first failure since the session began, with the database's text.
+  void Fail() {
+    lastCode_ = sqlite3_extended_errcode(db_);
+    if (failed_.failed) return;
+    failed_.failed = true;
+    failed_.text = Error();
+  }
+  const StoreError& failure() const { return failed_; }
+  void ClearFailure() { failed_ = {}; }
+  // The result code of the last failure, kept when the statement is reset.
+  int lastCode() const { return lastCode_; }
+
  private:
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
   sqlite3* db_;
-  std::unordered_map<const char*, sqlite3_stmt*> statements_;
+  std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> statements_;
+  StoreError failed_;
+  int lastCode_ = SQLITE_OK;
 };
 
-// One run of a cached statement; resets it when done.
+// One run of a cached statement; resets it when done. A step that fails marks the
+// connection's session as failed.
 class Query {
  public:
-  Query(Connection& connection, const char* sql) : statement_(connection.Prepare(sql)) {}
+  Query(Connection& connection, std::string_view sql) : connection_(connection), statement_(connection.Prepare(sql)) {}
   ~Query() {
     if (statement_) {
       sqlite3_reset(statement_);
@@ -114,7 +144,12 @@ class Query {
   }
 
   // SQLITE_ROW, SQLITE_DONE, or an error code.
-  int Step() { return statement_ ? sqlite3_step(statement_) : SQLITE_ERROR; }
+  int Step() {
+    if (!statement_) return SQLITE_ERROR;  // the failure was noted when preparing
+    const int result = sqlite3_step(statement_);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) connection_.Fail();
+    return result;
+  }
   bool Run() { return Step() == SQLITE_DONE; }
 
   std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
@@ -130,6 +165,7 @@ class Query {
   }
 
  private:
+  Connection& connection_;
   sqlite3_stmt* statement_;
 };
 
@@ -166,7 +202,8 @@ std::unique_ptr<Connection> Connect(const std::string& path, FileAccess access) 
       break;
   }
   auto connection = std::make_unique<Connection>(db);
-  if (result != SQLITE_OK) return connection;
+  connection->opened = result == SQLITE_OK;
+  if (!connection->opened) return connection;
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   sqlite3_extended_result_codes(db, 1);
   // WAL with NORMAL sync keeps every commit atomic; only the last commits before a
@@ -202,72 +239,108 @@ struct PreparedStore {
   FileAccess access = FileAccess::ReadWrite;
 };
 
+// What opening a store file found.
+enum class Finding {
+  Sound,      // a settings store, ready
+  NotAStore,  // something else: never written, never moved
+  Damaged,    // a Velorin store that fails SQLite's integrity check
+  Failed,     // the system or the database refused (full disk, I/O error, no permission)
+};
+
+struct Prepared {
+  std::optional<PreparedStore> store;
+  Finding finding = Finding::Failed;
+  std::string reason;
+};
+
+// Whether the file starts with an SQLite header that carries Velorin's application id.
+// Read from the bytes themselves, so it works on a file SQLite cannot read.
+bool HasVelorinHeader(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  unsigned char header[72] = {};
+  const ssize_t got = pread(fd, header, sizeof header, 0);
+  close(fd);
+  if (got != static_cast<ssize_t>(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return false;
+  const std::uint32_t id = std::uint32_t{header[68]} << 24 | std::uint32_t{header[69]} << 16 |
+                           std::uint32_t{header[70]} << 8 | std::uint32_t{header[71]};
+  return id == static_cast<std::uint32_t>(kApplicationId);
+}
+
+// A failed read of the file: damage of our own store, someone else's file, or a refusal
+// of the system (which never counts as damage).
+Finding FindingOfFailure(const Connection& connection, const std::string& path) {
+  switch (connection.lastCode() & 0xFF) {
+    case SQLITE_NOTADB: return Finding::NotAStore;
+    case SQLITE_CORRUPT: return HasVelorinHeader(path) ? Finding::Damaged : Finding::NotAStore;
+    default: return Finding::Failed;
+  }
+}
+
+bool IsEmptyFile(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && status.st_size == 0;
+}
+
 // Opens the file as a sound settings store, making the schema in a new (empty) file and
 // switching it to write-ahead logging. A file of another program is left untouched.
-// On failure `reason` says why.
-std::optional<PreparedStore> PrepareStore(const std::string& path, FileAccess access, std::string& reason) {
+Prepared PrepareStore(const std::string& path, FileAccess access) {
+  Prepared result;
+  const auto fail = [&](Finding finding, std::string reason) {
+    result.finding = finding;
+    result.reason = std::move(reason);
+    return std::move(result);
+  };
   auto connection = Connect(path, access);
-  if (sqlite3_errcode(connection->db()) != SQLITE_OK) {
-    reason = connection->Error();
-    return std::nullopt;
-  }
+  if (!connection->opened) return fail(Finding::Failed, connection->Error());
   if (access == FileAccess::ReadWrite && sqlite3_db_readonly(connection->db(), "main") == 1) {
     access = FileAccess::ReadOnly;
     connection = Connect(path, access);
   }
   std::string value;
   bool checked = SingleValue(*connection, "PRAGMA quick_check(1)", value);
-  if (!checked && access == FileAccess::ReadOnly && (sqlite3_errcode(connection->db()) & 0xFF) == SQLITE_CANTOPEN) {
+  if (!checked && access == FileAccess::ReadOnly && (connection->lastCode() & 0xFF) == SQLITE_CANTOPEN) {
     access = FileAccess::Immutable;
     connection = Connect(path, access);
     checked = SingleValue(*connection, "PRAGMA quick_check(1)", value);
   }
-  if (!checked || value != "ok") {
-    reason = checked ? value : connection->Error();
-    return std::nullopt;
-  }
+  if (!checked) return fail(FindingOfFailure(*connection, path), connection->Error());
+  if (value != "ok") return fail(HasVelorinHeader(path) ? Finding::Damaged : Finding::NotAStore, value);
   std::string id, tables;
   if (!SingleValue(*connection, "PRAGMA application_id", id) ||
       !SingleValue(*connection, "SELECT count(*) FROM sqlite_master", tables)) {
-    reason = connection->Error();
-    return std::nullopt;
+    return fail(FindingOfFailure(*connection, path), connection->Error());
   }
-  if (id == "0" && tables == "0") {
-    if (access != FileAccess::ReadWrite) {
-      reason = "the file is empty and cannot be written";
-      return std::nullopt;
-    }
-    if (!CreateSchema(*connection)) {
-      reason = connection->Error();
-      return std::nullopt;
-    }
+  if (id == "0" && tables == "0" && IsEmptyFile(path)) {
+    if (access != FileAccess::ReadWrite) return fail(Finding::Failed, "the file is empty and cannot be written");
+    if (!CreateSchema(*connection)) return fail(Finding::Failed, connection->Error());
   } else if (id != std::to_string(kApplicationId)) {
-    reason = "the file is not a Velorin settings store";
-    return std::nullopt;
+    return fail(Finding::NotAStore, "it is another program's database");
   }
   if (access == FileAccess::ReadWrite) {
     if (!SingleValue(*connection, "PRAGMA journal_mode = WAL", value) || value != "wal") {
-      reason = value.empty() || value == "wal" ? connection->Error() : "the file cannot be written";
-      return std::nullopt;
+      return fail(Finding::Failed, value.empty() || value == "wal" ? connection->Error() : "the file cannot be written");
     }
   }
-  return PreparedStore{std::move(connection), access};
+  result.finding = Finding::Sound;
+  result.store = PreparedStore{std::move(connection), access};
+  return result;
 }
 
-// Moves a damaged store (and its write-ahead log) to the first free "<path>.damaged[.N]".
+// Moves a damaged store (and its write-ahead log) to the first free "<path>.damaged[.N]",
+// never onto a file that is there.
 bool MoveAside(const std::string& path, std::string& keptAs) {
-  namespace fs = std::filesystem;
-  std::error_code error;
   for (int n = 0; n < 1000; ++n) {
     // Appended piece by piece: GCC 12 warns wrongly on "." + std::to_string(n) at -O3
     // (-Wrestrict, GCC bug 105329).
     std::string candidate = path + ".damaged";
     if (n > 0) candidate.append(".").append(std::to_string(n));
-    if (fs::exists(fs::symlink_status(candidate, error))) continue;
-    fs::rename(path, candidate, error);
-    if (error) return false;
-    if (fs::exists(path + "-wal", error)) fs::rename(path + "-wal", candidate + "-wal", error);
-    fs::remove(path + "-shm", error);
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) != 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    renameat2(AT_FDCWD, (path + "-wal").c_str(), AT_FDCWD, (candidate + "-wal").c_str(), RENAME_NOREPLACE);
+    unlink((path + "-shm").c_str());
     keptAs = std::move(candidate);
     return true;
   }
@@ -302,7 +375,6 @@ std::vector<std::uint8_t> TextBytes(std::u16string_view text) {
 struct SettingsStore::State {
   std::string path;
   std::optional<StoreDamage> damage;
-  bool temporary = false;
   bool usable = false;
   FileAccess access = FileAccess::ReadWrite;
   // Names fold the same way whatever the user's locale, so every process agrees.
@@ -311,13 +383,6 @@ struct SettingsStore::State {
   std::weak_ptr<SettingsKey::Session> writer;
   std::weak_ptr<SettingsKey::Session> reader;
 
-  ~State() {
-    idle.clear();
-    if (temporary) {
-      for (const char* suffix : {"", "-wal", "-shm"}) unlink((path + suffix).c_str());
-    }
-  }
-
   std::unique_ptr<Connection> TakeConnection() {
     if (!idle.empty()) {
       auto connection = std::move(idle.back());
@@ -325,7 +390,7 @@ struct SettingsStore::State {
       return connection;
     }
     auto connection = Connect(path, access);
-    if (sqlite3_errcode(connection->db()) != SQLITE_OK) return nullptr;
+    if (!connection->opened) return nullptr;
     return connection;
   }
 
@@ -341,12 +406,18 @@ struct SettingsKey::Session {
 
   ~Session() { Finish(); }
 
-  bool Finish() {
-    if (!connection) return true;
-    const bool committed = connection->Execute("COMMIT");
-    if (!committed) connection->Execute("ROLLBACK");
+  // Commits, unless an operation of the session failed: then nothing of it is kept.
+  // Returns the failure, if any.
+  StoreError Finish() {
+    if (!connection) return {};
+    if (connection->failure().failed || !connection->Execute("COMMIT")) {
+      connection->Fail();
+      connection->Execute("ROLLBACK");
+    }
+    StoreError failure = connection->failure();
+    connection->ClearFailure();
     state->idle.push_back(std::move(connection));
-    return committed;
+    return failure;
   }
 
   std::string Fold(std::u16string_view name) const { return state->Fold(name); }
@@ -354,15 +425,31 @@ struct SettingsKey::Session {
 
 namespace {
 
-std::shared_ptr<SettingsKey::Session> AcquireSession(const std::shared_ptr<SettingsStore::State>& state, bool write) {
+// The session keys join, or nothing (and why, in `error`) when none can be had.
+std::shared_ptr<SettingsKey::Session> AcquireSession(const std::shared_ptr<SettingsStore::State>& state, bool write,
+                                                     StoreError* error) {
+  const auto refuse = [&](std::string text) -> std::shared_ptr<SettingsKey::Session> {
+    if (error) *error = StoreError{true, std::move(text)};
+    return nullptr;
+  };
   // A process sees its own changes that are not committed yet, as it would in the registry.
   if (auto session = state->writer.lock()) return session;
   if (!write) {
     if (auto session = state->reader.lock()) return session;
   }
-  if (!state->usable || (write && state->access != FileAccess::ReadWrite)) return nullptr;
+  if (!state->usable) {
+    return refuse(state->damage ? "the settings store cannot be used (" + state->damage->reason + ")"
+                                : "the settings store cannot be used");
+  }
+  if (write && state->access != FileAccess::ReadWrite) return refuse("the settings store cannot be written");
   auto connection = state->TakeConnection();
-  if (!connection || !connection->Execute(write ? "BEGIN IMMEDIATE" : "BEGIN")) return nullptr;
+  if (!connection) return refuse("the settings store cannot be opened");
+  connection->ClearFailure();
+  if (!connection->Execute(write ? "BEGIN IMMEDIATE" : "BEGIN")) {
+    std::string text = connection->Error();
+    state->idle.push_back(std::move(connection));
+    return refuse(std::move(text));
+  }
   auto session = std::make_shared<SettingsKey::Session>();
   session->state = state;
   session->connection = std::move(connection);
@@ -374,6 +461,8 @@ std::shared_ptr<SettingsKey::Session> AcquireSession(const std::shared_ptr<Setti
   return session;
 }
 
+// The child key's id; nothing when there is none, or when the lookup failed (then the
+// session is marked failed).
 std::optional<std::int64_t> FindChild(SettingsKey::Session& session, std::int64_t parent, std::u16string_view name) {
   Query query(*session.connection, kFindKey);
   query.Bind(1, parent).Bind(2, session.Fold(name));
@@ -388,7 +477,7 @@ std::optional<std::int64_t> Walk(SettingsKey::Session& session, std::int64_t fro
       id = *child;
       continue;
     }
-    if (!create) return std::nullopt;
+    if (!create || session.connection->failure().failed) return std::nullopt;
     Query add(*session.connection, kAddKey);
     add.Bind(1, id).Bind(2, Utf16ToUtf8(name)).Bind(3, session.Fold(name));
     if (!add.Run()) return std::nullopt;
@@ -425,13 +514,17 @@ std::optional<std::uint32_t> StoredValue::Dword() const {
 }
 
 std::string DescribeDamage(const StoreDamage& damage) {
-  std::string text = "The settings store \"" + damage.path + "\" could not be read (" + damage.reason + "). ";
-  if (damage.keptAs != damage.path) {
-    text += "It was kept as \"" + damage.keptAs + "\" and a new store with default settings was started.";
-  } else {
-    text += "It was left as it is; default settings are used and will not be kept.";
+  switch (damage.kind) {
+    case StoreDamage::Kind::SetAside:
+      return "The settings store \"" + damage.path + "\" was damaged (" + damage.reason + "). It was kept as \"" +
+             damage.keptAs + "\" and a new store with default settings was started.";
+    case StoreDamage::Kind::NotAStore:
+      return "\"" + damage.path + "\" is not a Velorin settings store (" + damage.reason +
+             "). It was left as it is; default settings are used and changes cannot be saved.";
+    case StoreDamage::Kind::Unusable: break;
   }
-  return text;
+  return "The settings store \"" + damage.path + "\" cannot be used (" + damage.reason +
+         "). It was left as it is; default settings are used and changes cannot be saved.";
 }
 
 void SettingsStore::State::Use(PreparedStore prepared) {
@@ -444,38 +537,36 @@ SettingsStore SettingsStore::Open(const std::string& path) {
   namespace fs = std::filesystem;
   auto state = std::make_shared<State>();
   state->path = path;
-  std::string reason;
+  const auto damaged = [&](StoreDamage::Kind kind, std::string reason) {
+    state->damage = StoreDamage{kind, path, path, std::move(reason)};
+    return SettingsStore(state);
+  };
   std::error_code error;
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) fs::create_directories(folder, error);
-  if (error) {
-    reason = error.message();
-  } else if (auto prepared = PrepareStore(path, FileAccess::ReadWrite, reason)) {
-    state->Use(std::move(*prepared));
-    return SettingsStore(state);
+  if (error) return damaged(StoreDamage::Kind::Unusable, error.message());
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    return damaged(StoreDamage::Kind::NotAStore, S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a file");
   }
 
-  StoreDamage damage{path, path, reason};
-  state->damage = damage;
-  if (fs::exists(fs::symlink_status(path, error)) && MoveAside(path, state->damage->keptAs)) {
-    std::string ignored;
-    if (auto prepared = PrepareStore(path, FileAccess::ReadWrite, ignored)) {
-      state->Use(std::move(*prepared));
+  Prepared prepared = PrepareStore(path, FileAccess::ReadWrite);
+  switch (prepared.finding) {
+    case Finding::Sound:
+      state->Use(std::move(*prepared.store));
       return SettingsStore(state);
-    }
+    case Finding::NotAStore: return damaged(StoreDamage::Kind::NotAStore, prepared.reason);
+    case Finding::Failed: return damaged(StoreDamage::Kind::Unusable, prepared.reason);
+    case Finding::Damaged: break;
   }
-
-  // Nothing usable at that place: go on with defaults in a temporary store.
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/velorin-settings-XXXXXX";
-  const int fd = mkstemp(pattern.data());
-  if (fd >= 0) {
-    close(fd);
-    state->path = pattern;
-    state->temporary = true;
-    std::string ignored;
-    if (auto prepared = PrepareStore(pattern, FileAccess::ReadWrite, ignored)) state->Use(std::move(*prepared));
+  // Only Velorin's own store, found damaged, is set aside for a fresh one.
+  std::string keptAs;
+  if (!MoveAside(path, keptAs)) {
+    return damaged(StoreDamage::Kind::Unusable, prepared.reason + "; it could not be moved aside");
   }
+  state->damage = StoreDamage{StoreDamage::Kind::SetAside, path, keptAs, prepared.reason};
+  Prepared fresh = PrepareStore(path, FileAccess::ReadWrite);
+  if (fresh.finding == Finding::Sound) state->Use(std::move(*fresh.store));
   return SettingsStore(state);
 }
 
@@ -485,11 +576,13 @@ SettingsStore SettingsStore::OpenReadOnly(const std::string& path) {
   state->path = path;
   std::error_code error;
   if (!fs::exists(fs::symlink_status(path, error))) return SettingsStore(state);
-  std::string reason;
-  if (auto prepared = PrepareStore(path, FileAccess::ReadOnly, reason)) {
-    state->Use(std::move(*prepared));
+  Prepared prepared = PrepareStore(path, FileAccess::ReadOnly);
+  if (prepared.finding == Finding::Sound) {
+    state->Use(std::move(*prepared.store));
   } else {
-    state->damage = StoreDamage{path, path, reason};
+    const StoreDamage::Kind kind = prepared.finding == Finding::Failed ? StoreDamage::Kind::Unusable
+                                                                       : StoreDamage::Kind::NotAStore;
+    state->damage = StoreDamage{kind, path, path, prepared.reason};
   }
   return SettingsStore(state);
 }
@@ -498,22 +591,36 @@ const std::string& SettingsStore::path() const { return state_->path; }
 
 const std::optional<StoreDamage>& SettingsStore::damage() const { return state_->damage; }
 
-std::optional<SettingsKey> SettingsStore::OpenKey(std::u16string_view path, KeyAccess access) const {
+bool SettingsStore::usable() const { return state_->usable; }
+
+std::optional<SettingsKey> SettingsStore::OpenKey(std::u16string_view path, KeyAccess access, StoreError* error) const {
+  if (error) *error = {};
   const bool write = access == KeyAccess::Write;
-  auto session = AcquireSession(state_, write);
+  auto session = AcquireSession(state_, write, error);
   if (!session) return std::nullopt;
   const auto id = Walk(*session, 0, path, false);
-  if (!id) return std::nullopt;
+  if (!id) {
+    if (error) *error = session->connection->failure();
+    return std::nullopt;
+  }
   SettingsKey key(std::move(session), *id);
   key.writable_ = write;
   return key;
 }
 
-std::optional<SettingsKey> SettingsStore::CreateKey(std::u16string_view path) const {
-  auto session = AcquireSession(state_, true);
-  if (!session || !session->write) return std::nullopt;
+std::optional<SettingsKey> SettingsStore::CreateKey(std::u16string_view path, StoreError* error) const {
+  if (error) *error = {};
+  auto session = AcquireSession(state_, true, error);
+  if (!session) return std::nullopt;
+  if (!session->write) {
+    if (error) *error = StoreError{true, "a reading session of the settings store is open"};
+    return std::nullopt;
+  }
   const auto id = Walk(*session, 0, path, true);
-  if (!id) return std::nullopt;
+  if (!id) {
+    if (error) *error = session->connection->failure();
+    return std::nullopt;
+  }
   SettingsKey key(std::move(session), *id);
   key.writable_ = true;
   return key;
@@ -525,6 +632,7 @@ SettingsKey& SettingsKey::operator=(SettingsKey&& other) noexcept {
     session_ = std::move(other.session_);
     id_ = other.id_;
     writable_ = other.writable_;
+    closeError_ = std::move(other.closeError_);
   }
   return *this;
 }
@@ -532,14 +640,19 @@ SettingsKey& SettingsKey::operator=(SettingsKey&& other) noexcept {
 SettingsKey::~SettingsKey() { Close(); }
 
 bool SettingsKey::Close() {
-  if (!session_) return true;
-  bool committed = true;
-  if (session_.use_count() == 1) committed = session_->Finish();
+  if (!session_) return !closeError_.failed;
+  closeError_ = session_.use_count() == 1 ? session_->Finish() : error();
   session_.reset();
-  return committed;
+  return !closeError_.failed;
 }
 
 bool SettingsKey::writable() const { return session_ && writable_; }
+
+bool SettingsKey::failed() const { return error().failed; }
+
+StoreError SettingsKey::error() const {
+  return session_ && session_->connection ? session_->connection->failure() : closeError_;
+}
 
 std::optional<SettingsKey> SettingsKey::OpenSubKey(std::u16string_view path) const {
   if (!session_) return std::nullopt;

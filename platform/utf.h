@@ -10,6 +10,8 @@ std::u16string Utf8ToUtf16(std::string_view bytes);
 std::string Utf16ToUtf8(std::u16string_view text);
 // Utf16ToUtf8 appended to `out`, so that a caller can reuse one buffer for many texts.
 void AppendUtf8(std::string& out, std::u16string_view text);
+// The number of bytes Utf16ToUtf8 makes of `text`: a name's length on disk.
+std::size_t Utf8Length(std::u16string_view text);
 
 // Lets tests and messages write UTF-16 literals for ASCII text without ceremony.
 inline std::u16string U16(std::string_view utf8) { return Utf8ToUtf16(utf8); }

@@ -2,14 +2,13 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/text_format.h"
 #include "platform/utf.h"
 
 namespace velorin {
 namespace {
-
-// Longer command-line paths are skipped; the limit is the system's path length.
-constexpr size_t kMaxPathChars = 4096;
 
 // An empty pattern means no filter; filters compare the whole name.
 struct NameFilter {
@@ -54,10 +53,11 @@ bool Recurse(RenameList& list, std::u16string_view path, int depth, const NameFi
 }
 
 std::u16string CurrentDirectory() {
-  std::string buffer(4096, '\0');
-  if (!getcwd(buffer.data(), buffer.size())) return {};
-  buffer.resize(std::char_traits<char>::length(buffer.c_str()));
-  std::u16string path = Utf8ToUtf16(buffer);
+  // Of any length: the C library finds a path the system call cannot return.
+  char* found = getcwd(nullptr, 0);
+  if (!found) return {};
+  std::u16string path = Utf8ToUtf16(found);
+  free(found);
   if (path.empty() || path.back() != u'/') path.push_back(u'/');
   return path;
 }
@@ -119,7 +119,6 @@ void AddPaths(RenameList& list, std::span<const std::u16string> paths) {
   if (list.holdsFolders) list.ClearList();
   RenameFolder* current = nullptr;
   for (const std::u16string& path : paths) {
-    if (path.size() >= kMaxPathChars) continue;
     const size_t slash = path.rfind(u'/');
     std::u16string_view name = path;
     if (slash != std::u16string::npos) {
@@ -132,6 +131,14 @@ void AddPaths(RenameList& list, std::span<const std::u16string> paths) {
     }
     ListFile(list, *current, name);
   }
+}
+
+std::vector<const RenameFolder*> UnreadFolders(const RenameList& list) {
+  std::vector<const RenameFolder*> unread;
+  for (const auto& [key, folder] : list.folders) {
+    if (folder->readError != 0) unread.push_back(folder.get());
+  }
+  return unread;
 }
 
 }  // namespace velorin

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "renamelist/progress.h"
 #include "renamelist/rename_list.h"
@@ -39,5 +40,9 @@ bool AddDroppedFiles(RenameList& list, std::span<const std::u16string> paths, Pr
 // Command-line paths: a bare name is looked up in the folder of the nearest preceding
 // path that had one, else in the current directory.
 void AddPaths(RenameList& list, std::span<const std::u16string> paths);
+
+// The folders of the list that could not be read (`readError`): their entries are
+// missing from it, which the caller must say.
+std::vector<const RenameFolder*> UnreadFolders(const RenameList& list);
 
 }  // namespace velorin

@@ -40,6 +40,9 @@ std::u16string_view ListString(int number) {
       return u"Cannot rename files since the command is not valid.\nMake sure you are not using these characters "
              u"which cannot be used in filenames: \n\\ / : * ? \" < > |\nAlso make sure any auto-text commands are "
              u"valid.";
+    // Velorin's own: a new name longer than the file system allows.
+    case 5201: return u"a new name longer than the file system allows";
+    case 5202: return u"New name '%s' is longer than the file system allows";
     default: return {};
   }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/auto_text.h"
 #include "platform/text_format.h"
+#include "platform/utf.h"
 #include "renamelist/list_strings.h"
 #include "renamelist/rename_list.h"
 #include "renamelist/rename_order.h"
@@ -56,16 +57,11 @@ void RenameList::MarkInvalid() {
 }
 
 void RenameList::ValidateFolder(RenameFolder& folder) {
-  const CaseRules& rules = rules_.caseRules;
   std::vector<RenameFile>& listing = folder.listing;
-  const auto findIndex = [&](std::u16string_view name) -> std::int32_t {
-    auto it = std::lower_bound(listing.begin(), listing.end(), name,
-                               [&](const RenameFile& e, std::u16string_view n) { return rules.Compare(e.name, n) < 0; });
-    if (it == listing.end() || rules.Compare(it->name, name) != 0) return kNoTarget;
-    return static_cast<std::int32_t>(it - listing.begin());
-  };
 
   // 1. Each entry on its own; the target of a pending entry is remembered for ordering.
+  // Targets and duplicates follow the folder's file system: names that differ only in
+  // case clash only where the file system sees them as one name.
   std::vector<std::int32_t> target(listing.size(), kNoTarget);
   for (size_t i = 0; i < listing.size(); ++i) {
     RenameFile& e = listing[i];
@@ -81,26 +77,28 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
       e.status = RenameStatus::NameExists;
     } else if (e.newName == e.name) {
       e.status = RenameStatus::Unchanged;
+    } else if (Utf8Length(e.newName) > folder.nameRules.nameMax) {
+      e.status = RenameStatus::NameTooLong;
     } else {
-      const std::int32_t t = findIndex(e.newName);
-      target[i] = t;
+      const std::int32_t t = FindIndex(folder, e.newName);
+      target[i] = t < 0 ? kNoTarget : t;
       const bool staysInPlace =
-          t != kNoTarget && static_cast<size_t>(t) != i && (!listing[t].matched || listing[t].newName == listing[t].name);
+          t >= 0 && static_cast<size_t>(t) != i && (!listing[t].matched || listing[t].newName == listing[t].name);
       e.status = staysInPlace ? RenameStatus::NameExists : RenameStatus::Pending;
     }
   }
 
-  // 2. Pending entries that share a new name (by key) with another matched entry.
+  // 2. Pending entries that share a new name with another matched entry.
   std::vector<RenameFile*> matched;
   for (RenameFile& e : listing) {
     if (e.matched) matched.push_back(&e);
   }
-  const auto byNewName = [&](const RenameFile* a, const RenameFile* b) { return rules.Compare(a->newName, b->newName) < 0; };
+  const auto byNewName = [&](const RenameFile* a, const RenameFile* b) { return CompareNames(a->newName, b->newName) < 0; };
   // New names often keep the order of the old ones: one look spares the sort.
   if (!std::is_sorted(matched.begin(), matched.end(), byNewName)) std::sort(matched.begin(), matched.end(), byNewName);
   for (size_t begin = 0; begin < matched.size();) {
     size_t end = begin + 1;
-    while (end < matched.size() && rules.Compare(matched[begin]->newName, matched[end]->newName) == 0) ++end;
+    while (end < matched.size() && SameName(folder, matched[begin]->newName, matched[end]->newName)) ++end;
     if (end - begin > 1) {
       for (size_t k = begin; k < end; ++k) {
         if (matched[k]->status == RenameStatus::Pending) matched[k]->status = RenameStatus::DuplicateName;
@@ -189,6 +187,7 @@ std::u16string RenameList::DescribeStatus(const RenameFile& entry) const {
     case RenameStatus::EmptyName: text += ListString(5078); break;
     case RenameStatus::MissingTag: text += ListString(5081); break;
     case RenameStatus::MissingPhotoTime: text += ListString(5082); break;
+    case RenameStatus::NameTooLong: text += FormatPrintf(ListString(5202), {entry.newName}); break;
     default: break;
   }
   if (entry.status == RenameStatus::MissingTag || entry.status == RenameStatus::InvalidCommand) text += entry.message;
@@ -205,6 +204,7 @@ std::u16string RenameList::ProblemText() const {
     case RenameStatus::EmptyName: reason = 5134; break;
     case RenameStatus::MissingTag: reason = 5135; break;
     case RenameStatus::MissingPhotoTime: reason = 5136; break;
+    case RenameStatus::NameTooLong: reason = 5201; break;
     default: reason = 5137; break;
   }
   return FormatMessageText(ListString(5016), {std::u16string(ListString(reason))});

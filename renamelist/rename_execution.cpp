@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/text_format.h"
 #include "renamelist/list_strings.h"
@@ -17,11 +18,10 @@ RenameOutcome Stopped(int number, std::u16string message = {}) {
   return outcome;
 }
 
-// Keeps a listing ordered by key after entries took new names.
+// Keeps a listing in order after entries took new names.
 void SortListing(const RenameList& list, RenameFolder& folder) {
-  const CaseRules& rules = list.rules().caseRules;
   std::stable_sort(folder.listing.begin(), folder.listing.end(),
-                   [&](const RenameFile& a, const RenameFile& b) { return rules.Compare(a.name, b.name) < 0; });
+                   [&](const RenameFile& a, const RenameFile& b) { return list.CompareNames(a.name, b.name) < 0; });
   folder.renameOrder.clear();
 }
 
@@ -49,6 +49,24 @@ bool Advance(RenameRun& run, std::u16string_view text) {
   run.monitor.Step();
   if (run.monitor.Cancelled()) run.cancelled = true;
   return !run.cancelled;
+}
+
+// Folders in key order, except that a folder comes after every folder inside it. The
+// moves inside a folder are made while its path still leads to it, before the folder
+// itself, an entry of its parent, may be renamed.
+std::vector<RenameFolder*> FoldersInMoveOrder(RenameList& list) {
+  std::vector<RenameFolder*> order, open;
+  order.reserve(list.folders.size());
+  // Keys are the paths: the folders inside a folder follow it directly in key order.
+  for (auto& [key, folder] : list.folders) {
+    while (!open.empty() && !folder->path.starts_with(open.back()->path)) {
+      order.push_back(open.back());
+      open.pop_back();
+    }
+    open.push_back(folder.get());
+  }
+  order.insert(order.end(), open.rbegin(), open.rend());
+  return order;
 }
 
 bool RenameCounted(RenameRun& run, const MoveFolder* open, const RenameFile& entry, std::size_t index,
@@ -84,11 +102,12 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
   if (!list.hasChanges) return Stopped(5018, std::u16string(ListString(5018)));
   if (list.hasReadOnly && !monitor.RenameReadOnly(5077)) return Stopped(5077);
 
+  const std::vector<RenameFolder*> folders = FoldersInMoveOrder(list);
   std::vector<PlannedMove> plan;
   std::size_t planned = 0;
-  for (const auto& [key, folder] : list.folders) planned += folder->renameOrder.size();
+  for (const RenameFolder* folder : folders) planned += folder->renameOrder.size();
   plan.reserve(planned);
-  for (const auto& [key, folder] : list.folders) {
+  for (const RenameFolder* folder : folders) {
     for (const RenameFile* entry : folder->renameOrder) plan.push_back({folder->path, entry->name, entry->newName});
   }
   RenameOutcome outcome;
@@ -103,7 +122,8 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
   monitor.Begin(total);
   RenameRun run{monitor, options.showFolder};
   std::size_t index = 0;
-  for (auto& [key, folder] : list.folders) {
+  std::vector<std::pair<std::u16string, std::u16string>> renamedFolders;
+  for (RenameFolder* folder : folders) {
     if (run.cancelled) break;
     if (folder->renameOrder.empty()) continue;
     UndoGroup* group = nullptr;
@@ -122,6 +142,9 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
       if (!RenameCounted(run, &open, *entry, index++, outcome)) continue;
       entry->matched = false;
       entry->excluded = true;  // a renamed file leaves the list
+      if (entry->isFolder && options.refreshListings) {
+        renamedFolders.emplace_back(folder->path + entry->name + u'/', folder->path + entry->newName + u'/');
+      }
       std::u16string_view newName = entry->newName;
       if (group) {
         // The entry's names go to the record: the entry leaves the list and the listing
@@ -146,8 +169,14 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
     list.ValidateFolder(*folder);
   }
   record.holdsFolders = list.holdsFolders;
-  if (options.refreshListings) list.RematchAll();
-  else list.ClearList();
+  if (options.refreshListings) {
+    // A name goes to a folder only after its former holder has left: following the
+    // renames in the order made keeps every folder of the list where it is.
+    for (const auto& [from, to] : renamedFolders) list.FolderRenamed(from, to);
+    list.RematchAll();
+  } else {
+    list.ClearList();
+  }
   outcome.cancelled = run.cancelled;
   return outcome;
 }
@@ -193,7 +222,7 @@ RenameOutcome RenameSingle(RenameList& list, RenameFile& entry, RenameMonitor& m
   if (*typed == entry.name) return outcome;
 
   const std::u16string& folderPath = entry.folder->path;
-  const MoveResult result = MoveNoReplace(folderPath + entry.name, folderPath + *typed);
+  const MoveResult result = MoveNoReplace(MoveFolder(folderPath), entry.name, *typed);
   monitor.AfterMove(0, PlannedMove{folderPath, entry.name, *typed}, result);
   if (!result.ok()) {
     outcome = Stopped(5020, FormatMessageText(ListString(5020), {folderPath + entry.name, result.errorText}));
@@ -227,11 +256,14 @@ RenameOutcome Undo(RenameList& list, UndoRecord& record, RenameMonitor& monitor)
       if (run.cancelled) break;
     }
     list.ReadListing(folder);
+    // Exactly the restored entries come back into the list: folders when the rename
+    // renamed folders, else files.
     for (const RenamedPair& pair : group->pairs) {
       RenameFile* entry = list.FindEntry(folder, pair.oldName);
-      if (entry && !entry->isFolder) entry->excluded = false;
+      if (entry && entry->isFolder == record.holdsFolders) entry->excluded = false;
     }
   }
+  list.holdsFolders = record.holdsFolders;
   list.RematchAll();
   record.Clear();
   outcome.cancelled = run.cancelled;

@@ -69,10 +69,12 @@ struct RenameAllOptions {
 };
 
 // "Rename" (F5): checks the summary (the list's ProblemText, 5017, 5018, 5077), then
-// renames folder by folder in key order and each folder in its rename order, recording
-// what succeeded in `record`. Renamed entries leave the list; each folder is re-read
-// and validated after its moves. The caller adds the command to the recent commands
-// first, whatever follows.
+// renames folder by folder in key order, a folder after the folders inside it (their
+// moves are made while their paths still lead to them), and each folder in its rename
+// order, recording what succeeded in `record`. Renamed entries leave the list; each
+// folder is re-read and validated after its moves, and the folders of the list inside
+// renamed folders take their new paths. The caller adds the command to the recent
+// commands first, whatever follows.
 RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& monitor, RenameAllOptions options = {});
 
 // "Rename the selected files": each given entry to its new name, in the order given,
@@ -88,9 +90,9 @@ RenameOutcome RenameSelected(RenameList& list, std::span<RenameFile* const> sele
 RenameOutcome RenameSingle(RenameList& list, RenameFile& entry, RenameMonitor& monitor);
 
 // "Undo Rename": clears the list, moves each recorded pair back (new name to old name),
-// then lists exactly the restored files. Pairs are replayed last-first, the exact
-// reverse of the rename, so a chain (x to y after y to z) comes back whole. The record
-// is emptied, also when cancelled.
+// then lists exactly the restored files, or folders when the rename renamed folders.
+// Pairs are replayed last-first, the exact reverse of the rename, so a chain (x to y
+// after y to z) comes back whole. The record is emptied, also when cancelled.
 RenameOutcome Undo(RenameList& list, UndoRecord& record, RenameMonitor& monitor);
 
 // The text of message 5019 for a failed move, for dialogs.

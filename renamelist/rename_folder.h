@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/folder_rules.h"
 #include "renamelist/rename_file.h"
 
 namespace velorin {
@@ -18,8 +19,14 @@ class RenameFolder {
   std::u16string key;   // the path; folders are ordered by it
   std::u16string path;  // full path, always ending in "/"
   bool hasListing = false;
-  // Every file and subfolder except "." and "..", sorted by key (the upper-cased name).
-  // Entries keep their addresses until the listing is read again.
+  int readError = 0;  // errno when the folder could not be read (its listing is empty)
+  // Whether names differ when only their letter case differs, and how long they may be.
+  FolderNameRules nameRules;
+  FolderIdentity identity;  // device and inode; zeros until known
+  // Every file and subfolder except "." and "..", sorted by name without regard to case
+  // and, among names equal so, by their exact text (RenameList::CompareNames), so that
+  // names differing only in case are all listed. Entries keep their addresses until the
+  // listing is read again.
   std::vector<RenameFile> listing;
   std::int32_t numberCounter = 0;
   std::vector<RenameFile*> renameOrder;  // filled by validation

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/auto_text.h"
@@ -45,10 +46,21 @@ class RenameList {
   Selector CurrentSelector() const;
 
   bool RematchAll();
+  // The folder at `path`, or the one already in the list that is the same folder by
+  // another path (a symbolic link); a new one, without a listing, otherwise.
   RenameFolder& FindOrAddFolder(std::u16string_view path);
   // `known` (optional) tells what is known of entries without examining them again.
   void ReadListing(RenameFolder& folder, const KnownEntry& known = nullptr);
+  // The entry of that name as the folder's file system sees it: the same bytes where
+  // names are case-sensitive; without regard to case (the exact name first) where not.
   RenameFile* FindEntry(RenameFolder& folder, std::u16string_view name);
+  // A folder on disk was renamed from `oldPath` to `newPath` (both ending in "/"): the
+  // folders of the list inside it, and itself, take their new paths.
+  void FolderRenamed(std::u16string_view oldPath, std::u16string_view newPath);
+  // The order of a listing: without regard to case, then by the exact text.
+  int CompareNames(std::u16string_view a, std::u16string_view b) const;
+  // Whether two names of `folder` name the same entry there.
+  bool SameName(const RenameFolder& folder, std::u16string_view a, std::u16string_view b) const;
   void ClearList();
   void ExcludeSelected(std::span<RenameFile* const> entries);
   void ExcludeMatched();
@@ -76,7 +88,7 @@ class RenameList {
   // view starts from before it sorts.
   std::vector<RenameFile*> ListedEntries();
 
-  std::map<std::u16string, std::unique_ptr<RenameFolder>> folders;  // by folder key
+  std::map<std::u16string, std::unique_ptr<RenameFolder>> folders;  // by folder key (its path)
   RenameStatus overallStatus = RenameStatus::Ready;  // Pending (0) stands for mixed problems
   bool hasRenames = false;
   bool hasChanges = false;
@@ -93,11 +105,17 @@ class RenameList {
   void Summarise();
   void RemoveEmptyFolders();
   NewNameSource& nameSource() { return otherNames_ ? *otherNames_ : partsNames_; }
+  // The index of `name` in the folder's listing by its file system's rules, or -1.
+  std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name) const;
+  // The folder of the list with that identity, or null.
+  RenameFolder* FolderByIdentity(const FolderIdentity& identity);
 
   RenameListRules rules_;
   PatternMatcher matcher_;
   PartsNameSource partsNames_{parts, matcher_};
   std::unique_ptr<NewNameSource> otherNames_;
+  // The keys of the folders by device and inode, to find one reached by another path.
+  std::unordered_map<FolderIdentity, std::u16string, FolderIdentityHash> keyByIdentity_;
 };
 
 }  // namespace velorin

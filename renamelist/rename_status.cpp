@@ -13,6 +13,7 @@ std::string_view StatusName(RenameStatus status) {
     case RenameStatus::MissingTag: return "MissingTag";
     case RenameStatus::MissingPhotoTime: return "MissingPhotoTime";
     case RenameStatus::InvalidCommand: return "InvalidCommand";
+    case RenameStatus::NameTooLong: return "NameTooLong";
   }
   return "Unknown";
 }

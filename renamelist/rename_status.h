@@ -16,6 +16,7 @@ enum class RenameStatus : std::int8_t {
   MissingTag = 6,        // an MP3 auto-text item found no tag
   MissingPhotoTime = 7,  // a photo-date auto-text item found no date
   InvalidCommand = 8,    // the command is not valid
+  NameTooLong = 9,       // the new name is longer than the folder's file system allows
 };
 
 std::string_view StatusName(RenameStatus status);

@@ -5,14 +5,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <memory>
+
 #include "platform/state_paths.h"
 #include "platform/utf.h"
 
 namespace velorin {
 namespace {
 
-constexpr std::string_view kHeader = "velorin undo journal 1\n";
-constexpr std::size_t kFlushBytes = std::size_t{64} * 1024;
+constexpr std::string_view kHeaderStart = "velorin undo journal ";
 
 template <typename Number>
 void AppendDecimal(std::string& out, Number value) {
@@ -31,26 +32,44 @@ void AppendName(std::string& out, std::u16string_view name) {
   out.insert(start, length, static_cast<std::size_t>(end + 1 - length));
 }
 
-// Reads records from the journal's bytes; every read fails once the text is cut short.
-class Reader {
+// A whole decimal number of `text`, nothing more and nothing less.
+template <typename Number>
+bool WholeDecimal(std::string_view text, Number& value) {
+  if (text.empty() || text[0] == '+' || (text[0] == '-' && text.size() == 1)) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// The plan's records, read one at a time: a record's kind comes first, then its fields.
+// Names hold any bytes, line breaks too, so the plan cannot be read by lines.
+class PlanReader {
  public:
-  explicit Reader(std::string_view bytes) : rest_(bytes) {}
-  bool AtEnd() const { return rest_.empty(); }
-  bool Literal(std::string_view text) {
-    if (!rest_.starts_with(text)) return false;
-    rest_.remove_prefix(text.size());
+  explicit PlanReader(std::string_view bytes) : rest_(bytes) {}
+  std::size_t Offset(std::string_view whole) const { return whole.size() - rest_.size(); }
+  std::string_view Rest() const { return rest_; }
+
+  // The two-byte kind of the next record ("G ", "M ", "P "), or nothing.
+  std::optional<char> Kind() {
+    if (rest_.size() < 2 || rest_[1] != ' ') return std::nullopt;
+    const char kind = rest_[0];
+    rest_.remove_prefix(2);
+    return kind;
+  }
+  bool Literal(char c) {
+    if (rest_.empty() || rest_[0] != c) return false;
+    rest_.remove_prefix(1);
     return true;
   }
-  template <typename Number>
-  bool Decimal(Number& value) {
-    const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
-    if (error != std::errc() || end == rest_.data()) return false;
-    rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
+  bool Count(std::size_t& value) {
+    const std::size_t end = rest_.find_first_not_of("0123456789");
+    if (end == 0 || end == std::string_view::npos) return false;
+    if (!WholeDecimal(rest_.substr(0, end), value)) return false;
+    rest_.remove_prefix(end);
     return true;
   }
   bool Name(std::u16string& name) {
     std::size_t length = 0;
-    if (!Decimal(length) || !Literal(":") || length > rest_.size()) return false;
+    if (!Count(length) || !Literal(':') || length > rest_.size()) return false;
     name = Utf8ToUtf16(rest_.substr(0, length));
     rest_.remove_prefix(length);
     return true;
@@ -60,15 +79,96 @@ class Reader {
   std::string_view rest_;
 };
 
-bool Exists(const std::u16string& path) {
-  struct stat status {};
-  return ActiveFileSystemCalls().LinkStatus(AT_FDCWD, Utf16ToUtf8(path).c_str(), &status) == 0;
+// Reads the plan; false when it is not whole.
+bool ReadPlan(PlanReader& in, UndoJournal& journal) {
+  for (;;) {
+    const std::optional<char> kind = in.Kind();
+    if (!kind) return false;
+    switch (*kind) {
+      case 'G': {
+        std::u16string folder;
+        if (!in.Name(folder) || !in.Literal('\n')) return false;
+        journal.folders.push_back(std::move(folder));
+        break;
+      }
+      case 'M': {
+        JournalMove move;
+        if (journal.folders.empty() || !in.Name(move.oldName) || !in.Literal(' ') || !in.Name(move.newName) ||
+            !in.Literal('\n')) {
+          return false;
+        }
+        move.folder = static_cast<std::uint32_t>(journal.folders.size() - 1);
+        journal.moves.push_back(std::move(move));
+        break;
+      }
+      case 'P': {
+        std::size_t count = 0;
+        return in.Count(count) && in.Literal('\n') && count == journal.moves.size();
+      }
+      default: return false;
+    }
+  }
 }
+
+// Applies one appended record (a line without its line break); false when the line is
+// no record of this journal.
+bool ApplyRecord(std::string_view line, UndoJournal& journal) {
+  if (line == "E") {
+    journal.ended = true;
+    return true;
+  }
+  if (line.size() < 3 || line[1] != ' ') return false;
+  const char kind = line[0];
+  std::string_view fields = line.substr(2);
+  std::string_view error;
+  if (kind == 'F') {
+    const std::size_t space = fields.find(' ');
+    if (space == std::string_view::npos) return false;
+    error = fields.substr(space + 1);
+    fields = fields.substr(0, space);
+  }
+  std::size_t index = 0;
+  if (!WholeDecimal(fields, index) || index >= journal.moves.size()) return false;
+  JournalMove& move = journal.moves[index];
+  switch (kind) {
+    case 'D': move.state = JournalMoveState::Moved; return true;
+    case 'U': move.undone = true; return true;
+    case 'F': {
+      int errorNumber = 0;
+      if (!WholeDecimal(error, errorNumber)) return false;
+      move.state = JournalMoveState::Failed;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// The moves of one folder go through that folder held open: names are looked up in it,
+// so the folder's path may be of any length.
+class FolderCursor {
+ public:
+  explicit FolderCursor(const UndoJournal& journal) : journal_(journal) {}
+  const MoveFolder& At(std::uint32_t folder) {
+    if (!open_ || folder != index_) {
+      open_.reset();
+      open_ = std::make_unique<MoveFolder>(journal_.folders[folder]);
+      index_ = folder;
+    }
+    return *open_;
+  }
+
+ private:
+  const UndoJournal& journal_;
+  std::unique_ptr<MoveFolder> open_;
+  std::uint32_t index_ = 0;
+};
 
 }  // namespace
 
 std::string EncodeJournalPlan(std::span<const PlannedMove> plan) {
-  std::string out(kHeader);
+  std::string out(kHeaderStart);
+  AppendDecimal(out, kUndoJournalVersion);
+  out += '\n';
   out.reserve(plan.size() * 48);  // room for most names without growing again
   std::u16string_view folder;
   bool first = true;
@@ -86,50 +186,32 @@ std::string EncodeJournalPlan(std::span<const PlannedMove> plan) {
     AppendName(out, move.newName);
     out += '\n';
   }
-  out += "P " + std::to_string(plan.size()) + "\n";
+  out += "P ";
+  AppendDecimal(out, plan.size());
+  out += '\n';
   return out;
 }
 
 std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
-  Reader in(bytes);
-  if (!in.Literal(kHeader)) return std::nullopt;
   UndoJournal journal;
-  for (;;) {
-    if (in.Literal("G ")) {
-      std::u16string folder;
-      if (!in.Name(folder) || !in.Literal("\n")) return std::nullopt;
-      journal.folders.push_back(std::move(folder));
-    } else if (in.Literal("M ")) {
-      JournalMove move;
-      if (journal.folders.empty() || !in.Name(move.oldName) || !in.Literal(" ") || !in.Name(move.newName) ||
-          !in.Literal("\n")) {
-        return std::nullopt;
-      }
-      move.folder = static_cast<std::uint32_t>(journal.folders.size() - 1);
-      journal.moves.push_back(std::move(move));
-    } else if (in.Literal("P ")) {
-      std::size_t count = 0;
-      if (!in.Decimal(count) || !in.Literal("\n") || count != journal.moves.size()) return std::nullopt;
-      break;
-    } else {
-      return std::nullopt;
-    }
+  const std::size_t headerEnd = bytes.find('\n');
+  if (headerEnd == std::string_view::npos || !bytes.starts_with(kHeaderStart) ||
+      !WholeDecimal(bytes.substr(kHeaderStart.size(), headerEnd - kHeaderStart.size()), journal.version) ||
+      journal.version < 1 || journal.version > kUndoJournalVersion) {
+    return std::nullopt;
   }
-  // Records of attempted moves; a record cut short ends them.
-  while (!in.AtEnd()) {
-    std::size_t index = 0;
-    if (in.Literal("E\n")) {
-      journal.ended = true;
-    } else if (in.Literal("D ") && in.Decimal(index) && in.Literal("\n") && index < journal.moves.size()) {
-      journal.moves[index].state = JournalMoveState::Moved;
-    } else if (in.Literal("U ") && in.Decimal(index) && in.Literal("\n") && index < journal.moves.size()) {
-      journal.moves[index].undone = true;
-    } else if (int error = 0; in.Literal("F ") && in.Decimal(index) && in.Literal(" ") && in.Decimal(error) &&
-                              in.Literal("\n") && index < journal.moves.size()) {
-      journal.moves[index].state = JournalMoveState::Failed;
-    } else {
-      break;
-    }
+  PlanReader plan(bytes.substr(headerEnd + 1));
+  if (!ReadPlan(plan, journal)) return std::nullopt;
+
+  // Appended records, one line each: each line is read whole, then looked at. The first
+  // line cut short or not understood ends them.
+  std::size_t at = bytes.size() - plan.Rest().size();
+  journal.wholeBytes = at;
+  for (;;) {
+    const std::size_t end = bytes.find('\n', at);
+    if (end == std::string_view::npos || !ApplyRecord(bytes.substr(at, end - at), journal)) break;
+    at = end + 1;
+    journal.wholeBytes = at;
   }
   return journal;
 }
@@ -137,10 +219,10 @@ std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
 std::string UndoJournalPath() { return StateFolderPath() + "/last-rename.journal"; }
 
 std::optional<UndoJournalWriter> UndoJournalWriter::Start(const std::string& path, std::span<const PlannedMove> plan,
-                                                          int& error) {
+                                                          int& error, std::size_t batchBytes) {
   std::optional<DurableFile> file = DurableFile::Replace(path, EncodeJournalPlan(plan), error);
   if (!file) return std::nullopt;
-  return UndoJournalWriter(std::move(*file));
+  return UndoJournalWriter(std::move(*file), batchBytes);
 }
 
 UndoJournalWriter::~UndoJournalWriter() {
@@ -148,6 +230,7 @@ UndoJournalWriter::~UndoJournalWriter() {
 }
 
 void UndoJournalWriter::Record(std::size_t index, const MoveResult& result) {
+  if (error_ != 0) return;  // the run stops; what follows is judged by the names
   if (result.ok()) {
     pending_ += "D ";
     AppendDecimal(pending_, index);
@@ -158,22 +241,24 @@ void UndoJournalWriter::Record(std::size_t index, const MoveResult& result) {
     AppendDecimal(pending_, result.error);
   }
   pending_ += '\n';
-  if (pending_.size() >= kFlushBytes) Flush();
+  if (pending_.size() >= batchBytes_) Flush();
 }
 
 void UndoJournalWriter::Flush() {
-  if (pending_.empty()) return;
-  // A write that fails loses only records that undo can do without.
-  file_->Append(pending_);
+  if (pending_.empty() || error_ != 0) return;
+  error_ = file_->Append(pending_);
   pending_.clear();
 }
 
 int UndoJournalWriter::Finish() {
-  pending_ += "E\n";
-  const int error = file_->Append(pending_);
-  pending_.clear();
-  const int synced = file_->Sync();
-  return error ? error : synced;
+  Flush();
+  // The end record says that every move without a record was never attempted: it may
+  // only follow records that are all on the disk.
+  if (error_ == 0) error_ = file_->Sync();
+  if (error_ == 0) error_ = file_->Append("E\n");
+  if (error_ == 0) error_ = file_->Sync();
+  file_.reset();
+  return error_;
 }
 
 JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monitor) {
@@ -195,47 +280,59 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
 
   // The moves to replay, last-first: each name was taken only after its owner had left,
   // so it is given back only after the taker has moved back.
-  struct Back {
-    std::size_t move;
-    std::u16string from;  // the new name's path
-    std::u16string to;    // the old name's path
-  };
-  std::vector<Back> back;
+  std::vector<std::size_t> back;
   for (std::size_t i = journal->moves.size(); i-- > 0;) {
     const JournalMove& move = journal->moves[i];
     if (move.state == JournalMoveState::Failed || move.undone) continue;
     if (move.state == JournalMoveState::Unknown && journal->ended) continue;  // never attempted
-    const std::u16string& folder = journal->folders[move.folder];
-    back.push_back({i, folder + move.newName, folder + move.oldName});
+    back.push_back(i);
   }
 
   // Undo records go out one by one: a crash loses at most the one in flight, and that
-  // move is then seen to be back by its names.
+  // move is then seen to be back by its names. They follow the last whole record: a
+  // record left half-written by a failed write is cut off first.
   std::optional<DurableFile> file = DurableFile::OpenForAppend(path, error);
+  if (file && journal->wholeBytes < bytes->size()) result.journalError = file->Truncate(journal->wholeBytes);
+  if (result.journalError != 0) file.reset();
   monitor.Begin(back.size());
   RenameRun run{monitor, false};
+  FolderCursor folders(*journal);
   std::size_t index = 0;
-  for (const Back& item : back) {
-    const JournalMove& move = journal->moves[item.move];
+  std::string record;
+  for (const std::size_t i : back) {
+    const JournalMove& move = journal->moves[i];
+    const std::u16string& folderPath = journal->folders[move.folder];
+    const MoveFolder& folder = folders.At(move.folder);
     // Judged now, after every later move has gone back, so the names are as the move
     // left them if it was made.
-    const bool newExists = Exists(item.from);
-    const bool oldExists = Exists(item.to);
-    if (move.state == JournalMoveState::Unknown && !(newExists && !oldExists)) continue;  // not made
-    if (move.state == JournalMoveState::Moved && oldExists && !newExists) continue;        // already back
-    const std::u16string& folder = journal->folders[move.folder];
-    monitor.SetText(move.oldName + u" - " + folder);
+    struct stat newStatus {}, oldStatus {};
+    const bool newExists = folder.Status(move.newName, newStatus) == 0;
+    const bool oldExists = folder.Status(move.oldName, oldStatus) == 0;
+    // A move without a record that stopped between taking the new name as a hard link
+    // and removing the old one: one file, two names.
+    const bool halfMade = move.state == JournalMoveState::Unknown && newExists && oldExists &&
+                          newStatus.st_dev == oldStatus.st_dev && newStatus.st_ino == oldStatus.st_ino &&
+                          S_ISREG(newStatus.st_mode) && newStatus.st_nlink > 1;
+    if (move.state == JournalMoveState::Unknown && !halfMade && !(newExists && !oldExists)) continue;  // not made
+    if (move.state == JournalMoveState::Moved && oldExists && !newExists) continue;  // already back
+    monitor.SetText(move.oldName + u" - " + folderPath);
     monitor.Step();
     if (monitor.Cancelled()) run.cancelled = true;
     if (run.cancelled) break;
-    const MoveResult moved = MoveNoReplace(item.from, item.to);
-    monitor.AfterMove(index++, PlannedMove{folder, move.newName, move.oldName}, moved);
+    const MoveResult moved =
+        halfMade ? MoveResult::FromError(folder.RemoveName(move.newName)) : MoveNoReplace(folder, move.newName, move.oldName);
+    monitor.AfterMove(index++, PlannedMove{folderPath, move.newName, move.oldName}, moved);
     if (moved.ok()) {
       ++result.moves.renamed;
-      if (file) file->Append("U " + std::to_string(item.move) + "\n");
+      if (file && result.journalError == 0) {
+        record.assign("U ");
+        AppendDecimal(record, i);
+        record += '\n';
+        result.journalError = file->Append(record);
+      }
     } else {
       ++result.moves.failed;
-      if (!monitor.ContinueAfterFailure(item.from, moved.errorText)) run.cancelled = true;
+      if (!monitor.ContinueAfterFailure(folderPath + move.newName, moved.errorText)) run.cancelled = true;
     }
   }
   result.moves.cancelled = run.cancelled;
@@ -243,8 +340,8 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
                                                                                      : JournalUndoStatus::Undone;
   if (result.moves.failed == 0 && !run.cancelled) {
     RemoveDurably(path);
-  } else if (file) {
-    file->Sync();
+  } else if (file && result.journalError == 0) {
+    result.journalError = file->Sync();
   }
   return result;
 }

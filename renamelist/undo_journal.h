@@ -4,11 +4,14 @@
 // After a crash or a power loss in the middle of a batch, undo still restores exactly the
 // moves that happened. Names are stored as their own bytes, so every name survives.
 //
-// Layout: a header line, then the plan ("G" folder records, "M" move records, names as
-// "<length>:<bytes>"), closed by "P <count>"; then appended records "D <index>" (moved),
-// "F <index> <errno>" (failed) and "E" (the rename ended without a crash), and the
-// records of undo, "U <index>" (moved back). A record cut short by a crash ends the
-// reading; what follows counts as unknown.
+// Layout: a header line "velorin undo journal <version>", then the plan ("G" folder
+// records, "M" move records, names as "<length>:<bytes>"), closed by "P <count>"; then
+// appended records, one line each: "D <index>" (moved), "F <index> <errno>" (failed),
+// "E" (the rename ended and every record before it reached the file), and the records
+// of undo, "U <index>" (moved back). A record cut short or damaged ends the reading;
+// what follows counts as unknown, and the moves without a record are judged by the
+// names on disk. Readers accept every version up to their own, so older journals stay
+// readable; a later version may add header lines and record kinds.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,6 +25,8 @@
 
 namespace velorin {
 
+inline constexpr int kUndoJournalVersion = 1;
+
 enum class JournalMoveState : std::uint8_t { Unknown, Moved, Failed };
 
 struct JournalMove {
@@ -33,9 +38,11 @@ struct JournalMove {
 };
 
 struct UndoJournal {
+  int version = kUndoJournalVersion;
   std::vector<std::u16string> folders;  // each ends in "/"
   std::vector<JournalMove> moves;       // in the order they were to be made
   bool ended = false;                   // moves without a record were never attempted
+  std::size_t wholeBytes = 0;           // the bytes up to the end of the last whole record
 };
 
 // The plan part of a journal.
@@ -46,13 +53,19 @@ std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes);
 // $XDG_STATE_HOME/velorin/last-rename.journal (see StateFolderPath).
 std::string UndoJournalPath();
 
-// Writes one rename's journal as it runs.
+// Writes one rename's journal as it runs. A record that cannot be written is never
+// skipped over: from the first failed write on, nothing more is written (no later
+// record, no end record), so the file ends at records that all reached it, and undo
+// judges every later move by the names on disk, as after a crash.
 class UndoJournalWriter {
  public:
+  static constexpr std::size_t kBatchBytes = 64 * 1024;
+
   // Replaces any earlier journal at `path` with the plan, synced to disk. Nothing and
-  // the errno value when it cannot be written (then no move may be made).
+  // the errno value when it cannot be written (then no move may be made). Records are
+  // gathered and written `batchBytes` at a time.
   static std::optional<UndoJournalWriter> Start(const std::string& path, std::span<const PlannedMove> plan,
-                                                int& error);
+                                                int& error, std::size_t batchBytes = kBatchBytes);
 
   UndoJournalWriter(UndoJournalWriter&&) noexcept = default;
   UndoJournalWriter& operator=(UndoJournalWriter&&) noexcept = default;
@@ -63,15 +76,22 @@ class UndoJournalWriter {
   // batches, since undo can tell a move that was made from one that was not by the names
   // on disk when its record was lost.
   void Record(std::size_t index, const MoveResult& result);
-  // Writes what is gathered and the end record, and syncs. Returns 0 or the errno value.
+  // The errno value of the first write that failed; 0 while every record reached the
+  // file. Once set it stays: the run must make no further move.
+  int error() const { return error_; }
+  // Writes what is gathered and syncs it, then adds the end record and syncs again; the
+  // end record is written only when every record before it reached the disk. Returns 0
+  // or the errno value (of the first failure).
   int Finish();
 
  private:
-  explicit UndoJournalWriter(DurableFile file) : file_(std::move(file)) {}
+  UndoJournalWriter(DurableFile file, std::size_t batchBytes) : file_(std::move(file)), batchBytes_(batchBytes) {}
   void Flush();
 
   std::optional<DurableFile> file_;
   std::string pending_;
+  std::size_t batchBytes_;
+  int error_ = 0;
 };
 
 enum class JournalUndoStatus {
@@ -83,15 +103,18 @@ enum class JournalUndoStatus {
 struct JournalUndoResult {
   JournalUndoStatus status = JournalUndoStatus::NothingToUndo;
   RenameOutcome moves;
-  int error = 0;  // errno for Unreadable when reading failed
+  int error = 0;         // errno for Unreadable when reading failed
+  int journalError = 0;  // errno of a failed write of undo's own records (they only speed up a later undo)
 };
 
 // Moves back, last-first, every move of the journal that happened: those recorded as
-// moved, and those without a record (after a crash) whose new name exists while their
-// old name does not. Each move back is recorded in the journal as it is made, so an
-// undo that was interrupted is resumed where it stopped. Never replaces a file. The journal is removed when every
-// move back succeeded, so a second undo has nothing to do; after a failure it stays,
-// for another try.
+// moved, and those without a record (after a crash or a lost record) whose new name
+// exists while their old name does not. A move cut short between its two steps on a
+// file system without RENAME_NOREPLACE leaves the old and the new name on one file:
+// the new name is removed then. Each move back is recorded in the journal as it is made,
+// so an undo that was interrupted is resumed where it stopped. Never replaces a file.
+// The journal is removed when every move back succeeded, so a second undo has nothing
+// to do; after a failure it stays, for another try.
 JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monitor);
 
 }  // namespace velorin

@@ -8,15 +8,15 @@ set -euo pipefail
 # Building and running.
 packages=(
   cmake g++ ninja-build ccache pkg-config
-  qt6-base-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
-  libid3-3.8.3-dev libtag1-dev libheif-dev libpcre2-dev
+  qt6-base-dev librsvg2-bin libsqlite3-dev nlohmann-json3-dev libcli11-dev
+  libtag1-dev zlib1g-dev libbrotli-dev libheif-dev libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
 # Tools that write the real files the tests read (tags, photos, file systems).
 test_packages=(
-  eyed3 lame sox flac vorbis-tools opus-tools
-  libimage-exiftool-perl imagemagick libheif-examples
+  eyed3 lame sox flac vorbis-tools opus-tools speex wavpack
+  libimage-exiftool-perl imagemagick libheif-examples libjxl-tools
   dosfstools desktop-file-utils
 )
 

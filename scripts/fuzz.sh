@@ -31,9 +31,6 @@ targets=()
 for name in "${names[@]}"; do targets+=("fuzz_$name"); done
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 
-# id3lib deletes the frame iterator it hands out through the wrong type, inside libid3;
-# not ours to fix, and gone with id3lib.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-new_delete_type_mismatch=0}"
 failed=()
 for name in "${names[@]}"; do
   corpus="$build/corpus/$name"

@@ -10,9 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 if [ "${1:-}" = "--sanitize" ]; then
   export VELORIN_BUILD_DIR="${VELORIN_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
   "$root/scripts/build.sh" -DVELORIN_SANITIZE=ON -DVELORIN_BUILD_BENCH=OFF
-  # id3lib deletes the frame iterator it hands out through the wrong type, inside
-  # libid3 (ID3TagConstIterator_Delete); not ours to fix, and gone with id3lib.
-  export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:new_delete_type_mismatch=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
   export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 elif [ $# -gt 0 ]; then

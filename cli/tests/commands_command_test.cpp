@@ -147,8 +147,13 @@ TEST_F(CommandsCli, AnUnreadableImportIsReportedAndKeepsTheStore) {
   EXPECT_EQ(Revision(), 1u);
 }
 
-TEST_F(CommandsCli, ADamagedStoreIsReportedOnceAndDefaultsAreUsed) {
-  std::ofstream(paths_.store, std::ios::binary) << std::string(3000, '?');
+TEST_F(CommandsCli, ADamagedStoreIsSetAsideReportedOnceAndDefaultsAreUsed) {
+  // A Velorin store, cut short.
+  Call([&](auto& out, auto& err) { return RunCommandsAdd(paths_, "Mine", "{* U}", out, err); });
+  std::string bytes = velorin::testing::ReadFileBytes(paths_.store);
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(paths_.store + suffix);
+  bytes.resize(bytes.size() / 2);
+  std::ofstream(paths_.store, std::ios::binary) << bytes;
   EXPECT_EQ(Call([&](auto& out, auto& err) { return RunCommandsList(paths_, out, err); }), kExitOk);
   EXPECT_NE(err_.str().find(paths_.store + ".damaged"), std::string::npos) << err_.str();
   EXPECT_EQ(out_.str(), "Strip spaces\nCapitalize\n");

@@ -199,15 +199,14 @@ TEST_F(RenameCli, UnusableUserStoreDoesNotStopTheRename) {
 
 TEST_F(RenameCli, NoJournalNoRename) {
   dir.File("a1");
-  dir.File("state-file");
-  setenv("XDG_STATE_HOME", Path("state-file").c_str(), 1);  // a file where the folder must go
+  std::filesystem::create_directories(env.JournalPath());  // a folder where the journal must go
   RenameOptions o = Options();
   o.list.paths = {Path("a1")};
   o.list.command.changeText = {"a", "b"};
   const Output r = Rename(o);
   EXPECT_EQ(r.status, kExitProblem);
   EXPECT_NE(r.err.find("cannot write the undo journal"), std::string::npos) << r.err;
-  EXPECT_EQ(Names(dir.root()), (std::vector<std::string>{"a1", "state-file"}));
+  EXPECT_EQ(Names(dir.root()), (std::vector<std::string>{"a1"}));
 }
 
 TEST_F(RenameCli, StoredCommandByNameOrUsageError) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "commands/command_store.h"
 #include "commands/settings_keys.h"
@@ -150,10 +151,63 @@ TEST_F(CommandStoreRegistry, AMissingDefaultFileIsReportedAndLeavesTheStoreEmpty
   CommandStore store;
   const auto error = LoadStoredCommands(settings, store, PathOf("default.cmds"));
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->messageId, 5044);
+  ASSERT_TRUE(error->file);
+  EXPECT_EQ(error->file->messageId, 5044);
   EXPECT_EQ(error->Message(), u"Failed to read the commands from the file \"" + Utf8ToUtf16(PathOf("default.cmds")) +
                                   u"\"\n(No such file or directory)");
   EXPECT_EQ(store.count(), 0u);
+}
+
+// Runs SQL on the store file directly, as another program or a damaged disk would.
+void Sql(const std::string& path, const char* statement) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+TEST_F(CommandStoreRegistry, AStoreThatCannotBeReadIsAProblemNeverTheDefaults) {
+  {
+    const SettingsStore settings = SettingsStore::Open(StorePath());
+    CommandStore mine = StoreOf({"'Mine' {* U}"});
+    ASSERT_TRUE(SaveStoredCommands(settings, mine));
+  }
+  const std::string defaults = PathOf("default.cmds");
+  ASSERT_FALSE(StoreOf({"'Default' {*}"}).ExportFile(defaults));
+  Sql(StorePath(), "ALTER TABLE keys RENAME TO keys_gone; CREATE TABLE keys(id INTEGER PRIMARY KEY);");
+
+  const SettingsStore settings = SettingsStore::Open(StorePath());
+  CommandStore store;
+  const auto problem = LoadStoredCommands(settings, store, defaults);
+  ASSERT_TRUE(problem);
+  EXPECT_TRUE(problem->store.failed);
+  EXPECT_FALSE(problem->file);
+  EXPECT_EQ(store.count(), 0u) << "default.cmds is not read in place of commands that could not be read";
+  EXPECT_NE(problem->Message().find(u"cannot be read or saved"), std::u16string::npos);
+}
+
+TEST_F(CommandStoreRegistry, ASaveWithAFailedWriteKeepsNothingOfItAndSaysSo) {
+  const SettingsStore settings = SettingsStore::Open(StorePath());
+  CommandStore old = StoreOf({"'a' {*}", "'b' {*}", "'c' {*}"});
+  ASSERT_TRUE(SaveStoredCommands(settings, old));
+  // The store refuses the second value, as a full disk might refuse one page.
+  Sql(StorePath(), "CREATE TRIGGER refuse BEFORE UPDATE ON vals WHEN NEW.name = 'cmd0001' BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  CommandStore changed = StoreOf({"'x' {*}", "'y' {*}"});
+  {
+    auto key = settings.CreateKey(settings_keys::kCommands);
+    ASSERT_TRUE(key);
+    EXPECT_FALSE(changed.SaveToRegistry(*key));
+    EXPECT_FALSE(key->Close());
+  }
+  EXPECT_FALSE(SaveStoredCommands(settings, changed));
+  CommandStore loaded;
+  auto key = settings.OpenKey(settings_keys::kCommands, KeyAccess::Read);
+  ASSERT_TRUE(key);
+  EXPECT_TRUE(loaded.LoadFromRegistry(*key));
+  EXPECT_EQ(Names(loaded), (std::vector<std::u16string>{u"a", u"b", u"c"}));
+  EXPECT_EQ(loaded.revision(), 1u) << "not even the revision moved";
 }
 
 TEST_F(CommandStoreRegistry, StoringUnderAnExistingNameReplacesItAtTheEnd) {

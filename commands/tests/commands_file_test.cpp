@@ -58,6 +58,8 @@ TEST_F(CommandsFile, ExportAndImportGiveTheSameCommandsWithoutStorageKeysOrNewRe
 
 TEST_F(CommandsFile, ImportReadsEachLineAsTheFormatSays) {
   const std::string longName(1500, 'x');
+  // The header line an 8-bit commands file starts with.
+  const std::string h = "# Velorin commands file\r\n";
   struct Case {
     const char* label;
     std::string bytes;
@@ -67,23 +69,23 @@ TEST_F(CommandsFile, ImportReadsEachLineAsTheFormatSays) {
   const Case cases[] = {
       {"UTF-16 with mark", "\xFF\xFE" + Utf16LeBytes(kHeader + u"'a' {*}\r\n'b' {* U}\r\n"), EightBitText::Utf8,
        {u"'a' {*}", u"'b' {* U}"}},
-      {"8-bit text without mark, CR LF", "# Velorin commands file\r\n#\r\n'a' {*}\r\n'b' {* U}\r\n", EightBitText::Utf8,
+      {"8-bit text without mark, CR LF", h + "#\r\n'a' {*}\r\n'b' {* U}\r\n", EightBitText::Utf8,
        {u"'a' {*}", u"'b' {* U}"}},
-      {"last line without line end", "'a' {*}\n'b' {* U}", EightBitText::Utf8, {u"'a' {*}", u"'b' {* U}"}},
-      {"8-bit UTF-8 text", "'caf\xC3\xA9' {*}\n", EightBitText::Utf8, {u"'caf\u00E9' {*}"}},
-      {"8-bit bytes as characters", "'caf\xC3\xA9' {*}\n", EightBitText::Bytes, {u"'caf\u00C3\u00A9' {*}"}},
-      {"comments and blank lines only", "# one\r\n\r\n   \r\n#\r\n", EightBitText::Utf8, {}},
-      {"empty file", "", EightBitText::Utf8, {}},
-      {"mark alone", "\xFF\xFE", EightBitText::Utf8, {}},
-      {"trailing white space is removed", "'a' {*} \t \r\n", EightBitText::Utf8, {u"'a' {*}"}},
-      {"lines that do not read are dropped", "'a' {*}\n{*\nhello\n'b' {*}\n", EightBitText::Utf8,
+      {"last line without line end", h + "'a' {*}\n'b' {* U}", EightBitText::Utf8, {u"'a' {*}", u"'b' {* U}"}},
+      {"8-bit UTF-8 text", h + "'caf\xC3\xA9' {*}\n", EightBitText::Utf8, {u"'caf\u00E9' {*}"}},
+      {"8-bit bytes as characters", h + "'caf\xC3\xA9' {*}\n", EightBitText::Bytes, {u"'caf\u00C3\u00A9' {*}"}},
+      {"UTF-8 byte-order mark before the header", "\xEF\xBB\xBF" + h + "'a' {*}\n", EightBitText::Utf8, {u"'a' {*}"}},
+      {"the header and comments only: no commands", h + "# one\r\n\r\n   \r\n#\r\n", EightBitText::Utf8, {}},
+      {"mark and header only", "\xFF\xFE" + Utf16LeBytes(kHeader), EightBitText::Utf8, {}},
+      {"trailing white space is removed", h + "'a' {*} \t \r\n", EightBitText::Utf8, {u"'a' {*}"}},
+      {"lines that do not read are dropped", h + "'a' {*}\n{*\nhello\n'b' {*}\n", EightBitText::Utf8,
        {u"'a' {*}", u"'b' {*}"}},
-      {"a # after spaces is no comment", "  # {*}\n  'a' {*}\n", EightBitText::Utf8, {u"'a' {*}"}},
+      {"a # after spaces is no comment", h + "  # {*}\n  'a' {*}\n", EightBitText::Utf8, {u"'a' {*}"}},
       {"a line over 1023 characters is read whole",
-       "'" + longName + "' {*}\r\n'b' {*}\r\n", EightBitText::Utf8,
+       h + "'" + longName + "' {*}\r\n'b' {*}\r\n", EightBitText::Utf8,
        {u"'" + Utf8ToUtf16(longName) + u"' {*}", u"'b' {*}"}},
       {"a long UTF-16 line too",
-       "\xFF\xFE" + Utf16LeBytes(u"{'" + Utf8ToUtf16(longName) + u"' 'y'} {*}\r\n"), EightBitText::Utf8,
+       "\xFF\xFE" + Utf16LeBytes(kHeader + u"{'" + Utf8ToUtf16(longName) + u"' 'y'} {*}\r\n"), EightBitText::Utf8,
        {u"{'" + Utf8ToUtf16(longName) + u"' 'y'} {*}"}},
   };
   for (const Case& c : cases) {
@@ -94,6 +96,45 @@ TEST_F(CommandsFile, ImportReadsEachLineAsTheFormatSays) {
     store.commands() = {Command("'before' {*}")};
     EXPECT_FALSE(store.ImportFile(path, c.eightBit));
     EXPECT_EQ(Texts(store), c.expected);
+  }
+}
+
+// A file that is no commands file must not empty the store: another program's text,
+// random bytes, a program, or a commands file in an encoding it cannot be read in.
+TEST_F(CommandsFile, AFileThatIsNoCommandsFileIsRefusedAndChangesNothing) {
+  std::string random(4096, '\0');
+  std::uint32_t seed = 12345;
+  for (char& c : random) c = static_cast<char>((seed = seed * 1103515245 + 12345) >> 16);
+  const std::string lsProgram = ReadBytes("/bin/ls");
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::u16string why;
+  };
+  const Case cases[] = {
+      {"a password file", "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/usr/sbin:/usr/sbin/nologin\n",
+       std::u16string(kNotACommandsFileText)},
+      {"random bytes", random, std::u16string(kNotACommandsFileText)},
+      {"a program", lsProgram, std::u16string(kNotACommandsFileText)},
+      {"UTF-16 without its mark", Utf16LeBytes(kHeader + u"'a' {*}\r\n"), std::u16string(kNotACommandsFileText)},
+      {"an empty file", "", std::u16string(kNotACommandsFileText)},
+      {"the mark alone", "\xFF\xFE", std::u16string(kNotACommandsFileText)},
+      {"commands without the header", "'a' {*}\n'b' {*}\n", std::u16string(kNotACommandsFileText)},
+      {"the header, then no line that reads", "# Velorin commands file\r\nhello\r\n{*\r\n",
+       std::u16string(kNoCommandReadsText)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string path = PathOf("other.file");
+    WriteBytes(path, c.bytes);
+    CommandStore store;
+    store.commands() = {Command("'before' {*}")};
+    const auto error = store.ImportFile(path);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->messageId, 5044);
+    EXPECT_EQ(error->systemText, c.why);
+    EXPECT_EQ(error->Message(), u"Failed to read the commands from the file \"" + Utf8ToUtf16(path) + u"\"\n(" + c.why + u")");
+    EXPECT_EQ(Texts(store), std::vector<std::u16string>{u"'before' {*}"});
   }
 }
 

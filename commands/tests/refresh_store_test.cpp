@@ -77,7 +77,7 @@ TEST_F(RefreshStoreTest, ARevisionOfAnotherTypeCountsAsZero) {
 }
 
 TEST_F(RefreshStoreTest, TheExtensionReadsPlainFilesByteByByteAndFoldsAsciiOnly) {
-  WriteBytes(defaults_, "'Caf\xE9' {*}\r\n");
+  WriteBytes(defaults_, "# Velorin commands file\r\n'Caf\xE9' {*}\r\n");
   ExtensionCommands copy;
   RefreshStore(copy, SettingsStore::Open(StorePath()), defaults_);
   ASSERT_EQ(copy.store->count(), 1u);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -80,12 +81,15 @@ struct SingleMoveCase {
   std::string to;
   int error;
   Tree after;
+  // A file's move that needs hard links where the flag is missing: refused, as no other
+  // form of it could be kept from replacing a file put at the new name meanwhile.
+  bool refusedWithoutLinks = false;
 };
 
 TEST(MoveNoReplace, Table) {
   const std::string longName(300, 'x');
   const SingleMoveCase cases[] = {
-      {"file to a free name", {{"a", "1"}}, "a", "b", 0, {{"b", "1"}}},
+      {"file to a free name", {{"a", "1"}}, "a", "b", 0, {{"b", "1"}}, true},
       {"target file exists", {{"a", "1"}, {"b", "2"}}, "a", "b", EEXIST, {{"a", "1"}, {"b", "2"}}},
       {"target folder exists", {{"a", "1"}, {"d/", ""}}, "a", "d", EEXIST, {{"a", "1"}, {"d/", ""}}},
       {"folder onto an empty folder",
@@ -97,11 +101,11 @@ TEST(MoveNoReplace, Table) {
       {"folder onto a file", {{"d/", ""}, {"f", "1"}}, "d", "f", EEXIST, {{"d/", ""}, {"f", "1"}}},
       {"source vanished", {{"b", "2"}}, "a", "c", ENOENT, {{"b", "2"}}},
       {"folder with contents", {{"d/", ""}, {"d/x", "1"}}, "d", "e", 0, {{"e/", ""}, {"e/x", "1"}}},
-      {"names that are not UTF-8", {{"caf\xE9", "1"}}, "caf\xE9", "\xFF\xFE.txt", 0, {{"\xFF\xFE.txt", "1"}}},
+      {"names that are not UTF-8", {{"caf\xE9", "1"}}, "caf\xE9", "\xFF\xFE.txt", 0, {{"\xFF\xFE.txt", "1"}}, true},
       {"same name", {{"a", "1"}}, "a", "a", 0, {{"a", "1"}}},
-      {"case only, case-sensitive", {{"a", "1"}}, "a", "A", 0, {{"A", "1"}}},
+      {"case only, case-sensitive", {{"a", "1"}}, "a", "A", 0, {{"A", "1"}}, true},
       {"case variant is another file", {{"a", "1"}, {"A", "2"}}, "a", "A", EEXIST, {{"a", "1"}, {"A", "2"}}},
-      {"into a missing folder", {{"a", "1"}}, "a", "none/a", ENOENT, {{"a", "1"}}},
+      {"into a missing folder", {{"a", "1"}}, "a", "none/a", ENOENT, {{"a", "1"}}, true},
       {"name too long", {{"a", "1"}}, "a", longName, ENAMETOOLONG, {{"a", "1"}}},
       {"folder into itself", {{"d/", ""}}, "d", "d/e", EINVAL, {{"d/", ""}}},
   };
@@ -117,12 +121,50 @@ TEST(MoveNoReplace, Table) {
         const MoveResult result =
             inOpenFolder ? MoveNoReplace(MoveFolder(folder.Text("")), Utf8ToUtf16(c.from), Utf8ToUtf16(c.to))
                          : MoveNoReplace(folder.Text(c.from), folder.Text(c.to));
+        if (mode == Mode::NoFlagNoLinks && c.refusedWithoutLinks) {
+          EXPECT_EQ(result.error, EOPNOTSUPP);
+          EXPECT_EQ(result.errorText, kNoSafeFileMoveText);
+          EXPECT_EQ(folder.Read(), c.before);
+          continue;
+        }
         EXPECT_EQ(result.error, c.error) << std::strerror(result.error);
         EXPECT_EQ(result.errorText, c.error ? SystemText(c.error) : u"");
         EXPECT_EQ(folder.Read(), c.after);
       }
     }
   }
+}
+
+// Neither the flag nor hard links, and another program that puts its own file at the
+// target name just before each rename lands (after any placeholder was taken).
+class RacingProgramCalls : public NoFlagCalls {
+ public:
+  RacingProgramCalls() : NoFlagCalls(false) {}
+  int Rename(int dir, const char* from, const char* to) override {
+    FileSystemCalls::RemoveDirectory(dir, to);
+    FileSystemCalls::Unlink(dir, to);
+    int fd = -1;
+    if (FileSystemCalls::Open(dir, to, O_WRONLY | O_CREAT | O_EXCL, fd) == 0) {
+      EXPECT_EQ(write(fd, "theirs", 6), 6);
+      close(fd);
+    }
+    return FileSystemCalls::Rename(dir, from, to);
+  }
+};
+
+TEST(MoveNoReplace, AFileAnotherProgramPutsAtTheTargetIsNeverReplaced) {
+  RacingProgramCalls calls;
+  ScopedFileSystemCalls seam(calls);
+  TreeFolder folder;
+  folder.Make({{"a", "mine"}, {"d/", ""}, {"d/x", "1"}});
+  // A file: refused before anything is taken, so there is no window at all.
+  const MoveResult file = MoveNoReplace(folder.Text("a"), folder.Text("b"));
+  EXPECT_EQ(file.error, EOPNOTSUPP);
+  EXPECT_EQ(file.errorText, kNoSafeFileMoveText);
+  // A folder goes over its placeholder; the other program's file there makes it fail.
+  const MoveResult moved = MoveNoReplace(folder.Text("d"), folder.Text("e"));
+  EXPECT_EQ(moved.error, ENOTDIR);
+  EXPECT_EQ(folder.Read(), (Tree{{"a", "mine"}, {"d/", ""}, {"d/x", "1"}, {"e", "theirs"}}));
 }
 
 TEST(MoveNoReplace, InAFolderThatCannotBeOpened) {
@@ -158,7 +200,6 @@ class CaseInsensitiveCalls : public FileSystemCalls {
     return FileSystemCalls::Link(dir, Resolve(existing).c_str(), Resolve(created).c_str());
   }
   int Unlink(int dir, const char* path) override { return FileSystemCalls::Unlink(dir, Resolve(path).c_str()); }
-  int CreateExclusive(int dir, const char* path) override { return FileSystemCalls::CreateExclusive(dir, Resolve(path).c_str()); }
   int MakeDirectory(int dir, const char* path, mode_t mode) override {
     return FileSystemCalls::MakeDirectory(dir, Resolve(path).c_str(), mode);
   }

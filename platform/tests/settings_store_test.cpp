@@ -189,22 +189,16 @@ TEST_F(SettingsStoreTest, ChangesLastAcrossOpenings) {
   EXPECT_TRUE(store.OpenKey(u"", KeyAccess::Read)) << "the root always exists";
 }
 
-TEST_F(SettingsStoreTest, DamagedFilesAreKeptBesideAFreshStore) {
-  struct Case {
-    const char* label;
-    std::string bytes;  // written over the store file
-    std::string reason;
-  };
-  std::string foreign;
-  {
-    // A sound SQLite file of another program.
-    const std::string path = folder_.PathOf("foreign.db");
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    foreign = ReadFileBytes(path);
-  }
+// The bytes of a sound SQLite file of another program.
+std::string ForeignDatabase(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return ReadFileBytes(path);
+}
+
+TEST_F(SettingsStoreTest, OnlyADamagedVelorinStoreIsSetAsideAnythingElseIsLeftAsItWas) {
   std::string truncated;
   {
     const std::string path = folder_.PathOf("big.db");
@@ -219,48 +213,81 @@ TEST_F(SettingsStoreTest, DamagedFilesAreKeptBesideAFreshStore) {
     truncated = ReadFileBytes(path);
     truncated.resize(truncated.size() / 2);
   }
-  const Case cases[] = {
-      {"text file", std::string(5000, 'z'), "file is not a database"},
-      {"another program's database", foreign, "not a Velorin settings store"},
-      {"truncated store", truncated, ""},
+  struct Case {
+    const char* label;
+    std::string bytes;  // written over the store file
+    StoreDamage::Kind kind;
+    std::string reason;
   };
+  const Case cases[] = {
+      {"text file", std::string(5000, 'z'), StoreDamage::Kind::NotAStore, "file is not a database"},
+      {"another program's database", ForeignDatabase(folder_.PathOf("foreign.db")), StoreDamage::Kind::NotAStore,
+       "another program's database"},
+      {"a file in another encoding", std::string("\xFF\xFE#\0 \0", 6), StoreDamage::Kind::NotAStore, ""},
+      {"truncated Velorin store", truncated, StoreDamage::Kind::SetAside, ""},
+  };
+  int setAside = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(StorePath() + suffix);
     WriteFileBytes(StorePath(), c.bytes);
     const SettingsStore store = SettingsStore::Open(StorePath());
     ASSERT_TRUE(store.damage());
+    EXPECT_EQ(store.damage()->kind, c.kind);
     EXPECT_NE(store.damage()->reason.find(c.reason), std::string::npos) << store.damage()->reason;
     EXPECT_EQ(store.path(), StorePath());
+    if (c.kind == StoreDamage::Kind::NotAStore) {
+      // Refused and left exactly as it was: not renamed, not written, nothing beside it.
+      EXPECT_FALSE(store.usable());
+      EXPECT_EQ(store.damage()->keptAs, StorePath());
+      StoreError error;
+      EXPECT_FALSE(store.OpenKey(u"", KeyAccess::Read, &error));
+      EXPECT_TRUE(error.failed);
+      EXPECT_FALSE(store.CreateKey(u"Options", &error));
+      EXPECT_TRUE(error.failed);
+      EXPECT_TRUE(ReadFileBytes(StorePath()) == c.bytes);
+      EXPECT_NE(DescribeDamage(*store.damage()).find("left as it is"), std::string::npos);
+      continue;
+    }
+    ++setAside;
     const std::string keptAs = store.damage()->keptAs;
-    EXPECT_NE(keptAs, StorePath());
+    EXPECT_EQ(keptAs, StorePath() + (setAside == 1 ? ".damaged" : ".damaged." + std::to_string(setAside - 1)));
     EXPECT_TRUE(ReadFileBytes(keptAs) == c.bytes) << "the damaged file is kept as it was";
     EXPECT_NE(DescribeDamage(*store.damage()).find(keptAs), std::string::npos);
     // The fresh store works and is reported no more.
     ASSERT_TRUE(store.CreateKey(u"Options"));
     EXPECT_FALSE(SettingsStore::Open(StorePath()).damage());
   }
-  EXPECT_TRUE(fs::exists(StorePath() + ".damaged"));
-  EXPECT_TRUE(fs::exists(StorePath() + ".damaged.1"));
-  EXPECT_TRUE(fs::exists(StorePath() + ".damaged.2"));
+  EXPECT_EQ(setAside, 1);
+  EXPECT_FALSE(fs::exists(StorePath() + ".damaged.1"));
 }
 
-TEST_F(SettingsStoreTest, AStoreThatCannotBeMadeFallsBackToATemporaryOne) {
+TEST_F(SettingsStoreTest, AFolderAtTheStorePathIsRefusedAndLeftAlone) {
+  fs::create_directories(StorePath() + "/inside");
+  WriteFileBytes(StorePath() + "/inside/note.txt", "mine");
+  const SettingsStore store = SettingsStore::Open(StorePath());
+  ASSERT_TRUE(store.damage());
+  EXPECT_EQ(store.damage()->kind, StoreDamage::Kind::NotAStore);
+  EXPECT_FALSE(store.usable());
+  EXPECT_TRUE(fs::is_directory(StorePath()));
+  EXPECT_EQ(ReadFileBytes(StorePath() + "/inside/note.txt"), "mine");
+  EXPECT_FALSE(fs::exists(StorePath() + ".damaged"));
+}
+
+TEST_F(SettingsStoreTest, AStoreThatCannotBeMadeIsUnusableAndSaysSo) {
   // The store's folder would have to be made inside a plain file.
   const std::string blocker = folder_.PathOf("file");
   WriteFileBytes(blocker, "x");
   const std::string path = blocker + "/velorin/settings.db";
-  std::string temporary;
-  {
-    const SettingsStore store = SettingsStore::Open(path);
-    ASSERT_TRUE(store.damage());
-    EXPECT_EQ(store.damage()->keptAs, path);
-    temporary = store.path();
-    EXPECT_NE(temporary, path);
-    store.CreateKey(u"Options")->SetDword(u"x", 7);
-    EXPECT_EQ(store.OpenKey(u"Options", KeyAccess::Read)->QueryValue(u"x")->Dword(), 7u);
-  }
-  EXPECT_FALSE(fs::exists(temporary)) << "the temporary store goes away with the store object";
+  const SettingsStore store = SettingsStore::Open(path);
+  ASSERT_TRUE(store.damage());
+  EXPECT_EQ(store.damage()->kind, StoreDamage::Kind::Unusable);
+  EXPECT_EQ(store.path(), path);
+  EXPECT_FALSE(store.usable());
+  StoreError error;
+  EXPECT_FALSE(store.CreateKey(u"Options", &error)) << "nothing is saved where it would be lost";
+  EXPECT_TRUE(error.failed);
+  EXPECT_FALSE(error.text.empty());
   EXPECT_EQ(ReadFileBytes(blocker), "x");
 }
 

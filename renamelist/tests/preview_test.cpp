@@ -19,31 +19,6 @@ TEST_F(ListFixture, CaseOnlyRenameIsReady) {
   EXPECT_EQ(list.ProblemText(), u"");
 }
 
-TEST_F(ListFixture, NameHeldByAnUnlistedFileExists) {
-  dir.File("a.txt");
-  dir.File("b.txt");
-  AddOnePath(list, dir.Path() + u"b.txt");
-  Use(u"{*} {'b' 'A'} {*}");
-  Refresh();
-  EXPECT_EQ(Entry("b.txt").status, RenameStatus::NameExists);
-  EXPECT_EQ(list.overallStatus, RenameStatus::NameExists);
-  EXPECT_EQ(list.DescribeStatus(Entry("b.txt")), u"Can't rename 'b.txt'\nFile already exists with the name 'A.txt'");
-  EXPECT_EQ(list.ProblemText(),
-            u"There is at least one file that can not be renamed due to a clash with the name of another file. This "
-            u"must be fixed before you can rename the files. (Press F1 for help).");
-}
-
-TEST_F(ListFixture, NewNamesDifferingInCaseAreDuplicates) {
-  dir.File("a1.txt");
-  dir.File("A2.txt");
-  AddFolder();
-  Use(u"E '' {*} {# X} {*}");  // the number is removed: «a.txt» and «A.txt»
-  Refresh();
-  EXPECT_EQ(Entry("a1.txt").status, RenameStatus::DuplicateName);
-  EXPECT_EQ(Entry("A2.txt").status, RenameStatus::DuplicateName);
-  EXPECT_EQ(list.DescribeStatus(Entry("a1.txt")), u"Can't rename 'a1.txt'\nMore than one file being renamed to 'a.txt'");
-}
-
 TEST_F(ListFixture, ExchangedNamesAreACycle) {
   dir.File("a_b");
   dir.File("b_a");

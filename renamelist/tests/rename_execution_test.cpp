@@ -374,5 +374,52 @@ TEST_F(RenameFixture, WithoutAnUndoRecordTheMovesAreMadeAndNothingIsRecorded) {
   }
 }
 
+TEST_F(RenameFixture, UndoOfRenamedFoldersListsTheFoldersAgain) {
+  dir.File("a1/inside");
+  dir.File("a2/inside");
+  dir.File("loose.txt");
+  AddSubfolders(list, dir.Path(), u"", u"");
+  Use(u"{*} {'a' 'b'} {*}");
+  Refresh();
+  ASSERT_EQ(RenameAll(list, record, monitor).renamed, 2u);
+  EXPECT_TRUE(record.holdsFolders);
+
+  const RenameOutcome undone = Undo(list, record, monitor);
+  EXPECT_EQ(undone.renamed, 2u);
+  EXPECT_TRUE(list.holdsFolders);
+  std::vector<std::u16string> listed;
+  for (const RenameFile* entry : list.ListedEntries()) listed.push_back(entry->name);
+  EXPECT_EQ(listed, (std::vector<std::u16string>{u"a1", u"a2"})) << "the restored folders, and only they";
+}
+
+// The folders inside renamed folders move first, while their paths still lead to them;
+// afterwards the list follows the renamed folders, so its entries are where it says.
+TEST_F(RenameFixture, FoldersInsideRenamedFoldersMoveFirstAndTheListFollows) {
+  dir.File("q/1/x1/mark", "in 1");
+  dir.File("q/2/x1/mark", "in 2");
+  AddFromFolder(list, dir.Path("q"), EntryKind::Folders, u"", u"", nullptr);
+  AddFromFolder(list, dir.Path("q/1"), EntryKind::Folders, u"", u"", nullptr);
+  list.holdsFolders = true;
+  Use(u"E '' {*} {# -1} {*}");
+  Refresh();
+  ASSERT_EQ(list.overallStatus, RenameStatus::Ready);
+  const RenameOutcome outcome = RenameAll(list, record, monitor);
+  EXPECT_EQ(outcome.failed, 0u);
+  EXPECT_EQ(Moved(), u"x1>x0 1>0 2>1 ");
+  EXPECT_EQ(dir.ReadBytes("q/0/x0/mark"), "in 1");
+  EXPECT_EQ(dir.ReadBytes("q/1/x1/mark"), "in 2");
+  // The folder that was q/1 is now known as q/0, with its listing.
+  ASSERT_TRUE(list.folders.count(dir.Path("q/0")));
+  EXPECT_FALSE(list.folders.count(dir.Path("q/1")));
+  RenameFolder& moved = *list.folders.at(dir.Path("q/0"));
+  ASSERT_EQ(moved.listing.size(), 1u);
+  EXPECT_EQ(moved.listing[0].FullPath(), dir.Path("q/0") + u"x0");
+
+  const RenameOutcome undone = Undo(list, record, monitor);
+  EXPECT_EQ(undone.failed, 0u);
+  EXPECT_EQ(dir.ReadBytes("q/1/x1/mark"), "in 1");
+  EXPECT_EQ(dir.ReadBytes("q/2/x1/mark"), "in 2");
+}
+
 }  // namespace
 }  // namespace velorin

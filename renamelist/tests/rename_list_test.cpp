@@ -31,7 +31,8 @@ TEST_F(ListFixture, ListingHoldsEverythingSortedByKeyWithOnlyAddedEntriesListed)
   EXPECT_TRUE(folder.listing[3].isFolder);
   EXPECT_TRUE(folder.listing[3].excluded);  // clicking a folder lists its files only
   EXPECT_FALSE(folder.listing[0].excluded);
-  EXPECT_EQ(&Entry("a.TXT"), &folder.listing[1]);
+  EXPECT_EQ(&Entry("A.txt"), &folder.listing[1]);
+  EXPECT_EQ(list.FindEntry(folder, u"a.TXT"), nullptr) << "names are exact on a case-sensitive file system";
   EXPECT_EQ(list.FindEntry(folder, u"missing"), nullptr);
 }
 
@@ -48,7 +49,7 @@ TEST_F(ListFixture, FoldersDifferingInCaseAreTwoFolders) {
   EXPECT_EQ(&list.FindOrAddFolder(withoutSlash), &list.FindOrAddFolder(dir.Path("photos")));
 }
 
-TEST_F(ListFixture, RereadKeepsListedKeysDropsVanishedAndHidesNewFiles) {
+TEST_F(ListFixture, RereadKeepsListedNamesDropsVanishedAndHidesNewFiles) {
   dir.File("keep.txt");
   dir.File("gone.txt");
   dir.File("unlisted.txt");
@@ -60,7 +61,8 @@ TEST_F(ListFixture, RereadKeepsListedKeysDropsVanishedAndHidesNewFiles) {
   dir.File("new.txt");
   list.ReadListing(folder);
   ASSERT_EQ(folder.listing.size(), 3u);
-  EXPECT_FALSE(Entry("KEEP.txt").excluded);  // same key, so still listed
+  // Another name here, though it differs in case only: a new entry, not listed.
+  EXPECT_TRUE(Entry("KEEP.txt").excluded);
   EXPECT_TRUE(Entry("new.txt").excluded);
   EXPECT_TRUE(Entry("unlisted.txt").excluded);
   for (const RenameFile& e : folder.listing) EXPECT_EQ(e.folder, &folder);
@@ -112,7 +114,7 @@ TEST_F(ListFixture, ExcludeUnchangedComparesExactly) {
 
 // tmpfs returns entries in the order they were made (or its reverse), so names made in
 // rising or falling order reach the listing already in order or exactly reversed.
-TEST(RenameListFolders, ListingIsInKeyOrderWhateverOrderTheNamesWereMadeIn) {
+TEST(RenameListFolders, ListingIsInNameOrderWhateverOrderTheNamesWereMadeIn) {
   struct Case {
     const char* label;
     std::vector<std::string> made;
@@ -130,18 +132,12 @@ TEST(RenameListFolders, ListingIsInKeyOrderWhateverOrderTheNamesWereMadeIn) {
     ASSERT_NE(mkdtemp(root.data()), nullptr);
     for (const std::string& name : c.made) std::ofstream(root + "/" + name) << "x";
     RenameList list;
-    const CaseRules& rules = list.rules().caseRules;
-    // Of two names with one key, the one the folder returns first is listed.
+    // Every name is listed, case twins too: without regard to case, then exactly.
     std::vector<std::u16string> expected;
-    for (const DirectoryEntry& e : ReadDirectory(Utf8ToUtf16(root)).entries) {
-      if (std::find_if(expected.begin(), expected.end(), [&](const std::u16string& n) {
-            return rules.Equal(n, e.name);
-          }) == expected.end()) {
-        expected.push_back(e.name);
-      }
-    }
+    for (const DirectoryEntry& e : ReadDirectory(Utf8ToUtf16(root)).entries) expected.push_back(e.name);
     std::sort(expected.begin(), expected.end(),
-              [&](const std::u16string& x, const std::u16string& y) { return rules.Compare(x, y) < 0; });
+              [&](const std::u16string& x, const std::u16string& y) { return list.CompareNames(x, y) < 0; });
+    ASSERT_EQ(expected.size(), c.made.size());
     RenameFolder& folder = list.FindOrAddFolder(Utf8ToUtf16(root));
     list.ReadListing(folder);
     std::vector<std::u16string> listed;

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 
 #include "list_fixture.h"
 #include "platform/durable_file.h"
+#include "renamelist/run_lock.h"
 #include "renamelist/undo_journal.h"
 #include "scripted_monitor.h"
 
@@ -49,6 +55,69 @@ TEST(UndoJournalFormat, DamageIsToleratedOnlyAfterThePlan) {
   }
 }
 
+// Every cut of a journal reads as exactly the records that lie whole before the cut:
+// a record cut short never counts, nor does anything after it.
+TEST(UndoJournalFormat, EveryCutReadsAsTheWholeRecordsBeforeIt) {
+  const std::vector<PlannedMove> plan = {{u"/f/", u"a", u"b"}, {u"/f/", u"c", u"d"}, {u"/g/", u"e", u"f"}};
+  const std::string head = EncodeJournalPlan(plan);
+  const std::vector<std::string> records = {"D 0\n", "F 1 13\n", "D 2\n", "U 2\n", "E\n"};
+  std::string whole = head;
+  for (const std::string& r : records) whole += r;
+  for (size_t cut = head.size(); cut <= whole.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    const auto journal = ParseUndoJournal(std::string_view(whole).substr(0, cut));
+    ASSERT_TRUE(journal);
+    size_t end = head.size(), wholeRecords = 0;
+    for (const std::string& r : records) {
+      if (end + r.size() > cut) break;
+      end += r.size();
+      ++wholeRecords;
+    }
+    EXPECT_EQ(journal->wholeBytes, end);
+    EXPECT_EQ(journal->moves[0].state, wholeRecords > 0 ? JournalMoveState::Moved : JournalMoveState::Unknown);
+    EXPECT_EQ(journal->moves[1].state, wholeRecords > 1 ? JournalMoveState::Failed : JournalMoveState::Unknown);
+    EXPECT_EQ(journal->moves[2].state, wholeRecords > 2 ? JournalMoveState::Moved : JournalMoveState::Unknown);
+    EXPECT_EQ(journal->moves[2].undone, wholeRecords > 3);
+    EXPECT_EQ(journal->ended, wholeRecords > 4);
+  }
+}
+
+// A record is read whole and only then looked at: one that is damaged ends the reading
+// there, and the reader never goes on from the middle of it.
+TEST(UndoJournalFormat, ADamagedRecordEndsTheReadingWhereItStarts) {
+  const std::vector<PlannedMove> plan = {{u"/f/", u"a", u"b"}, {u"/f/", u"c", u"d"}};
+  const std::string head = EncodeJournalPlan(plan);
+  struct Case {
+    const char* label;
+    std::string tail;
+  };
+  const Case cases[] = {
+      {"a record cut short, then one appended by undo", "D 0U 1\n"},
+      {"a move that is not in the plan", "D 9\nU 1\n"},
+      {"a failure without its error", "F 0\nU 1\n"},
+      {"stray bytes after a record", "D 0 x\nU 1\n"},
+      {"an end record with more on its line", "EU 1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto journal = ParseUndoJournal(head + c.tail);
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->wholeBytes, head.size());
+    EXPECT_EQ(journal->moves[0].state, JournalMoveState::Unknown);
+    EXPECT_FALSE(journal->moves[1].undone);
+    EXPECT_FALSE(journal->ended);
+  }
+}
+
+TEST(UndoJournalFormat, OlderVersionsReadAndLaterOnesDoNot) {
+  const std::vector<PlannedMove> plan = {{u"/f/", u"a", u"b"}};
+  const std::string head = EncodeJournalPlan(plan);
+  EXPECT_TRUE(head.starts_with("velorin undo journal 1\n"));
+  std::string later = head;
+  later.replace(0, std::string_view("velorin undo journal 1").size(), "velorin undo journal 99");
+  EXPECT_FALSE(ParseUndoJournal(later)) << "a journal of a later Velorin is not guessed at";
+}
+
 // Writes the journal while the list is renamed, keeping only the first `keepRecords`
 // records, as a crash or a power loss might.
 class JournalingMonitor : public ScriptedMonitor {
@@ -56,33 +125,37 @@ class JournalingMonitor : public ScriptedMonitor {
   explicit JournalingMonitor(std::string journalPath) : path(std::move(journalPath)) {}
   bool BeforeMoves(std::span<const PlannedMove> plan) override {
     int error = 0;
-    writer = UndoJournalWriter::Start(path, plan, error);
+    writer = UndoJournalWriter::Start(path, plan, error, batchBytes);
     return writer.has_value();
   }
   void AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) override {
     ScriptedMonitor::AfterMove(index, move, result);
     if (index < keepRecords) writer->Record(index, result);
   }
+  // As the command line does: a journal record that could not be written stops the run.
+  bool Cancelled() override { return ScriptedMonitor::Cancelled() || (writer && writer->error() != 0); }
   std::string path;
   std::optional<UndoJournalWriter> writer;
   std::size_t keepRecords = SIZE_MAX;
+  std::size_t batchBytes = UndoJournalWriter::kBatchBytes;
 };
 
 class JournalUndo : public ListFixture {
  protected:
-  // Six files 1..6 renumbered +1: one chain, renamed from 6 down to 1.
-  void RenameChain(JournalingMonitor& monitor) {
-    for (int i = 1; i <= 6; ++i) dir.File(std::to_string(i), "content " + std::to_string(i));
+  // `files` files 1..N renumbered +1: one chain, renamed from N down to 1.
+  RenameOutcome RenameChain(JournalingMonitor& monitor, int files = 6) {
+    files_ = files;
+    for (int i = 1; i <= files; ++i) dir.File(std::to_string(i), "content " + std::to_string(i));
     AddFolder();
     Use(u"E '' {# +1}");
     Refresh();
     UndoRecord record;
-    RenameAll(list, record, monitor);
+    return RenameAll(list, record, monitor);
   }
   void ExpectOriginals() {
-    for (int i = 1; i <= 7; ++i) {
+    for (int i = 1; i <= files_ + 1; ++i) {
       const std::filesystem::path file = dir.root() / std::to_string(i);
-      if (i == 7) {
+      if (i == files_ + 1) {
         EXPECT_FALSE(std::filesystem::exists(file));
         continue;
       }
@@ -93,6 +166,7 @@ class JournalUndo : public ListFixture {
     }
   }
   std::string JournalPath() const { return (dir.root() / "state" / "last-rename.journal").string(); }
+  int files_ = 6;
 };
 
 struct CrashCase {
@@ -178,6 +252,161 @@ TEST_F(JournalUndo, DamagedOrMissingJournal) {
   std::filesystem::create_directories(dir.root() / "state");
   std::ofstream(JournalPath()) << "velorin undo journal 1\nM 1:a";
   EXPECT_EQ(UndoFromJournal(JournalPath(), monitor).status, JournalUndoStatus::Unreadable);
+}
+
+// The journal's writes fail as a full or failing disk fails them: the `failAt`-th write
+// and, unless the fault is transient, every one after it. The plan is write 1.
+class FailingJournalWrites : public FileSystemCalls {
+ public:
+  FailingJournalWrites(int error, int failAt, bool transient) : error_(error), failAt_(failAt), transient_(transient) {}
+  int Write(int fd, const void* data, std::size_t size, std::size_t& written) override {
+    ++writes_;
+    if (writes_ == failAt_ || (!transient_ && writes_ > failAt_)) {
+      // Half the bytes land, as when the disk fills up in the middle of a write.
+      if (writes_ == failAt_ && size > 1) {
+        FileSystemCalls::Write(fd, data, size / 2, written);
+        written = 0;
+      }
+      written = 0;
+      return error_;
+    }
+    return FileSystemCalls::Write(fd, data, size, written);
+  }
+
+ private:
+  int error_;
+  int failAt_;
+  bool transient_;
+  int writes_ = 0;
+};
+
+struct JournalFault {
+  const char* label;
+  int error;
+  int failAt;
+  bool transient;
+};
+
+class JournalWriteFault : public JournalUndo, public ::testing::WithParamInterface<JournalFault> {};
+
+TEST_P(JournalWriteFault, StopsBeforeTheNextMoveNeverEndsTheJournalAndUndoBringsEverythingBack) {
+  const JournalFault& f = GetParam();
+  constexpr int kFiles = 40;
+  JournalingMonitor monitor(JournalPath());
+  monitor.batchBytes = 16;  // two or three records a write
+  RenameOutcome outcome;
+  {
+    FailingJournalWrites calls(f.error, f.failAt, f.transient);
+    ScopedFileSystemCalls seam(calls);
+    outcome = RenameChain(monitor, kFiles);
+    EXPECT_EQ(monitor.writer->error(), f.error);
+    EXPECT_EQ(monitor.writer->Finish(), f.error) << "the end record is never written after a lost record";
+  }
+  EXPECT_TRUE(outcome.cancelled);
+  EXPECT_LT(monitor.moved.size(), static_cast<size_t>(kFiles)) << "the run stopped";
+  EXPECT_GT(monitor.moved.size(), 0u);
+  // The moves whose records went out before the failing write, and those of the failing
+  // batch (at most four records of "D nn" fill 16 bytes): no more.
+  EXPECT_LE(monitor.moved.size(), static_cast<size_t>(4 * (f.failAt - 1)));
+  const auto journal = ParseUndoJournal(testing::ReadFileBytes(JournalPath()));
+  ASSERT_TRUE(journal);
+  EXPECT_FALSE(journal->ended);
+
+  ScriptedMonitor undoMonitor;
+  const JournalUndoResult result = UndoFromJournal(JournalPath(), undoMonitor);
+  EXPECT_EQ(result.moves.renamed, monitor.moved.size());
+  EXPECT_EQ(result.moves.failed, 0u);
+  ExpectOriginals();
+  EXPECT_FALSE(std::filesystem::exists(JournalPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journal, JournalWriteFault,
+    ::testing::Values(JournalFault{"DiskFullAtTheFirstRecords", ENOSPC, 2, false},
+                      JournalFault{"DiskFullLater", ENOSPC, 5, false},
+                      JournalFault{"IoErrorLater", EIO, 5, false},
+                      JournalFault{"DiskFullForAMoment", ENOSPC, 4, true},
+                      JournalFault{"IoErrorForAMoment", EIO, 3, true}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST_F(JournalUndo, AFailedWriteAtTheEndLeavesNoEndRecordAndUndoStillRestores) {
+  JournalingMonitor monitor(JournalPath());
+  RenameOutcome outcome;
+  {
+    // Every record goes out at the end in one write; that one fails, once.
+    FailingJournalWrites calls(ENOSPC, 2, true);
+    ScopedFileSystemCalls seam(calls);
+    outcome = RenameChain(monitor);
+    EXPECT_EQ(monitor.writer->Finish(), ENOSPC);
+  }
+  EXPECT_EQ(outcome.renamed, 6u);
+  ScriptedMonitor undoMonitor;
+  EXPECT_EQ(UndoFromJournal(JournalPath(), undoMonitor).moves.renamed, 6u);
+  ExpectOriginals();
+}
+
+TEST_F(JournalUndo, UndoCutsARecordLeftHalfWrittenBeforeItAppendsItsOwn) {
+  JournalingMonitor monitor(JournalPath());
+  RenameChain(monitor);
+  monitor.writer.reset();  // the records of the six moves, and no end record
+  {
+    std::ofstream(JournalPath(), std::ios::app) << "D 1";  // half a record, as a full disk leaves it
+  }
+  ScriptedMonitor first;
+  first.cancelAtStep = 3;
+  EXPECT_EQ(UndoFromJournal(JournalPath(), first).moves.renamed, 2u);
+  const auto journal = ParseUndoJournal(testing::ReadFileBytes(JournalPath()));
+  ASSERT_TRUE(journal);
+  // Undo goes last-first: the last two moves are back, and their records read.
+  EXPECT_TRUE(journal->moves[5].undone) << "undo's records follow the last whole record";
+  EXPECT_TRUE(journal->moves[4].undone);
+  ScriptedMonitor second;
+  EXPECT_EQ(UndoFromJournal(JournalPath(), second).moves.renamed, 4u);
+  ExpectOriginals();
+}
+
+// A file system without RENAME_NOREPLACE moves a file by a hard link and then removing
+// the old name; a crash between the two leaves two names for one file.
+TEST_F(JournalUndo, AMoveCutShortBetweenLinkAndUnlinkIsUndoneByDroppingTheNewName) {
+  dir.File("x", "X");
+  dir.File("y", "Y");
+  const std::u16string folder = dir.Path();
+  const std::vector<PlannedMove> plan = {{folder, u"y", u"z"}, {folder, u"x", u"y"}};
+  {
+    int error = 0;
+    auto writer = UndoJournalWriter::Start(JournalPath(), plan, error);
+    ASSERT_TRUE(writer);
+    // y -> z made whole, x -> y cut short after the link; neither record written.
+    ASSERT_EQ(rename(dir.PathOf("y").c_str(), dir.PathOf("z").c_str()), 0);
+    ASSERT_EQ(link(dir.PathOf("x").c_str(), dir.PathOf("y").c_str()), 0);
+  }
+  ScriptedMonitor monitor;
+  const JournalUndoResult result = UndoFromJournal(JournalPath(), monitor);
+  EXPECT_EQ(result.status, JournalUndoStatus::Undone);
+  EXPECT_EQ(result.moves.renamed, 2u);
+  EXPECT_EQ(result.moves.failed, 0u);
+  EXPECT_EQ(dir.ReadBytes("x"), "X");
+  EXPECT_EQ(dir.ReadBytes("y"), "Y");
+  EXPECT_FALSE(dir.Exists("z"));
+  struct stat status {};
+  ASSERT_EQ(stat(dir.PathOf("x").c_str(), &status), 0);
+  EXPECT_EQ(status.st_nlink, 1u) << "one name again";
+}
+
+TEST(RunLock, OneRunAtATimeAndTheNextOneOnceItEnds) {
+  testing::TempFolder dir;
+  setenv("XDG_STATE_HOME", dir.root().c_str(), 1);
+  int error = 0;
+  {
+    const std::optional<FileLock> first = LockRenameRun(error, std::chrono::milliseconds(0));
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(RunLockPath(), (dir.root() / "velorin" / "rename.lock").string());
+    const std::optional<FileLock> second = LockRenameRun(error, std::chrono::milliseconds(50));
+    EXPECT_FALSE(second);
+    EXPECT_EQ(error, EWOULDBLOCK);
+  }
+  EXPECT_TRUE(LockRenameRun(error, std::chrono::milliseconds(0))) << "a lock is let go with its holder";
+  unsetenv("XDG_STATE_HOME");
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "renamelist/run_lock.h"
+
+#include "platform/state_paths.h"
+
+namespace velorin {
+
+std::string RunLockPath() { return StateFolderPath() + "/rename.lock"; }
+
+std::optional<FileLock> LockRenameRun(int& error, std::chrono::milliseconds wait) {
+  return FileLock::Acquire(RunLockPath(), wait, error);
+}
+
+}  // namespace velorin
