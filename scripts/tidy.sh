@@ -8,5 +8,5 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh" --checks
 "$root/scripts/build.sh" >/dev/null
 build="${VELORIN_BUILD_DIR:-$root/build}"
-filter="${1:-$root/(platform|engine|renamelist|commands|app|shelldll|shellext|cli|bench|testsupport)/.*\.cpp$}"
+filter="${1:-$root/(platform|engine|tags|renamelist|commands|app|shelldll|shellext|cli|bench|testsupport)/.*\.cpp$}"
 run-clang-tidy-14 -p "$build" -quiet -j "$(nproc)" "$filter"
