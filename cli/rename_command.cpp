@@ -51,14 +51,15 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   // The whole run, listing included, happens while no other rename or undo runs.
   const std::optional<FileLock> lock = LockRun(err);
   if (!lock) return kExitProblem;
-  RenameList list;
+  RenameList list(CommandLineRules());
   RenameCommand command;
   std::vector<RenameFile*> rows;
   if (const int status = PrepareList(list, options.list, command, rows, err); status != kExitOk) return status;
   PrintPreview(list, rows, options.list.json, out);
   // The folders that could not be read are said first; the others are renamed all the same.
   const bool skipped = ReportUnreadFolders(list, err);
-  RememberCommand(command, err);
+  // A regular expression has no command text, so it cannot be a recent command.
+  if (options.list.command.regex.empty()) RememberCommand(command, err);
 
   MoveMonitor monitor(out, err, options.list.json, options.keepGoing, UndoJournalPath(),
                       TerminalProgress::StandardErrorIsTerminal());

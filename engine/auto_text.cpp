@@ -65,7 +65,7 @@ CommandExpansion ExpandCommand(std::u16string_view text, size_t position, AutoTe
       Append(buffer, FolderNameOf(source.FolderPath()));
       break;
     case AutoTextCommandKind::Mp3Tag: {
-      const std::u16string value = NameSafeTagValue(source.Tags().slots[static_cast<size_t>(command.tagSlot)]);
+      const std::u16string value = NameSafeTagValue(source.Tags(rules.tagReader).slots[static_cast<size_t>(command.tagSlot)]);
       if (value.empty()) {
         NoteMissingTag(flags, command.tagName);
         return result;

@@ -23,7 +23,7 @@ class AutoTextSource {
   virtual FileTicks ModifiedTime() const = 0;
   virtual FileTicks CreatedTime() const = 0;
   virtual std::optional<FileTicks> PhotoTime() = 0;  // read on first use, cached by the implementer
-  virtual const Mp3Tags& Tags() = 0;                 // read on first use, cached by the implementer
+  virtual const Mp3Tags& Tags(const TagReader& reader) = 0;  // read on first use, cached by the implementer
   virtual std::u16string_view FolderPath() const = 0; // the entry's folder, ending in "/"; "/" for the root
   virtual std::int64_t ListIndex() const = 0;
   virtual std::int64_t FolderIndex() const = 0;
@@ -40,10 +40,13 @@ struct ExpansionFlags {
 };
 
 // The rules an expansion follows: the main program passes the user's, the shell library
-// the classic ones (English month names, ASCII-only lower-casing of tag names).
+// the classic ones (English month names, ASCII-only lower-casing of tag names). The tag
+// reader is the linked VeloTags.so in the program and the command line, the one loaded
+// at run time in the shell library.
 struct AutoTextRules {
   CaseRules caseRules;
   TimeLocale timeLocale;
+  TagReader tagReader = {};
 };
 
 // A formatted date is cut here, as the fixed buffer it was written into.

@@ -37,9 +37,9 @@ std::optional<FileTicks> RenameFile::PhotoTime() {
   return *caches_->photoTime;
 }
 
-const Mp3Tags& RenameFile::Tags() {
+const Mp3Tags& RenameFile::Tags(const TagReader& reader) {
   if (!caches_) caches_ = std::make_unique<Caches>();
-  if (!caches_->tags) caches_->tags = !isFolder && HasMp3Extension(name) ? ReadMp3Tags(FullPath()) : Mp3Tags{};
+  if (!caches_->tags) caches_->tags = isFolder ? Mp3Tags{} : ReadMp3Tags(FullPath(), reader);
   return *caches_->tags;
 }
 

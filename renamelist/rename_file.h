@@ -48,7 +48,7 @@ class RenameFile final : public AutoTextSource {
   FileTicks ModifiedTime() const override { return modified; }
   FileTicks CreatedTime() const override { return created; }
   std::optional<FileTicks> PhotoTime() override;
-  const Mp3Tags& Tags() override;
+  const Mp3Tags& Tags(const TagReader& reader) override;
   std::u16string_view FolderPath() const override;
   std::int64_t ListIndex() const override { return listIndex; }
   std::int64_t FolderIndex() const override { return folderIndex; }

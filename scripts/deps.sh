@@ -8,21 +8,28 @@ set -euo pipefail
 # Building and running.
 packages=(
   cmake g++ ninja-build ccache pkg-config
-  qt6-base-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
-  libid3-3.8.3-dev libtag1-dev libheif-dev libpcre2-dev liburing-dev
+  qt6-base-dev librsvg2-bin libsqlite3-dev nlohmann-json3-dev libcli11-dev
+  libtag1-dev zlib1g-dev libbrotli-dev libheif-dev libpcre2-dev liburing-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
 # Tools that write the real files the tests read (tags, photos, file systems).
 test_packages=(
-  eyed3 lame sox flac vorbis-tools opus-tools
-  libimage-exiftool-perl imagemagick libheif-examples
+  eyed3 lame sox flac vorbis-tools opus-tools speex wavpack
+  libimage-exiftool-perl imagemagick libheif-examples libjxl-tools
   dosfstools desktop-file-utils
 )
 
-if [ "${1:-}" = "--tests" ]; then
-  packages+=("${test_packages[@]}")
-fi
+# The fuzz targets (clang with its sanitizer and libFuzzer runtime) and scripts/tidy.sh.
+check_packages=(clang libclang-rt-14-dev clang-tidy-14)
+
+for option in "$@"; do
+  case "$option" in
+    --tests) packages+=("${test_packages[@]}") ;;
+    --checks) packages+=("${check_packages[@]}") ;;
+    *) echo "usage: scripts/deps.sh [--tests] [--checks]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

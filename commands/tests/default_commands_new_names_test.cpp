@@ -24,7 +24,7 @@ class SampleFile final : public AutoTextSource {
   FileTicks ModifiedTime() const override { return Taken(); }
   FileTicks CreatedTime() const override { return Taken(); }
   std::optional<FileTicks> PhotoTime() override { return Taken(); }
-  const Mp3Tags& Tags() override { return tags_; }
+  const Mp3Tags& Tags(const TagReader&) override { return tags_; }
   std::u16string_view FolderPath() const override { return u"/photos/"; }
   std::int64_t ListIndex() const override { return index_; }
   std::int64_t FolderIndex() const override { return index_; }

@@ -22,7 +22,7 @@ class FakeAutoTextSource : public AutoTextSource {
   FileTicks ModifiedTime() const override { return modified; }
   FileTicks CreatedTime() const override { return created; }
   std::optional<FileTicks> PhotoTime() override { return photo; }
-  const Mp3Tags& Tags() override { return tags; }
+  const Mp3Tags& Tags(const TagReader&) override { return tags; }
   std::u16string_view FolderPath() const override { return folder; }
   std::int64_t ListIndex() const override { return listIndex; }
   std::int64_t FolderIndex() const override { return folderIndex; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/photo_time.h"
+#include "engine/tests/picture_bytes.h"
 #include "platform/utf.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/utc_time.h"
@@ -20,81 +21,8 @@
 namespace velorin {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 
-constexpr const char* kDate = "2024:03:17 09:05:00";
-
-// A TIFF structure: header, IFD0 (a Make entry and the Exif pointer), the Exif directory
-// (an exposure entry and DateTimeOriginal) and the date text at offset 68.
-struct TiffFixture {
-  bool bigEndian = false;
-  bool withPointer = true;
-  std::uint16_t pointerType = 4;
-  std::uint32_t pointerCount = 1;
-  std::uint32_t exifOffset = 38;
-  std::uint16_t dateType = 2;
-  std::uint32_t dateCount = 20;
-  std::uint32_t dateOffset = 68;
-  std::string date = kDate;
-
-  Bytes Build() const {
-    Bytes out;
-    auto put16 = [&](std::uint16_t v) {
-      if (bigEndian) out.insert(out.end(), {std::uint8_t(v >> 8), std::uint8_t(v)});
-      else out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
-    };
-    auto put32 = [&](std::uint32_t v) {
-      if (bigEndian) put16(std::uint16_t(v >> 16)), put16(std::uint16_t(v));
-      else put16(std::uint16_t(v)), put16(std::uint16_t(v >> 16));
-    };
-    auto entry = [&](std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::uint32_t value) {
-      put16(tag), put16(type), put32(count), put32(value);
-    };
-    out.insert(out.end(), bigEndian ? std::initializer_list<std::uint8_t>{'M', 'M'} : std::initializer_list<std::uint8_t>{'I', 'I'});
-    put16(42), put32(8);
-    put16(2);
-    entry(0x010F, 2, 4, 0);  // Make, stored in the entry
-    if (withPointer) entry(0x8769, pointerType, pointerCount, exifOffset);
-    else entry(0x0112, 3, 1, 1);  // Orientation instead
-    put32(0);
-    put16(2);
-    entry(0x829A, 5, 1, 0);  // exposure time (its value is never read)
-    entry(0x9003, dateType, dateCount, dateOffset);
-    put32(0);
-    out.insert(out.end(), date.begin(), date.end());
-    out.push_back(0);
-    return out;
-  }
-};
-
-Bytes Segment(std::uint8_t marker, const Bytes& payload) {
-  const std::size_t length = payload.size() + 2;
-  Bytes out = {0xFF, marker, std::uint8_t(length >> 8), std::uint8_t(length)};
-  out.insert(out.end(), payload.begin(), payload.end());
-  return out;
-}
-
-Bytes ExifSegment(const Bytes& tiff) {
-  Bytes payload = {'E', 'x', 'i', 'f', 0, 0};
-  payload.insert(payload.end(), tiff.begin(), tiff.end());
-  return Segment(0xE1, payload);
-}
-
-const Bytes kJfif = Segment(0xE0, {'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0});
-const Bytes kXmp = Segment(0xE1, {'h', 't', 't', 'p', ':', '/', '/', 'n', 's', 0});
-const Bytes kQuantTable = Segment(0xDB, Bytes(67, 1));
-const Bytes kScan = {0xFF, 0xDA, 0x00, 0x08, 1, 1, 0, 0, 0x3F, 0, 0x12, 0x34, 0xFF, 0xD9};
-
-Bytes Jpeg(std::initializer_list<Bytes> segments) {
-  Bytes out = {0xFF, 0xD8};
-  for (const Bytes& s : segments) out.insert(out.end(), s.begin(), s.end());
-  return out;
-}
-
-Bytes Padded(Bytes bytes, std::size_t extra) {
-  bytes.insert(bytes.end(), extra, 0);
-  return bytes;
-}
+using namespace velorin::testing;
 
 TiffFixture With(void (*change)(TiffFixture&)) {
   TiffFixture f;
