@@ -32,10 +32,9 @@ class MoveMonitor : public RenameMonitor {
   TerminalProgress progress_;
   std::string line_;   // one text line, reused
   std::string bytes_;  // one path's bytes, reused
+  std::u16string folderText_;  // the folder of the last move
+  std::string folderBytes_;    // and its bytes
   JsonLine json_line_;
 };
-
-// The errno value's text, for messages.
-std::string ErrnoText(int error);
 
 }  // namespace velorin::cli

@@ -8,6 +8,7 @@
 #include "cli/exit_codes.h"
 #include "cli/json_line.h"
 #include "cli/move_monitor.h"
+#include "platform/system_error_text.h"
 #include "commands/recent_commands.h"
 #include "platform/settings_paths.h"
 #include "platform/settings_store.h"
@@ -32,13 +33,17 @@ void RememberCommand(const RenameCommand& command, std::ostream& err) {
 }
 
 std::optional<FileLock> LockRun(std::ostream& err) {
+  if (RunLockPath().empty()) {
+    err << "velorin-cli: no home folder is known (HOME), so there is no place for the undo journal\n";
+    return std::nullopt;
+  }
   int error = 0;
   std::optional<FileLock> lock = LockRenameRun(error);
   if (lock) return lock;
   if (error == EWOULDBLOCK) {
     err << "velorin-cli: " << Utf16ToUtf8(kRunLockBusyText) << '\n';
   } else {
-    err << "velorin-cli: cannot take the lock " << RunLockPath() << ": " << ErrnoText(error) << '\n';
+    err << "velorin-cli: cannot take the lock " << RunLockPath() << ": " << SystemErrorUtf8(error) << '\n';
   }
   return lock;
 }
@@ -54,7 +59,8 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   PrintPreview(list, rows, options.list.json, out);
   // The folders that could not be read are said first; the others are renamed all the same.
   const bool skipped = ReportUnreadFolders(list, err);
-  RememberCommand(command, err);
+  // A regular expression has no command text, so it cannot be a recent command.
+  if (options.list.command.regex.empty()) RememberCommand(command, err);
 
   MoveMonitor monitor(out, err, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
   JournalingMonitor journaled(monitor, UndoJournalPath());
@@ -67,7 +73,7 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   const int journalError = journaled.Finish();
   if (journalError != 0) {
     err << "velorin-cli: the undo journal " << journaled.journalPath() << " could not be written ("
-        << ErrnoText(journalError)
+        << SystemErrorUtf8(journalError)
         << "); renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
   }
   const bool finished = journalError == 0;
@@ -86,7 +92,7 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   }
   if (outcome.refused) {
     err << "velorin-cli: cannot write the undo journal " << journaled.journalPath() << ": "
-        << ErrnoText(journaled.startError()) << "; nothing was renamed\n";
+        << SystemErrorUtf8(journaled.startError()) << "; nothing was renamed\n";
     return kExitProblem;
   }
   if (outcome.cancelled && outcome.failed > 0) {

@@ -1,9 +1,9 @@
 #include "cli/rename_selection.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <ostream>
@@ -12,12 +12,15 @@
 #include "cli/exit_codes.h"
 #include "cli/json_line.h"
 #include "cli/name_text.h"
+#include "cli/path_arguments.h"
 #include "cli/terminal_text.h"
 #include "commands/stored_commands.h"
 #include "engine/command_text.h"
+#include "engine/regex_name_source.h"
 #include "engine/rename_types.h"
 #include "platform/path_open.h"
 #include "platform/settings_paths.h"
+#include "platform/system_error_text.h"
 #include "renamelist/adding.h"
 
 namespace velorin::cli {
@@ -67,14 +70,25 @@ std::string PathProblem(const std::string& argument, const std::string& path, in
     }
   }
   if (error == ENOENT || error == ENOTDIR) return "no such file or folder: " + argument;
-  char text[256];
-  return "cannot open " + argument + ": " + strerror_r(error, text, sizeof text);
+  return "cannot open " + argument + ": " + SystemErrorUtf8(error);
 }
 
 std::string Utf8(std::u16string_view text) { return Utf16ToUtf8(text); }
 
-std::string_view OverallName(RenameStatus status) {
-  return status == RenameStatus::Pending ? std::string_view("Mixed") : StatusName(status);
+// The source of --regex's new names, or none with a message naming where it failed.
+std::unique_ptr<NewNameSource> RegexSource(const CommandOptions& o, std::string& error) {
+  const std::u16string pattern = Utf8ToUtf16(o.regex[0]);
+  const std::u16string replacement = Utf8ToUtf16(o.regex[1]);
+  RegexError fault;
+  std::unique_ptr<RegexNameSource> source =
+      RegexNameSource::Create(pattern, replacement, {.ignoreCase = o.ignoreCase, .global = o.global}, fault);
+  if (source) return source;
+  // The offset counts bytes of the argument as it was typed.
+  const std::u16string_view text = fault.inReplacement ? replacement : pattern;
+  const size_t offset = Utf16ToUtf8(text.substr(0, std::min(fault.offset, text.size()))).size();
+  error = std::string("--regex ") + (fault.inReplacement ? "replacement" : "pattern") + " error at offset " +
+          std::to_string(offset) + ": " + Utf16ToUtf8(fault.message);
+  return nullptr;
 }
 
 }  // namespace
@@ -93,7 +107,9 @@ void AddListOptions(CLI::App& sub, ListOptions& o) {
   sub.add_flag("--folders", o.select.folders, "Add the subfolders of each folder PATH instead of its files");
 
   sub.add_option("-e,--command", o.command.commandText, "A command text (the <<< >>> wrapper is optional)");
-  sub.add_option("--change-text", o.command.changeText, "Change Text: replace FIND by REPLACE")->expected(2);
+  sub.add_option("--change-text", o.command.changeText, "Change Text: replace FIND by REPLACE")
+      ->expected(2)
+      ->allow_extra_args(false);
   sub.add_option("--change-number", o.command.changeNumber, "Change Number: add OFFSET (+N or -N) to the first number");
   sub.add_option("--pad", o.command.pad, "With --change-number: pad the number to DIGITS digits");
   sub.add_flag("--strip", o.command.strip, "With --change-number: remove leading zeros");
@@ -103,27 +119,45 @@ void AddListOptions(CLI::App& sub, ListOptions& o) {
   sub.add_option("--position", o.command.position, "With --auto-text: start, replace or end")
       ->check(CLI::IsMember({"start", "replace", "end"}));
   sub.add_option("-s,--stored", o.command.stored, "Use the stored command NAME");
+  sub.add_option("--regex", o.command.regex,
+                 "Replace the first match of the PCRE2 PATTERN in the whole name (extension included) by "
+                 "REPLACEMENT: $1..$99, ${name}, $$ and auto text such as <1:3> or <d:yyyy>. Not a stored "
+                 "command: it is not added to the recent commands")
+      ->expected(2)
+      ->allow_extra_args(false);
+  sub.add_flag("--ignore-case", o.command.ignoreCase, "With --regex: letters match in either case");
+  sub.add_flag("--global", o.command.global, "With --regex: replace every match, not only the first");
 
   sub.add_option("--sort", o.sort, "Row order: old, new, folder, size, modified or readonly, :desc to reverse");
   sub.add_flag("--json", o.json, "Print one JSON object per line");
-  sub.add_option("PATH", o.paths, "Folders (their files are added) and files")->required();
+  AddPathArguments(sub, o.paths, "Folders (their files are added) and files");
 }
 
-std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& error, int& status) {
+std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& error, int& status,
+                                          std::unique_ptr<NewNameSource>* names) {
   status = kExitUsage;
-  const int given = !o.commandText.empty() + !o.changeText.empty() + !o.changeNumber.empty() + !o.autoText.empty() +
-                    !o.stored.empty();
+  // Whatever its value, an option that was given names its command.
+  const int given = o.commandText.has_value() + !o.changeText.empty() + o.changeNumber.has_value() +
+                    o.autoText.has_value() + o.stored.has_value() + !o.regex.empty();
   if (given > 1) {
-    error = "give at most one command (--command, --change-text, --change-number, --auto-text or --stored)";
+    error = "give at most one command (--command, --change-text, --change-number, --auto-text, --stored or --regex)";
     return std::nullopt;
   }
-  if ((o.pad || o.strip) && o.changeNumber.empty()) {
+  if ((o.pad || o.strip) && !o.changeNumber) {
     error = "--pad and --strip go with --change-number";
     return std::nullopt;
   }
+  if (o.position && !o.autoText) {
+    error = "--position goes with --auto-text";
+    return std::nullopt;
+  }
+  if ((o.ignoreCase || o.global) && o.regex.empty()) {
+    error = "--ignore-case and --global go with --regex";
+    return std::nullopt;
+  }
   RenameCommand command;
-  if (!o.commandText.empty()) {
-    const std::u16string text = ExtractCommandText(Utf8ToUtf16(o.commandText), false);
+  if (o.commandText) {
+    const std::u16string text = ExtractCommandText(Utf8ToUtf16(*o.commandText), false);
     if (text.empty() || !ReadCommandText(text, command)) {
       error = "Failed to paste command: invalid format.";
       return std::nullopt;
@@ -134,11 +168,11 @@ std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& 
     static_cast<Selector&>(command) = ChangeTextSelector(Utf8ToUtf16(o.changeText[0]), Utf8ToUtf16(o.changeText[1]));
     return command;
   }
-  if (!o.changeNumber.empty()) {
-    const std::optional<std::int64_t> offset = ParseOffset(o.changeNumber);
+  if (o.changeNumber) {
+    const std::optional<std::int64_t> offset = ParseOffset(*o.changeNumber);
     if (!offset) {
       error = "--change-number takes a whole number from -" + std::to_string(kMaxOffset) + " to +" +
-              std::to_string(kMaxOffset) + ", not '" + o.changeNumber + "'";
+              std::to_string(kMaxOffset) + ", not '" + *o.changeNumber + "'";
       return std::nullopt;
     }
     if (o.pad && o.strip) {
@@ -153,14 +187,15 @@ std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& 
     static_cast<Selector&>(command) = ChangeNumberSelector(zeros, o.pad.value_or(4), *offset);
     return command;
   }
-  if (!o.autoText.empty()) {
-    const AutoTextPosition position = o.position == "replace" ? AutoTextPosition::ReplaceName
-                                      : o.position == "end"   ? AutoTextPosition::AddToEnd
-                                                              : AutoTextPosition::AddToStart;
-    static_cast<Selector&>(command) = AutoTextSelector(Utf8ToUtf16(o.autoText), position);
+  if (o.autoText) {
+    const std::string position = o.position.value_or("start");
+    const AutoTextPosition where = position == "replace" ? AutoTextPosition::ReplaceName
+                                   : position == "end"   ? AutoTextPosition::AddToEnd
+                                                         : AutoTextPosition::AddToStart;
+    static_cast<Selector&>(command) = AutoTextSelector(Utf8ToUtf16(*o.autoText), where);
     return command;
   }
-  if (!o.stored.empty()) {
+  if (o.stored) {
     const SettingsStore settings = SettingsStore::Open(UserStorePath());
     if (!settings.usable()) {
       error = DescribeDamage(*settings.damage());
@@ -176,13 +211,17 @@ std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& 
       status = kExitProblem;
       return std::nullopt;
     }
-    std::optional<RenameCommand> found = FindStoredCommand(store, Utf8ToUtf16(o.stored));
-    if (!found) error = "there is no stored command named '" + o.stored + "'";
+    std::optional<RenameCommand> found = FindStoredCommand(store, Utf8ToUtf16(*o.stored));
+    if (!found) error = "there is no stored command named '" + *o.stored + "'";
     return found;
   }
-  command.pattern = u"*";
-  command.allowExtensionChanges = true;
-  command.parts = {NamePart::Literal(u""), NamePart::Wild(), NamePart::Literal(u"")};
+  if (!o.regex.empty()) {
+    // The pattern "*" passes every name on: the regular expression decides which match.
+    std::unique_ptr<NewNameSource> source = RegexSource(o, error);
+    if (!source) return std::nullopt;
+    if (names) *names = std::move(source);
+  }
+  static_cast<Selector&>(command) = ChangeNothingSelector();
   return command;
 }
 
@@ -219,7 +258,6 @@ bool FillList(RenameList& list, const ListOptions& o, std::string& error) {
     if (S_ISDIR(info.st_mode)) {
       if (o.select.folders) {
         AddFromFolder(list, text, EntryKind::Folders, include, exclude, nullptr);
-        list.holdsFolders = true;
       } else {
         AddFolderContents(list, text, depth, include, exclude);
       }
@@ -235,16 +273,7 @@ bool FillList(RenameList& list, const ListOptions& o, std::string& error) {
 
 bool DisplayOrder(RenameList& list, const std::string& sort, std::vector<RenameFile*>& rows, std::string& error) {
   rows = list.ListedEntries();
-  size_t foldersShown = 0;
-  for (const auto& [key, folder] : list.folders) {
-    for (const RenameFile& e : folder->listing) {
-      if (!e.excluded) {
-        ++foldersShown;
-        break;
-      }
-    }
-  }
-  SortColumn column = foldersShown > 1 ? SortColumn::Folder : SortColumn::OldName;
+  SortColumn column = list.ListsSeveralFolders() ? SortColumn::Folder : SortColumn::OldName;
   bool ascending = true;
   if (!sort.empty()) {
     std::string_view key = sort;
@@ -272,8 +301,9 @@ bool DisplayOrder(RenameList& list, const std::string& sort, std::vector<RenameF
 int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& command, std::vector<RenameFile*>& rows,
                 std::ostream& err) {
   std::string error;
+  std::unique_ptr<NewNameSource> names;
   int status = kExitOk;
-  const std::optional<RenameCommand> built = BuildCommand(options.command, error, status);
+  const std::optional<RenameCommand> built = BuildCommand(options.command, error, status, &names);
   if (!built) {
     err << "velorin-cli: " << error << '\n';
     return status;
@@ -284,6 +314,7 @@ int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& com
     return kExitUsage;
   }
   list.SetSelector(command);
+  list.SetNameSource(std::move(names));
   list.RematchAll();
   if (!DisplayOrder(list, options.sort, rows, error)) {
     err << "velorin-cli: " << error << '\n';
@@ -295,53 +326,47 @@ int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& com
 
 bool ReportUnreadFolders(const RenameList& list, std::ostream& err) {
   const std::vector<const RenameFolder*> unread = UnreadFolders(list);
-  char text[256];
   for (const RenameFolder* folder : unread) {
-    err << "velorin-cli: skipped the folder " << Utf8(folder->path) << ": "
-        << strerror_r(folder->readError, text, sizeof text) << '\n';
+    err << "velorin-cli: skipped the folder " << Utf8(folder->path) << ": " << SystemErrorUtf8(folder->readError)
+        << '\n';
   }
   return !unread.empty();
 }
 
 void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, bool json, std::ostream& out) {
-  const bool severalFolders = [&] {
-    const RenameFolder* first = nullptr;
-    for (const RenameFile* e : rows) {
-      if (first && e->folder != first) return true;
-      first = e->folder;
-    }
-    return false;
-  }();
+  const bool severalFolders = list.ListsSeveralFolders();
   size_t matched = 0;
   size_t toRename = 0;
-  for (const auto& [key, folder] : list.folders) toRename += folder->renameOrder.size();
+  for (const auto& [key, folder] : list.folders()) toRename += folder->renameOrder.size();
   for (const RenameFile* e : rows) matched += e->matched;
 
   if (json) {
     // One line buffer serves every row: a row costs no allocation.
     JsonLine line;
-    std::string folderBytes;  // converted again only when the folder changes
+    std::string folderBytes, folderJson;  // written again only when the folder changes
     const RenameFolder* lastFolder = nullptr;
     for (const RenameFile* e : rows) {
       if (e->folder != lastFolder) {
         folderBytes.clear();
         AppendUtf8(folderBytes, e->folder->path);
+        folderJson.clear();
+        AppendJsonName(folderJson, folderBytes);
         lastFolder = e->folder;
       }
       line.Begin();
-      line.Key("folder").Name(std::string_view(folderBytes));
+      line.Key("folder").Json(folderJson);
       line.Key("old").Name(e->name);
       line.Key("new").Name(e->newName);
       line.Key("matched").Bool(e->matched);
       line.Key("status").Text(StatusName(e->status));
-      line.Key("message").Name(e->message);
+      line.Key("message").Name(e->message());
       out << line.End().text();
     }
     line.Begin().Key("summary").BeginObject();
-    line.Key("overallStatus").Text(OverallName(list.overallStatus));
-    line.Key("hasRenames").Bool(list.hasRenames);
-    line.Key("hasChanges").Bool(list.hasChanges);
-    line.Key("hasReadOnly").Bool(list.hasReadOnly);
+    line.Key("overallStatus").Text(StatusName(list.overallStatus()));
+    line.Key("hasRenames").Bool(list.hasRenames());
+    line.Key("hasChanges").Bool(list.hasChanges());
+    line.Key("hasReadOnly").Bool(list.hasReadOnly());
     line.Key("problem").Text(Utf8(list.ProblemText()));
     out << line.EndObject().End().text();
     return;
@@ -367,8 +392,8 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
     out << line;
   }
   out << rows.size() << " listed, " << matched << " matched, " << toRename << " to rename: "
-      << OverallName(list.overallStatus) << '\n';
-  if (list.overallStatus != RenameStatus::Ready) out << Utf8(list.ProblemText()) << '\n';
+      << StatusName(list.overallStatus()) << '\n';
+  if (list.overallStatus() != RenameStatus::Ready) out << Utf8(list.ProblemText()) << '\n';
 }
 
 }  // namespace velorin::cli

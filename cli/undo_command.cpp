@@ -7,6 +7,7 @@
 #include "cli/exit_codes.h"
 #include "cli/json_line.h"
 #include "cli/move_monitor.h"
+#include "platform/system_error_text.h"
 #include "cli/rename_command.h"
 #include "renamelist/undo_journal.h"
 
@@ -27,12 +28,12 @@ int RunUndo(bool json, std::ostream& out, std::ostream& err) {
       return kExitOk;
     case JournalUndoStatus::Unreadable:
       err << "velorin-cli: the undo journal " << path << " cannot be read"
-          << (result.error ? ": " + ErrnoText(result.error) : std::string(" (damaged)")) << "; nothing was moved\n";
+          << (result.error ? ": " + SystemErrorUtf8(result.error) : std::string(" (damaged)")) << "; nothing was moved\n";
       return kExitProblem;
     case JournalUndoStatus::Undone: break;
   }
   if (result.journalError != 0) {
-    err << "velorin-cli: the undo journal " << path << " could not be written (" << ErrnoText(result.journalError)
+    err << "velorin-cli: the undo journal " << path << " could not be written (" << SystemErrorUtf8(result.journalError)
         << "); the files were moved back all the same\n";
   }
   if (result.moves.failed > 0) {

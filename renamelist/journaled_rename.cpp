@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/file_system_calls.h"
+#include "platform/utf.h"
 
 namespace velorin {
 namespace {
@@ -37,7 +38,7 @@ bool JournalingMonitor::Cancelled() {
   return cancelled || (journal_ && journal_->error() != 0);
 }
 
-bool JournalingMonitor::BeforeMoves(std::span<const PlannedMove> plan) {
+bool JournalingMonitor::BeforeMoves(const MovePlan& plan) {
   journal_ = UndoJournalWriter::Start(journalPath_, plan, startError_);
   if (!journal_) return false;
   return shown_.BeforeMoves(plan);
@@ -60,6 +61,15 @@ ListUndoResult UndoJournalIntoList(RenameList& list, const std::string& journalP
   list.ClearList();
   RestoreCollector collector(monitor, result.restored);
   result.journal = UndoFromJournal(journalPath, collector);
+  // The list holds files or folders, never both: files win when a rename held both.
+  bool anyFile = false, anyFolder = false;
+  for (const RestoredName& restored : result.restored) {
+    struct stat status {};
+    const std::string path = Utf16ToUtf8(restored.folderPath + restored.name);
+    if (ActiveFileSystemCalls().LinkStatus(AT_FDCWD, path.c_str(), &status) != 0) continue;
+    (S_ISDIR(status.st_mode) ? anyFolder : anyFile) = true;
+  }
+  list.PrepareFor(anyFolder && !anyFile ? EntryKind::Folders : EntryKind::Files);
   // The folders' listings are read once each, after every move back.
   std::vector<std::pair<RenameFolder*, const RestoredName*>> found;
   found.reserve(result.restored.size());
@@ -70,18 +80,9 @@ ListUndoResult UndoJournalIntoList(RenameList& list, const std::string& journalP
   for (auto& [folder, restored] : found) {
     if (!folder->hasListing) list.ReadListing(*folder);
   }
-  bool anyFile = false, anyFolder = false;
-  std::vector<RenameFile*> entries;
   for (auto& [folder, restored] : found) {
-    if (RenameFile* entry = list.FindEntry(*folder, restored->name)) {
-      entries.push_back(entry);
-      (entry->isFolder ? anyFolder : anyFile) = true;
-    }
-  }
-  // The list holds files or folders, never both: files win when a rename held both.
-  list.holdsFolders = anyFolder && !anyFile;
-  for (RenameFile* entry : entries) {
-    if (entry->isFolder == list.holdsFolders) entry->excluded = false;
+    RenameFile* entry = list.FindEntry(*folder, restored->name);
+    if (entry && entry->isFolder == list.holdsFolders()) entry->excluded = false;
   }
   list.RematchAll();
   return result;

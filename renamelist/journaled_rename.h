@@ -32,7 +32,7 @@ class JournalingMonitor final : public RenameMonitor {
     return shown_.ContinueAfterFailure(fromPath, errorText);
   }
   std::optional<std::u16string> AskNewName(const RenameFile& entry) override { return shown_.AskNewName(entry); }
-  bool BeforeMoves(std::span<const PlannedMove> plan) override;
+  bool BeforeMoves(const MovePlan& plan) override;
   void AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) override;
 
   const std::string& journalPath() const { return journalPath_; }

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/auto_text.h"
-#include "engine/name_change.h"
 #include "platform/text_format.h"
 #include "platform/utf.h"
 #include "renamelist/list_strings.h"
@@ -11,49 +10,48 @@
 
 namespace velorin {
 
+void RenameList::SetNameSource(std::unique_ptr<NewNameSource> source) {
+  otherNames_ = std::move(source);
+  ValidateCommand(parts_);
+}
+
 void RenameList::ValidateCommand(const NameParts& newParts) {
-  parts = newParts;
-  commandValid = true;
-  commandError.clear();
-  for (const NamePart& part : parts) {
-    std::optional<AutoTextError> error;
-    if (part.kind == NamePartKind::Literal) error = CheckNewText(part.newText, rules_.caseRules);
-    // A Wild's replacement goes into new names as it stands, so it must not carry a path
-    // separator or any other character a name cannot hold.
-    if (part.kind == NamePartKind::Wild && !part.find.empty()) error = CheckReplaceText(part.replace);
-    if (error) {
-      commandValid = false;
-      commandError = error->text;
-      return;
-    }
-  }
+  parts_ = newParts;
+  std::optional<AutoTextError> error = nameSource().CheckCommand(rules_.caseRules);
+  commandValid_ = !error;
+  commandError_ = error ? std::move(error->text) : std::u16string();
 }
 
 void RenameList::ComputeNewName(RenameFile& entry) {
-  entry.message.clear();
+  entry.SetMessage({});
   entry.status = RenameStatus::Ready;
   if (!entry.matched) return;
-  ExpansionFlags flags;
-  entry.newName = NewNameFor(entry.name, parts, matcher_.allowExtensionChanges, entry, rules_.autoText, flags);
-  if (flags.missingTag) {
-    entry.status = RenameStatus::MissingTag;
-    entry.message = flags.missingTagNames;
+  NewName made = nameSource().NewNameOf(entry.name, entry, rules_.autoText);
+  entry.newName = std::move(made.name);
+  if (!made.failure.empty()) {
+    entry.status = RenameStatus::InvalidCommand;
+    entry.SetMessage(std::move(made.failure));
+    return;
   }
-  if (flags.missingPhotoTime) entry.status = RenameStatus::MissingPhotoTime;
+  if (made.flags.missingTag) {
+    entry.status = RenameStatus::MissingTag;
+    entry.SetMessage(std::move(made.flags.missingTagNames));
+  }
+  if (made.flags.missingPhotoTime) entry.status = RenameStatus::MissingPhotoTime;
 }
 
 void RenameList::ComputeNewNames() {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) ComputeNewName(entry);
   }
 }
 
 void RenameList::MarkInvalid() {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (!entry.matched) continue;
       entry.status = RenameStatus::InvalidCommand;
-      entry.message = commandError;
+      entry.SetMessage(commandError_);
     }
   }
 }
@@ -69,7 +67,8 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
     RenameFile& e = listing[i];
     if (!e.matched) {
       e.status = RenameStatus::Ready;
-    } else if (e.status == RenameStatus::MissingTag || e.status == RenameStatus::MissingPhotoTime) {
+    } else if (e.status == RenameStatus::MissingTag || e.status == RenameStatus::MissingPhotoTime ||
+               e.status == RenameStatus::InvalidCommand) {
       // kept
     } else if (e.newName.empty()) {
       e.status = RenameStatus::EmptyName;
@@ -81,7 +80,7 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
     } else if (Utf8Length(e.newName) > folder.nameRules.nameMax) {
       e.status = RenameStatus::NameTooLong;
     } else {
-      const std::int32_t t = FindIndex(folder, e.newName);
+      const std::int32_t t = FindIndex(folder, e.newName, i);
       target[i] = t < 0 ? kNoTarget : t;
       const bool staysInPlace =
           t >= 0 && static_cast<size_t>(t) != i && (!listing[t].matched || listing[t].newName == listing[t].name);
@@ -126,45 +125,41 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
 }
 
 void RenameList::Summarise() {
-  overallStatus = RenameStatus::Ready;
-  hasRenames = hasChanges = hasReadOnly = false;
-  RenameStatus running = RenameStatus::Ready;
-  for (auto& [key, folder] : folders) {
+  overallStatus_ = RenameStatus::Ready;
+  hasRenames_ = hasChanges_ = hasReadOnly_ = false;
+  // The problem of every entry that has one, or Mixed when they differ.
+  const auto combine = [](RenameStatus& overall, RenameStatus status) {
+    if (status == RenameStatus::Ready || status == overall) return;
+    overall = overall == RenameStatus::Ready ? status : RenameStatus::Mixed;
+  };
+  for (auto& [key, folder] : folders_) {
     RenameStatus f = RenameStatus::Ready;
     for (const RenameFile& e : folder->listing) {
       if (!e.matched) continue;
-      if (e.status != RenameStatus::Unchanged) hasChanges = true;
-      if (e.readOnly) hasReadOnly = true;
-      if (e.status == RenameStatus::Ready || e.status == RenameStatus::Unchanged || f == RenameStatus::Pending) continue;
-      if (f == RenameStatus::Ready) f = e.status;
-      else if (f != e.status) f = RenameStatus::Pending;  // mixed problems
+      if (e.status != RenameStatus::Unchanged) hasChanges_ = true;
+      if (e.readOnly) hasReadOnly_ = true;
+      if (e.status != RenameStatus::Unchanged) combine(f, e.status);
     }
-    if (running == RenameStatus::Ready) {
-      overallStatus = f;
-      running = f;
-    } else if (f != RenameStatus::Ready && f != running) {
-      overallStatus = RenameStatus::Pending;
-      running = RenameStatus::Pending;
-    }
-    if (!folder->renameOrder.empty()) hasRenames = true;
+    combine(overallStatus_, f);
+    if (!folder->renameOrder.empty()) hasRenames_ = true;
   }
 }
 
 void RenameList::UpdatePreview() {
   ComputeNewNames();
-  if (commandValid) {
-    for (auto& [key, folder] : folders) {
+  if (commandValid_) {
+    for (auto& [key, folder] : folders_) {
       if (folder->hasListing) ValidateFolder(*folder);
     }
   } else {
-    for (auto& [key, folder] : folders) folder->renameOrder.clear();
+    for (auto& [key, folder] : folders_) folder->renameOrder.clear();
     MarkInvalid();
   }
   Summarise();
 }
 
 void RenameList::Renumber(std::span<RenameFile* const> displayOrder) {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     folder->numberCounter = 0;
     for (RenameFile& e : folder->listing) e.listIndex = e.folderIndex = 0;
   }
@@ -191,13 +186,13 @@ std::u16string RenameList::DescribeStatus(const RenameFile& entry) const {
     case RenameStatus::NameTooLong: text += FormatPrintf(ListString(5202), {entry.newName}); break;
     default: break;
   }
-  if (entry.status == RenameStatus::MissingTag || entry.status == RenameStatus::InvalidCommand) text += entry.message;
+  if (entry.status == RenameStatus::MissingTag || entry.status == RenameStatus::InvalidCommand) text += entry.message();
   return text;
 }
 
 std::u16string RenameList::ProblemText() const {
   int reason = 0;
-  switch (overallStatus) {
+  switch (overallStatus_) {
     case RenameStatus::Ready: return {};
     case RenameStatus::InvalidCommand: return std::u16string(ListString(5138));
     case RenameStatus::DuplicateName:

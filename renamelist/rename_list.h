@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/auto_text.h"
+#include "engine/new_name_source.h"
 #include "engine/pattern_matcher.h"
 #include "engine/rename_command.h"
 #include "platform/directory.h"
@@ -29,8 +30,13 @@ struct RenameListRules {
   }
 };
 
+// What the list holds: files, or (after adding subfolders) folders, never both.
+enum class EntryKind { Files, Folders };
+
 class RenameList {
  public:
+  using Folders = std::map<std::u16string, std::unique_ptr<RenameFolder>>;
+
   explicit RenameList(RenameListRules rules = {});
   RenameList(const RenameList&) = delete;
   RenameList& operator=(const RenameList&) = delete;
@@ -61,10 +67,18 @@ class RenameList {
   // Whether two names of `folder` name the same entry there.
   bool SameName(const RenameFolder& folder, std::u16string_view a, std::u16string_view b) const;
   void ClearList();
+  // Entries of `kind` are about to be listed: a list that holds the other kind is
+  // emptied first. The adding functions call it.
+  void PrepareFor(EntryKind kind);
   void ExcludeSelected(std::span<RenameFile* const> entries);
   void ExcludeMatched();
   void ExcludeUnmatched();
   void ExcludeUnchanged();
+
+  // Where new names come from: the selector's parts, unless another source is set (a
+  // regular expression); none goes back to the parts. The command is checked again; call
+  // RematchAll afterwards, as the source has a say in which entries match.
+  void SetNameSource(std::unique_ptr<NewNameSource> source);
 
   // Preview and validation.
   void ValidateCommand(const NameParts& newParts);
@@ -82,15 +96,28 @@ class RenameList {
   // view starts from before it sorts.
   std::vector<RenameFile*> ListedEntries();
 
-  std::map<std::u16string, std::unique_ptr<RenameFolder>> folders;  // by folder key (its path)
-  RenameStatus overallStatus = RenameStatus::Ready;  // Pending (0) stands for mixed problems
-  bool hasRenames = false;
-  bool hasChanges = false;
-  bool hasReadOnly = false;
-  bool holdsFolders = false;
-  NameParts parts;
-  bool commandValid = true;
-  std::u16string commandError;
+  // Whether the listed entries lie in more than one folder: rows then show their folder
+  // and are ordered by it first.
+  bool ListsSeveralFolders() const;
+
+  // The folders that have entries in the list, by key (their paths). Which folders there
+  // are is the list's to say; their entries may be changed through it.
+  const Folders& folders() const { return folders_; }
+  // The listed entries are folders (see PrepareFor).
+  bool holdsFolders() const { return holdsFolders_; }
+
+  // The command's parts, and whether they are valid (else the reason).
+  const NameParts& parts() const { return parts_; }
+  bool commandValid() const { return commandValid_; }
+  const std::u16string& commandError() const { return commandError_; }
+
+  // The summary of the last preview: Ready, the one problem every entry with a problem
+  // has, or Mixed; whether anything is to be renamed, whether any matched entry changes
+  // or is read-only.
+  RenameStatus overallStatus() const { return overallStatus_; }
+  bool hasRenames() const { return hasRenames_; }
+  bool hasChanges() const { return hasChanges_; }
+  bool hasReadOnly() const { return hasReadOnly_; }
 
  private:
   void ComputeNewNames();
@@ -98,13 +125,26 @@ class RenameList {
   void MarkInvalid();
   void Summarise();
   void RemoveEmptyFolders();
+  NewNameSource& nameSource() { return otherNames_ ? *otherNames_ : partsNames_; }
   // The index of `name` in the folder's listing by its file system's rules, or -1.
-  std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name) const;
+  // `near`: an index to look around first, where the name is likely to be.
+  std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name, std::size_t near = SIZE_MAX) const;
   // The folder of the list with that identity, or null.
   RenameFolder* FolderByIdentity(const FolderIdentity& identity);
 
   RenameListRules rules_;
   PatternMatcher matcher_;
+  Folders folders_;
+  bool holdsFolders_ = false;
+  NameParts parts_;
+  bool commandValid_ = true;
+  std::u16string commandError_;
+  RenameStatus overallStatus_ = RenameStatus::Ready;
+  bool hasRenames_ = false;
+  bool hasChanges_ = false;
+  bool hasReadOnly_ = false;
+  PartsNameSource partsNames_{parts_, matcher_};
+  std::unique_ptr<NewNameSource> otherNames_;
   // The keys of the folders by device and inode, to find one reached by another path.
   std::unordered_map<FolderIdentity, std::u16string, FolderIdentityHash> keyByIdentity_;
 };

@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <memory>
+#include <algorithm>
+#include <cstdint>
 
 #include "platform/state_paths.h"
 #include "platform/utf.h"
+#include "renamelist/move_run.h"
 
 namespace velorin {
 namespace {
@@ -143,36 +145,85 @@ bool ApplyRecord(std::string_view line, UndoJournal& journal) {
   }
 }
 
-// The moves of one folder go through that folder held open: names are looked up in it,
-// so the folder's path may be of any length.
-class FolderCursor {
+// The moves back of a journal, last-first, each judged by the names on disk when it is
+// reached; those that were made are handed out and recorded ("U") as they succeed.
+class JournalMoves final : public MoveSource {
  public:
-  explicit FolderCursor(const UndoJournal& journal) : journal_(journal) {}
-  const MoveFolder& At(std::uint32_t folder) {
-    if (!open_ || folder != index_) {
+  JournalMoves(const UndoJournal& journal, std::span<const std::size_t> back, std::optional<DurableFile>& file,
+               int& journalError)
+      : journal_(journal), back_(back), file_(file), journalError_(journalError) {}
+
+  bool Next(MoveStep& step) override {
+    while (next_ < back_.size()) {
+      const std::size_t i = back_[next_++];
+      const JournalMove& move = journal_.moves[i];
+      const MoveFolder& folder = FolderAt(move.folder);
+      // Judged now, after every later move has gone back, so the names are as the move
+      // left them if it was made.
+      struct stat newStatus {}, oldStatus {};
+      const bool newExists = folder.Status(move.newName, newStatus) == 0;
+      const bool oldExists = folder.Status(move.oldName, oldStatus) == 0;
+      // A move without a record that stopped between taking the new name as a hard link
+      // and removing the old one: one file, two names.
+      const bool halfMade = move.state == JournalMoveState::Unknown && newExists && oldExists &&
+                            newStatus.st_dev == oldStatus.st_dev && newStatus.st_ino == oldStatus.st_ino &&
+                            S_ISREG(newStatus.st_mode) && newStatus.st_nlink > 1;
+      if (move.state == JournalMoveState::Unknown && !halfMade && !(newExists && !oldExists)) continue;  // not made
+      if (move.state == JournalMoveState::Moved && oldExists && !newExists) continue;  // already back
+      current_ = i;
+      step = MoveStep{&folder, PlannedMove{journal_.folders[move.folder], move.newName, move.oldName}, index_++,
+                      halfMade};
+      return true;
+    }
+    return false;
+  }
+
+  // Undo records go out one by one: a crash loses at most the one in flight, and that
+  // move is then seen to be back by its names.
+  void Done(const MoveStep&, const MoveResult& result) override {
+    if (!result.ok() || !file_ || journalError_ != 0) return;
+    record_.assign("U ");
+    AppendDecimal(record_, current_);
+    record_ += '\n';
+    journalError_ = file_->Append(record_);
+  }
+
+ private:
+  // The moves of one folder go through that folder held open: names are looked up in
+  // it, so the folder's path may be of any length.
+  const MoveFolder& FolderAt(std::uint32_t folder) {
+    if (!open_ || folder != openIndex_) {
       open_.reset();
-      open_ = std::make_unique<MoveFolder>(journal_.folders[folder]);
-      index_ = folder;
+      open_.emplace(journal_.folders[folder]);
+      openIndex_ = folder;
     }
     return *open_;
   }
 
- private:
   const UndoJournal& journal_;
-  std::unique_ptr<MoveFolder> open_;
-  std::uint32_t index_ = 0;
+  std::span<const std::size_t> back_;
+  std::optional<DurableFile>& file_;
+  int& journalError_;
+  std::size_t next_ = 0;
+  std::size_t current_ = 0;  // the journal's index of the move handed out
+  std::size_t index_ = 0;
+  std::optional<MoveFolder> open_;
+  std::uint32_t openIndex_ = 0;
+  std::string record_;
 };
 
-}  // namespace
-
-std::string EncodeJournalPlan(std::span<const PlannedMove> plan) {
-  std::string out(kHeaderStart);
+// Encodes a plan into `out` a piece at a time: `flush` is handed `out` (and empties it)
+// whenever it passes `chunkBytes`, and once more at the end. Returns 0 or the first
+// error of `flush`, after which nothing more is encoded.
+template <typename Flush>
+int EncodePlan(const MovePlan& plan, std::string& out, std::size_t chunkBytes, Flush flush) {
+  out += kHeaderStart;
   AppendDecimal(out, kUndoJournalVersion);
   out += '\n';
-  out.reserve(plan.size() * 48);  // room for most names without growing again
+  out.reserve(std::min(chunkBytes, plan.size() * 48) + 1024);  // room for most names without growing again
   std::u16string_view folder;
   bool first = true;
-  for (const PlannedMove& move : plan) {
+  for (const PlannedMove move : plan) {
     if (first || move.folderPath != folder) {
       folder = move.folderPath;
       first = false;
@@ -185,11 +236,22 @@ std::string EncodeJournalPlan(std::span<const PlannedMove> plan) {
     out += ' ';
     AppendName(out, move.newName);
     out += '\n';
+    if (out.size() >= chunkBytes) {
+      if (const int error = flush(out)) return error;
+    }
   }
   out += "P ";
   AppendDecimal(out, plan.size());
   out += '\n';
-  return out;
+  return flush(out);
+}
+
+}  // namespace
+
+std::string EncodeJournalPlan(const MovePlan& plan) {
+  std::string whole;
+  EncodePlan(plan, whole, SIZE_MAX, [](std::string&) { return 0; });
+  return whole;
 }
 
 std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
@@ -216,11 +278,25 @@ std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
   return journal;
 }
 
-std::string UndoJournalPath() { return StateFolderPath() + "/last-rename.journal"; }
+std::string UndoJournalPath() {
+  const std::string folder = StateFolderPath();
+  return folder.empty() ? std::string() : folder + "/last-rename.journal";
+}
 
-std::optional<UndoJournalWriter> UndoJournalWriter::Start(const std::string& path, std::span<const PlannedMove> plan,
-                                                          int& error, std::size_t batchBytes) {
-  std::optional<DurableFile> file = DurableFile::Replace(path, EncodeJournalPlan(plan), error);
+std::optional<UndoJournalWriter> UndoJournalWriter::Start(const std::string& path, const MovePlan& plan, int& error,
+                                                          std::size_t batchBytes) {
+  // The plan goes to the file in pieces, so it is never held whole in memory.
+  std::optional<DurableFile> file = DurableFile::Replace(
+      path,
+      [&plan](DurableFile& draft) {
+        std::string piece;
+        return EncodePlan(plan, piece, kBatchBytes, [&draft](std::string& bytes) {
+          const int failed = draft.Append(bytes);
+          bytes.clear();
+          return failed;
+        });
+      },
+      error);
   if (!file) return std::nullopt;
   return UndoJournalWriter(std::move(*file), batchBytes);
 }
@@ -288,57 +364,20 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
     back.push_back(i);
   }
 
-  // Undo records go out one by one: a crash loses at most the one in flight, and that
-  // move is then seen to be back by its names. They follow the last whole record: a
-  // record left half-written by a failed write is cut off first.
+  // Undo's records follow the last whole record: a record left half-written by a failed
+  // write is cut off first.
   std::optional<DurableFile> file = DurableFile::OpenForAppend(path, error);
   if (file && journal->wholeBytes < bytes->size()) result.journalError = file->Truncate(journal->wholeBytes);
   if (result.journalError != 0) file.reset();
   monitor.Begin(back.size());
-  RenameRun run{monitor, false};
-  FolderCursor folders(*journal);
-  std::size_t index = 0;
-  std::string record;
-  for (const std::size_t i : back) {
-    const JournalMove& move = journal->moves[i];
-    const std::u16string& folderPath = journal->folders[move.folder];
-    const MoveFolder& folder = folders.At(move.folder);
-    // Judged now, after every later move has gone back, so the names are as the move
-    // left them if it was made.
-    struct stat newStatus {}, oldStatus {};
-    const bool newExists = folder.Status(move.newName, newStatus) == 0;
-    const bool oldExists = folder.Status(move.oldName, oldStatus) == 0;
-    // A move without a record that stopped between taking the new name as a hard link
-    // and removing the old one: one file, two names.
-    const bool halfMade = move.state == JournalMoveState::Unknown && newExists && oldExists &&
-                          newStatus.st_dev == oldStatus.st_dev && newStatus.st_ino == oldStatus.st_ino &&
-                          S_ISREG(newStatus.st_mode) && newStatus.st_nlink > 1;
-    if (move.state == JournalMoveState::Unknown && !halfMade && !(newExists && !oldExists)) continue;  // not made
-    if (move.state == JournalMoveState::Moved && oldExists && !newExists) continue;  // already back
-    monitor.SetText(move.oldName + u" - " + folderPath);
-    monitor.Step();
-    if (monitor.Cancelled()) run.cancelled = true;
-    if (run.cancelled) break;
-    const MoveResult moved =
-        halfMade ? MoveResult::FromError(folder.RemoveName(move.newName)) : MoveNoReplace(folder, move.newName, move.oldName);
-    monitor.AfterMove(index++, PlannedMove{folderPath, move.newName, move.oldName}, moved);
-    if (moved.ok()) {
-      ++result.moves.renamed;
-      if (file && result.journalError == 0) {
-        record.assign("U ");
-        AppendDecimal(record, i);
-        record += '\n';
-        result.journalError = file->Append(record);
-      }
-    } else {
-      ++result.moves.failed;
-      if (!monitor.ContinueAfterFailure(folderPath + move.newName, moved.errorText)) run.cancelled = true;
-    }
-  }
-  result.moves.cancelled = run.cancelled;
-  result.status = result.moves.renamed + result.moves.failed == 0 && !run.cancelled ? JournalUndoStatus::NothingToUndo
-                                                                                     : JournalUndoStatus::Undone;
-  if (result.moves.failed == 0 && !run.cancelled) {
+  JournalMoves moves(*journal, back, file, result.journalError);
+  const MoveCounts counts = RunMoves(moves, monitor, true);
+  result.moves.renamed = counts.moved;
+  result.moves.failed = counts.failed;
+  result.moves.cancelled = counts.cancelled;
+  result.status = counts.moved + counts.failed == 0 && !counts.cancelled ? JournalUndoStatus::NothingToUndo
+                                                                         : JournalUndoStatus::Undone;
+  if (counts.failed == 0 && !counts.cancelled) {
     RemoveDurably(path);
   } else if (file && result.journalError == 0) {
     result.journalError = file->Sync();

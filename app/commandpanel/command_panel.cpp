@@ -360,7 +360,7 @@ void CommandPanel::RenameFiles() {
     ShowMessage(window(), str::kJournalIncomplete, MessageIcon::Warning, MessageButtons::Ok,
                 {PathText(journaled.journalPath()), FromU16(SystemErrorText(journalError))});
   }
-  if (began) AfterRename(list_.holdsFolders && outcome.renamed > 0);
+  if (began) AfterRename(list_.holdsFolders() && outcome.renamed > 0);
 }
 
 bool CommandPanel::CanUndo() const { return HasUndoJournal(UndoJournalPath()); }
@@ -388,7 +388,7 @@ void CommandPanel::UndoRename() {
       }
       break;
   }
-  AfterRename(list_.holdsFolders && !result.restored.empty());
+  AfterRename(list_.holdsFolders() && !result.restored.empty());
 }
 
 void CommandPanel::RenameSingleFile() {

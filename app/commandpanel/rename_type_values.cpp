@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/settings_keys.h"
 #include "engine/command_text.h"
 #include "engine/number_text.h"
 #include "engine/rename_types.h"

@@ -146,7 +146,7 @@ void RenameListView::RemoveExcludedRows() {
 
 void RenameListView::ApplyFolderColumnRule(std::u16string_view selectedFolder) {
   bool otherFolder = false;
-  for (const auto& [key, folder] : list_.folders) {
+  for (const auto& [key, folder] : list_.folders()) {
     if (!folder->listing.empty() && folder->path != selectedFolder) otherFolder = true;
   }
   RememberWidths();

@@ -44,7 +44,7 @@ bool OnSomeScreen(const QRect& rect) {
 }
 
 bool AnyEntry(const RenameList& list, bool (*test)(const RenameFile&)) {
-  for (const auto& [key, folder] : list.folders) {
+  for (const auto& [key, folder] : list.folders()) {
     for (const RenameFile& entry : folder->listing) {
       if (test(entry)) return true;
     }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+#include <unistd.h>
 #include <cstdio>
 
 #include "app/commandpanel/auto_text_panel.h"
@@ -159,6 +160,7 @@ class ListViewTest : public ProgramTest {
     bool found = false;
     for (const RenameFile* entry : view().rows()) found |= Utf16ToUtf8(entry->name) == weird.toStdString();
     QVERIFY(found);
+    ::unlink(weirdPath.constData());  // Qt cannot name it to remove the home folder
   }
 
 };
