@@ -140,6 +140,7 @@ Painter PainterOf(RenameStatus status) {
     case RenameStatus::InvalidCommand: return Warning;
     case RenameStatus::NameTooLong: return TooLong;
     case RenameStatus::Pending:
+    case RenameStatus::Mixed:  // a summary, never an entry's
     case RenameStatus::Ready: break;
   }
   return nullptr;
