@@ -5,6 +5,7 @@
 // A file name whose bytes are not valid UTF-8 cannot be a JSON string without losing
 // bytes: it is written as {"bytes":"<base64 of the bytes>"} instead, so a script can
 // tell every name apart and act on the exact path.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ class JsonLine {
   // that serves every call.
   JsonLine& Name(std::u16string_view text);
   JsonLine& Bool(bool value);
+  JsonLine& Number(std::uint64_t value);
+  // A list: Key("x").BeginArray(), then Item() before each value, then EndArray().
+  JsonLine& BeginArray();
+  JsonLine& Item();
+  JsonLine& EndArray();
   // A nested object: Key("x").BeginObject() ... EndObject().
   JsonLine& BeginObject();
   JsonLine& EndObject();
