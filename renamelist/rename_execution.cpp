@@ -23,6 +23,7 @@ void SortListing(const RenameList& list, RenameFolder& folder) {
   std::stable_sort(folder.listing.begin(), folder.listing.end(),
                    [&](const RenameFile& a, const RenameFile& b) { return list.CompareNames(a.name, b.name) < 0; });
   folder.renameOrder.clear();
+  folder.cycles.clear();
 }
 
 // Moves folderPath + from to folderPath + to, telling the monitor; asks 5019 on failure.
@@ -69,18 +70,42 @@ std::vector<RenameFolder*> FoldersInMoveOrder(RenameList& list) {
   return order;
 }
 
-bool RenameCounted(RenameRun& run, const MoveFolder* open, const RenameFile& entry, std::size_t index,
-                   RenameOutcome& outcome) {
-  const std::u16string& folderPath = entry.folder->path;
+// Shows the move as progress, then makes it; false when cancelled or failed.
+bool MoveCounted(RenameRun& run, const MoveFolder* open, std::u16string_view folderPath, std::u16string_view from,
+                 std::u16string_view to, std::size_t index, RenameOutcome& outcome) {
   if (run.showFolder) {
-    std::u16string text = entry.name;
+    std::u16string text(from);
     text += u"  -  ";
     text += folderPath;
     if (!Advance(run, text)) return false;
-  } else if (!Advance(run, entry.name)) {
+  } else if (!Advance(run, from)) {
     return false;
   }
-  return MoveInFolder(run, open, folderPath, entry.name, entry.newName, index, outcome);
+  return MoveInFolder(run, open, folderPath, from, to, index, outcome);
+}
+
+bool RenameCounted(RenameRun& run, const MoveFolder* open, const RenameFile& entry, std::size_t index,
+                   RenameOutcome& outcome) {
+  return MoveCounted(run, open, entry.folder->path, entry.name, entry.newName, index, outcome);
+}
+
+// The moves of a folder's cycles, after its rename order: for each cycle the first entry
+// to the temporary name, each other entry to its new name, the temporary name to the
+// first entry's new name.
+template <typename Visit>
+void ForEachCycleMove(const RenameFolder& folder, Visit visit) {
+  for (const RenameCycle& cycle : folder.cycles) {
+    const RenameFile& first = *cycle.entries.front();
+    visit(first.name, cycle.temporaryName);
+    for (std::size_t i = 1; i < cycle.entries.size(); ++i) visit(cycle.entries[i]->name, cycle.entries[i]->newName);
+    visit(cycle.temporaryName, first.newName);
+  }
+}
+
+std::size_t CycleMoveCount(const RenameFolder& folder) {
+  std::size_t count = 0;
+  for (const RenameCycle& cycle : folder.cycles) count += cycle.entries.size() + 1;
+  return count;
 }
 
 }  // namespace
@@ -105,10 +130,13 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
   const std::vector<RenameFolder*> folders = FoldersInMoveOrder(list);
   std::vector<PlannedMove> plan;
   std::size_t planned = 0;
-  for (const RenameFolder* folder : folders) planned += folder->renameOrder.size();
+  for (const RenameFolder* folder : folders) planned += folder->renameOrder.size() + CycleMoveCount(*folder);
   plan.reserve(planned);
   for (const RenameFolder* folder : folders) {
     for (const RenameFile* entry : folder->renameOrder) plan.push_back({folder->path, entry->name, entry->newName});
+    ForEachCycleMove(*folder, [&](std::u16string_view from, std::u16string_view to) {
+      plan.push_back({folder->path, from, to});
+    });
   }
   RenameOutcome outcome;
   if (!monitor.BeforeMoves(plan)) {
@@ -125,12 +153,12 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
   std::vector<std::pair<std::u16string, std::u16string>> renamedFolders;
   for (RenameFolder* folder : folders) {
     if (run.cancelled) break;
-    if (folder->renameOrder.empty()) continue;
+    if (folder->renameOrder.empty() && folder->cycles.empty()) continue;
     UndoGroup* group = nullptr;
     if (options.keepUndoRecord) {
       group = &record.groups.emplace_back();
       group->folderPath = folder->path;
-      group->pairs.reserve(folder->renameOrder.size());
+      group->pairs.reserve(folder->renameOrder.size() + CycleMoveCount(*folder));
     }
     // The renamed files, by their new names: a rename keeps size, times and permissions,
     // so reading the folder again need not examine them.
@@ -153,6 +181,35 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
         newName = group->pairs.emplace_back(RenamedPair{std::move(entry->name), std::move(entry->newName)}).newName;
       }
       if (options.refreshListings) renamed.emplace(newName, entry);
+    }
+    // Cycles go round through their temporary names. A failed move ends its cycle: every
+    // later move of it would find its name still taken. Moves keep their plan's indices.
+    for (const RenameCycle& cycle : folder->cycles) {
+      if (run.cancelled) break;
+      const std::size_t end = index + cycle.entries.size() + 1;
+      RenameFile& first = *cycle.entries.front();
+      // Folders of the list follow each move as it is made, the temporary name too.
+      const auto moved = [&](const RenameFile& entry, std::u16string_view from, std::u16string_view to) {
+        if (!MoveCounted(run, &open, folder->path, from, to, index++, outcome)) return false;
+        if (group) group->pairs.push_back(RenamedPair{std::u16string(from), std::u16string(to)});
+        if (entry.isFolder && options.refreshListings) {
+          renamedFolders.emplace_back(folder->path + std::u16string(from) + u'/', folder->path + std::u16string(to) + u'/');
+        }
+        return true;
+      };
+      const auto done = [&](RenameFile& entry) {
+        entry.matched = false;
+        entry.excluded = true;
+        if (options.refreshListings) renamed.emplace(entry.newName, &entry);
+      };
+      bool going = moved(first, first.name, cycle.temporaryName);
+      for (std::size_t i = 1; going && i < cycle.entries.size(); ++i) {
+        RenameFile& entry = *cycle.entries[i];
+        going = moved(entry, entry.name, entry.newName);
+        if (going) done(entry);
+      }
+      if (going && moved(first, cycle.temporaryName, first.newName)) done(first);
+      index = end;
     }
     if (!options.refreshListings) continue;
     list.ReadListing(*folder, [&renamed](std::u16string_view name, DirectoryEntry& found) {

@@ -100,6 +100,7 @@ std::int32_t RenameList::FindIndex(const RenameFolder& folder, std::u16string_vi
 
 void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
   folder.renameOrder.clear();
+  folder.cycles.clear();
   DirectoryListing read = ReadDirectory(folder.path, known);
   folder.readError = read.ok ? 0 : read.error;
   if (read.ok) {
