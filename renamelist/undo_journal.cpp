@@ -5,7 +5,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/state_paths.h"
 #include "platform/utf.h"
@@ -85,6 +88,17 @@ bool ReadPlan(PlanReader& in, UndoJournal& journal) {
     const std::optional<char> kind = in.Kind();
     if (!kind) return false;
     switch (*kind) {
+      case 'R': {
+        // The run's own record comes first, in journals that have one.
+        if (journal.version < 2 || !journal.folders.empty()) return false;
+        std::size_t time = 0;
+        if (!in.Name(journal.run.frontEnd) || !in.Literal(' ') || !in.Count(time) || !in.Literal(' ') ||
+            !in.Name(journal.run.command) || !in.Literal('\n')) {
+          return false;
+        }
+        journal.run.time = static_cast<FileTicks>(time);
+        break;
+      }
       case 'G': {
         std::u16string folder;
         if (!in.Name(folder) || !in.Literal('\n')) return false;
@@ -115,6 +129,10 @@ bool ReadPlan(PlanReader& in, UndoJournal& journal) {
 bool ApplyRecord(std::string_view line, UndoJournal& journal) {
   if (line == "E") {
     journal.ended = true;
+    return true;
+  }
+  if (line == "X") {
+    journal.undoneAll = true;
     return true;
   }
   if (line.size() < 3 || line[1] != ' ') return false;
@@ -163,13 +181,46 @@ class FolderCursor {
   std::uint32_t index_ = 0;
 };
 
+// For each move, the earlier move whose new name it moves from (`kNoMove` when none).
+// A run moves each name away once, so only a temporary name is taken and left again.
+template <typename FolderOf, typename OldOf, typename NewOf>
+std::vector<std::size_t> NameMakers(std::size_t count, FolderOf folderOf, OldOf oldOf, NewOf newOf) {
+  struct Key {
+    std::u16string_view folder;
+    std::u16string_view name;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      const std::hash<std::u16string_view> hash;
+      return hash(key.folder) * 31 + hash(key.name);
+    }
+  };
+  std::vector<std::size_t> makers(count, kNoMove);
+  std::unordered_map<Key, std::size_t, KeyHash> takenBy;
+  takenBy.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::u16string_view folder = folderOf(i);
+    if (const auto found = takenBy.find(Key{folder, oldOf(i)}); found != takenBy.end()) makers[i] = found->second;
+    takenBy.insert_or_assign(Key{folder, newOf(i)}, i);
+  }
+  return makers;
+}
+
 }  // namespace
 
-std::string EncodeJournalPlan(std::span<const PlannedMove> plan) {
+std::string EncodeJournalPlan(std::span<const PlannedMove> plan, const RunInfo& run) {
   std::string out(kHeaderStart);
   AppendDecimal(out, kUndoJournalVersion);
   out += '\n';
   out.reserve(plan.size() * 48);  // room for most names without growing again
+  out += "R ";
+  AppendName(out, run.frontEnd);
+  out += ' ';
+  AppendDecimal(out, static_cast<std::uint64_t>(std::max<FileTicks>(run.time, 0)));
+  out += ' ';
+  AppendName(out, run.command);
+  out += '\n';
   std::u16string_view folder;
   bool first = true;
   for (const PlannedMove& move : plan) {
@@ -202,6 +253,11 @@ std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
   }
   PlanReader plan(bytes.substr(headerEnd + 1));
   if (!ReadPlan(plan, journal)) return std::nullopt;
+  const std::vector<std::size_t> makers = NameMakers(
+      journal.moves.size(), [&](std::size_t i) -> std::u16string_view { return journal.folders[journal.moves[i].folder]; },
+      [&](std::size_t i) -> std::u16string_view { return journal.moves[i].oldName; },
+      [&](std::size_t i) -> std::u16string_view { return journal.moves[i].newName; });
+  for (std::size_t i = 0; i < makers.size(); ++i) journal.moves[i].nameMadeBy = makers[i];
 
   // Appended records, one line each: each line is read whole, then looked at. The first
   // line cut short or not understood ends them.
@@ -219,10 +275,17 @@ std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
 std::string UndoJournalPath() { return StateFolderPath() + "/last-rename.journal"; }
 
 std::optional<UndoJournalWriter> UndoJournalWriter::Start(const std::string& path, std::span<const PlannedMove> plan,
-                                                          int& error, std::size_t batchBytes) {
-  std::optional<DurableFile> file = DurableFile::Replace(path, EncodeJournalPlan(plan), error);
+                                                          int& error, std::size_t batchBytes, const RunInfo& run) {
+  std::optional<DurableFile> file = DurableFile::Replace(path, EncodeJournalPlan(plan, run), error);
   if (!file) return std::nullopt;
-  return UndoJournalWriter(std::move(*file), batchBytes);
+  const std::vector<std::size_t> makers = NameMakers(
+      plan.size(), [&](std::size_t i) { return plan[i].folderPath; }, [&](std::size_t i) { return plan[i].oldName; },
+      [&](std::size_t i) { return plan[i].newName; });
+  std::vector<bool> syncAfter(plan.size());
+  for (const std::size_t maker : makers) {
+    if (maker != kNoMove) syncAfter[maker] = true;
+  }
+  return UndoJournalWriter(std::move(*file), batchBytes, std::move(syncAfter));
 }
 
 UndoJournalWriter::~UndoJournalWriter() {
@@ -241,7 +304,12 @@ void UndoJournalWriter::Record(std::size_t index, const MoveResult& result) {
     AppendDecimal(pending_, result.error);
   }
   pending_ += '\n';
-  if (pending_.size() >= batchBytes_) Flush();
+  if (index < syncAfter_.size() && syncAfter_[index] && result.ok()) {
+    Flush();
+    if (error_ == 0) error_ = file_->Sync();
+  } else if (pending_.size() >= batchBytes_) {
+    Flush();
+  }
 }
 
 void UndoJournalWriter::Flush() {
@@ -259,6 +327,34 @@ int UndoJournalWriter::Finish() {
   if (error_ == 0) error_ = file_->Sync();
   file_.reset();
   return error_;
+}
+
+bool MayNeedMoveBack(const JournalMove& move, bool ended) {
+  if (move.state == JournalMoveState::Failed || move.undone) return false;
+  return move.state == JournalMoveState::Moved || !ended;  // without a record and no end: perhaps made
+}
+
+MoveBackAction JudgeMoveBack(const UndoJournal& journal, std::size_t index, const struct stat* atNewName,
+                             const struct stat* atOldName) {
+  const JournalMove& move = journal.moves[index];
+  if (!MayNeedMoveBack(move, journal.ended)) return MoveBackAction::Skip;
+  if (move.state == JournalMoveState::Unknown) {
+    // A move from a temporary name: that name was missing before the run too, so it
+    // tells nothing. The move that took it was recorded and synced before this one was
+    // tried: without its record, this one was never made.
+    if (move.nameMadeBy != kNoMove) {
+      const JournalMove& maker = journal.moves[move.nameMadeBy];
+      if (maker.state != JournalMoveState::Moved || maker.undone) return MoveBackAction::Skip;
+    }
+    // A move without a record that stopped between taking the new name as a hard link
+    // and removing the old one: one file, two names.
+    if (atNewName && atOldName && atNewName->st_dev == atOldName->st_dev && atNewName->st_ino == atOldName->st_ino &&
+        S_ISREG(atNewName->st_mode) && atNewName->st_nlink > 1) {
+      return MoveBackAction::RemoveNewName;
+    }
+    return atNewName && !atOldName ? MoveBackAction::MoveBack : MoveBackAction::Skip;  // else never made
+  }
+  return atOldName && !atNewName ? MoveBackAction::Skip : MoveBackAction::MoveBack;  // else back already
 }
 
 JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monitor) {
@@ -282,10 +378,7 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
   // so it is given back only after the taker has moved back.
   std::vector<std::size_t> back;
   for (std::size_t i = journal->moves.size(); i-- > 0;) {
-    const JournalMove& move = journal->moves[i];
-    if (move.state == JournalMoveState::Failed || move.undone) continue;
-    if (move.state == JournalMoveState::Unknown && journal->ended) continue;  // never attempted
-    back.push_back(i);
+    if (MayNeedMoveBack(journal->moves[i], journal->ended)) back.push_back(i);
   }
 
   // Undo records go out one by one: a crash loses at most the one in flight, and that
@@ -308,13 +401,10 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
     struct stat newStatus {}, oldStatus {};
     const bool newExists = folder.Status(move.newName, newStatus) == 0;
     const bool oldExists = folder.Status(move.oldName, oldStatus) == 0;
-    // A move without a record that stopped between taking the new name as a hard link
-    // and removing the old one: one file, two names.
-    const bool halfMade = move.state == JournalMoveState::Unknown && newExists && oldExists &&
-                          newStatus.st_dev == oldStatus.st_dev && newStatus.st_ino == oldStatus.st_ino &&
-                          S_ISREG(newStatus.st_mode) && newStatus.st_nlink > 1;
-    if (move.state == JournalMoveState::Unknown && !halfMade && !(newExists && !oldExists)) continue;  // not made
-    if (move.state == JournalMoveState::Moved && oldExists && !newExists) continue;  // already back
+    const MoveBackAction action =
+        JudgeMoveBack(*journal, i, newExists ? &newStatus : nullptr, oldExists ? &oldStatus : nullptr);
+    if (action == MoveBackAction::Skip) continue;
+    const bool halfMade = action == MoveBackAction::RemoveNewName;
     monitor.SetText(move.oldName + u" - " + folderPath);
     monitor.Step();
     if (monitor.Cancelled()) run.cancelled = true;
@@ -338,10 +428,11 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
   result.moves.cancelled = run.cancelled;
   result.status = result.moves.renamed + result.moves.failed == 0 && !run.cancelled ? JournalUndoStatus::NothingToUndo
                                                                                      : JournalUndoStatus::Undone;
-  if (result.moves.failed == 0 && !run.cancelled) {
-    RemoveDurably(path);
-  } else if (file && result.journalError == 0) {
-    result.journalError = file->Sync();
+  if (file && result.journalError == 0) {
+    // Every move that had been made is back: the run is undone. The journal stays, as
+    // the record of a run the history shows.
+    if (result.moves.failed == 0 && !run.cancelled && !journal->undoneAll) result.journalError = file->Append("X\n");
+    if (result.journalError == 0) result.journalError = file->Sync();
   }
   return result;
 }
