@@ -9,6 +9,7 @@
 #include "cli/json_line.h"
 #include "cli/move_monitor.h"
 #include "commands/recent_commands.h"
+#include "engine/command_text.h"
 #include "platform/settings_paths.h"
 #include "platform/settings_store.h"
 #include "platform/utf.h"
@@ -55,7 +56,9 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   const bool skipped = ReportUnreadFolders(list, err);
   RememberCommand(command, err);
 
-  MoveMonitor monitor(out, err, options.list.json, options.keepGoing, UndoJournalPath(),
+  const RunHistory history = RunHistory::OfUser();
+  MoveMonitor monitor(out, err, options.list.json, options.keepGoing, &history,
+                      RunInfo{std::u16string(kCommandLineFrontEnd), WriteCommandText(command), CurrentFileTicks()},
                       TerminalProgress::StandardErrorIsTerminal());
   UndoRecord record;
   // The list is not looked at again: its folders need not be read a second time. The
