@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -126,9 +127,10 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
     out << std::flush;
     err << std::flush;
     const ProgramRun ran = EditFile(editor, file->path(), line);
-    if (ran.startError != 0) {
-      err << "velorin-cli: cannot start the editor " << editor.arguments.front() << ": " << ErrnoText(ran.startError)
-          << " (set VISUAL or EDITOR); nothing was renamed\n";
+    // 127: the shell found no such command, as it has said above.
+    if (ran.startError != 0 || (ran.signal == 0 && ran.exitStatus == 127)) {
+      err << "velorin-cli: cannot start the editor " << editor.command << ": "
+          << ErrnoText(ran.startError != 0 ? ran.startError : ENOENT) << " (set VISUAL or EDITOR); nothing was renamed\n";
       return kExitProblem;
     }
     if (!ran.ok()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -153,30 +154,48 @@ INSTANTIATE_TEST_SUITE_P(
                  "the editor ended with status 3; nothing was renamed", ""}),
     [](const auto& row) { return std::string(row.param.label); });
 
-TEST(EditEditor, ArgumentsReachTheEditorAsTheyAreAndAMissingEditorIsSaid) {
+// The setting is the user's command and reads as a shell reads it (quotes, several
+// words); the names file reaches it as one argument of its own, whatever its path holds.
+TEST(EditEditor, TheSettingRunsAsAShellCommandAndTheFileIsOneArgument) {
   testing::CliEnvironment env;
   velorin::testing::TempFolder dir, tools;
   dir.File("a");
-  // The editor's own arguments from the setting, split at blanks and never given to a
-  // shell: "$(touch ...)" stays text.
   const std::string seen = tools.PathOf("seen");
   const std::string editor =
-      tools.WriteBytes("ed", "#!/bin/sh\nfor a; do printf '%s\\n' \"$a\" >> " + seen + "; done\n", 0755);
-  setenv("VISUAL", (editor + " --wait $(touch${IFS}" + tools.PathOf("pwned") + ")").c_str(), 1);
+      tools.WriteBytes("ed it", "#!/bin/sh\nfor a; do printf '%s\\n' \"$a\" >> '" + seen + "'; done\n", 0755);
+  // A temporary folder whose name a shell would run if it were ever part of the command.
+  const std::string pwned = tools.PathOf("pwned");
+  setenv("VELORIN_PWNED", pwned.c_str(), 1);
+  const std::string tmp = tools.PathOf("t $(touch \"$VELORIN_PWNED\") ;`touch \"$VELORIN_PWNED\"`");
+  fs::create_directory(tmp);
+  setenv("TMPDIR", tmp.c_str(), 1);
+  setenv("VISUAL", ("'" + editor + "' --wait 'two words'").c_str(), 1);
   EditOptions o;
   o.list.paths = {dir.root().string()};
   std::istringstream in;
   Output r = testing::Capture([&](std::ostream& out, std::ostream& err) { return RunEdit(o, in, out, err); });
   EXPECT_EQ(r.out, "No name was changed.\n") << r.err;
   const std::string arguments = velorin::testing::ReadFileBytes(seen);
-  EXPECT_TRUE(arguments.starts_with("--wait\n$(touch${IFS}" + tools.PathOf("pwned") + ")\n/")) << arguments;
-  EXPECT_FALSE(tools.Exists("pwned"));
+  EXPECT_TRUE(arguments.starts_with("--wait\ntwo words\n" + tmp + "/velorin-edit-")) << arguments;
+  EXPECT_EQ(std::count(arguments.begin(), arguments.end(), '\n'), 3) << arguments;
+  EXPECT_FALSE(fs::exists(pwned));
+  unsetenv("TMPDIR");
+  unsetenv("VELORIN_PWNED");
 
-  setenv("VISUAL", tools.PathOf("no-such-editor").c_str(), 1);
-  r = testing::Capture([&](std::ostream& out, std::ostream& err) { return RunEdit(o, in, out, err); });
-  EXPECT_EQ(r.status, kExitProblem);
-  EXPECT_NE(r.err.find("cannot start the editor"), std::string::npos) << r.err;
+  // A plain program name is started directly; EDITOR stands in when VISUAL is empty.
   unsetenv("VISUAL");
+  setenv("EDITOR", "true", 1);
+  r = testing::Capture([&](std::ostream& out, std::ostream& err) { return RunEdit(o, in, out, err); });
+  EXPECT_EQ(r.out, "No name was changed.\n") << r.err;
+
+  for (const std::string& missing : {tools.PathOf("no-such-editor"), std::string("no-such-editor --wait")}) {
+    setenv("EDITOR", missing.c_str(), 1);
+    r = testing::Capture([&](std::ostream& out, std::ostream& err) { return RunEdit(o, in, out, err); });
+    EXPECT_EQ(r.status, kExitProblem);
+    EXPECT_NE(r.err.find("cannot start the editor " + missing), std::string::npos) << r.err;
+  }
+  unsetenv("EDITOR");
+  EXPECT_EQ(Files(dir), (std::map<std::string, std::string>{{"a", "x"}})) << "nothing renamed";
 }
 
 }  // namespace
