@@ -128,7 +128,7 @@ HistoryEntry ReadEntry(std::uint64_t id, std::string path, FileTicks modified, F
 }  // namespace
 
 RunHistory::RunHistory(std::string stateFolder)
-    : stateFolder_(std::move(stateFolder)), folder_(stateFolder_ + "/history") {}
+    : stateFolder_(std::move(stateFolder)), folder_(stateFolder_.empty() ? std::string() : stateFolder_ + "/history") {}
 
 RunHistory RunHistory::OfUser() { return RunHistory(StateFolderPath()); }
 
@@ -147,6 +147,7 @@ std::vector<std::uint64_t> RunHistory::EntryIds() const {
 
 std::vector<HistoryEntry> RunHistory::Read() const {
   std::vector<HistoryEntry> entries;
+  if (stateFolder_.empty()) return entries;
   std::vector<Footprint> footprints;
   const auto add = [&](std::uint64_t id, std::string path, FileTicks modified) {
     Footprint footprint;
@@ -189,6 +190,7 @@ std::vector<HistoryEntry> RunHistory::Read() const {
 }
 
 int RunHistory::AdoptOldJournal() const {
+  if (stateFolder_.empty()) return 0;
   const std::u16string old = Utf8ToUtf16(OldJournalPath());
   struct stat status {};
   if (MoveFolder(Utf8ToUtf16(stateFolder_)).Status(kOldJournalName, status) != 0) return 0;
@@ -200,6 +202,11 @@ int RunHistory::AdoptOldJournal() const {
 
 std::optional<StartedRun> RunHistory::StartRun(const RunInfo& run, std::span<const PlannedMove> plan, int& error,
                                                std::string& path) const {
+  if (stateFolder_.empty()) {
+    error = ENOENT;  // no home folder is known: nowhere to keep the journal
+    path.clear();
+    return std::nullopt;
+  }
   if ((error = AdoptOldJournal()) != 0) {
     path = OldJournalPath();
     return std::nullopt;

@@ -50,7 +50,8 @@ struct StartedRun {
 class RunHistory {
  public:
   // The history kept in `stateFolder`: the entries in its "history" folder, and the one
-  // journal earlier versions kept ("last-rename.journal").
+  // journal earlier versions kept ("last-rename.journal"). An empty `stateFolder` (no
+  // home folder is known) holds no run and takes none.
   explicit RunHistory(std::string stateFolder);
   // The user's history, in StateFolderPath().
   static RunHistory OfUser();

@@ -123,6 +123,18 @@ TEST_F(History, KeepsTheNewestRunsAndNumbersOnFromTheNewest) {
   EXPECT_EQ(history.Read().size(), kHistoryRuns);
 }
 
+TEST(HistoryWithoutHome, HoldsNoRunAndStartsNone) {
+  const RunHistory nowhere{std::string()};
+  const std::vector<PlannedMove> plan{{u"/f/", u"a", u"b"}};
+  int error = 0;
+  std::string path = "x";
+  EXPECT_FALSE(nowhere.StartRun(RunInfo{}, plan, error, path));
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_EQ(path, "");
+  EXPECT_TRUE(nowhere.Read().empty());
+  EXPECT_EQ(nowhere.AdoptOldJournal(), 0);
+}
+
 TEST_F(History, AJournalOfAnEarlierVersionIsTheNewestRunUntilItIsAdopted) {
   const std::string old = "velorin undo journal 1\nG 3:/f/\nM 1:a 1:b\nP 1\nD 0\nE\n";
   state.File("last-rename.journal", old);
