@@ -68,7 +68,7 @@ void Preview(benchmark::State& state, std::u16string_view commandText) {
     list.RematchAll();
     list.UpdatePreview();
   }
-  if (list.overallStatus != RenameStatus::Ready) state.SkipWithError("the preview has a problem");
+  if (list.overallStatus() != RenameStatus::Ready) state.SkipWithError("the preview has a problem");
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kFiles));
 }
 

@@ -77,7 +77,7 @@ void BM_RenameAll(benchmark::State& state) {
     list.SetSelector(command);
     list.RematchAll();
     list.Renumber(list.ListedEntries());
-    if (list.overallStatus != RenameStatus::Ready) state.SkipWithError("the preview has a problem");
+    if (list.overallStatus() != RenameStatus::Ready) state.SkipWithError("the preview has a problem");
     UndoRecord record;
     state.ResumeTiming();
 

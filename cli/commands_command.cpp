@@ -5,7 +5,6 @@
 
 #include "cli/exit_codes.h"
 #include "cli/terminal_text.h"
-#include "commands/settings_keys.h"
 #include "commands/stored_commands.h"
 #include "engine/command_text.h"
 #include "platform/settings_paths.h"
@@ -47,30 +46,22 @@ void CannotSave(const SettingsStore& settings, const StoreError& error, std::ost
       << (error.text.empty() ? std::string() : " (" + error.text + ")") << "; they were left as they were.\n";
 }
 
-// Changes the stored commands in one step of the store, with no other process saving
-// in between: loaded as at start, checked and changed by `change` (any status but
-// kExitOk leaves the store as it was), then written to the "Commands" key. A store that
-// cannot be read is never saved over, and a failed save keeps nothing of it.
+// Changes the stored commands in one step of the store (StoredCommandsChange) and says
+// what went wrong: any status of `change` but kExitOk leaves the store as it was.
 template <typename Change>
 int UpdateCommands(const CommandsPaths& paths, std::ostream& err, Change change) {
   const std::optional<SettingsStore> settings = OpenStore(paths, err);
   if (!settings) return kExitProblem;
-  StoreError error;
-  auto session = settings->OpenKey(u"", KeyAccess::Write, &error);
-  if (!session) {
-    CannotSave(*settings, error, err);
+  StoredCommandsChange update(*settings, paths.defaults);
+  if (update.writeError()) {
+    CannotSave(*settings, *update.writeError(), err);
     return kExitProblem;
   }
-  std::optional<CommandStore> store = LoadCommands(*settings, paths, err);
-  if (!store) return kExitProblem;
-  if (const int status = change(*store); status != kExitOk) return status;
-  auto key = settings->CreateKey(settings_keys::kCommands, &error);
-  if (key) {
-    store->SaveToRegistry(*key);
-    key->Close();
-    if (session->Close()) return kExitOk;
-    error = session->error();
-  }
+  if (const auto& problem = update.loadProblem()) PrintLine(err, problem->Message());
+  if (!update.ready()) return kExitProblem;
+  if (const int status = change(update.commands()); status != kExitOk) return status;
+  StoreError error;
+  if (update.Save(error)) return kExitOk;
   CannotSave(*settings, error, err);
   return kExitProblem;
 }

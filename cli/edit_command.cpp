@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "cli/exit_codes.h"
+#include "platform/system_error_text.h"
 #include "cli/json_line.h"
 #include "cli/move_monitor.h"
 #include "cli/names_file.h"
@@ -118,7 +119,7 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
   int error = 0;
   const std::optional<NamesFile> file = NamesFile::Create(written.text, error);
   if (!file) {
-    err << "velorin-cli: cannot write the names file for the editor: " << ErrnoText(error) << '\n';
+    err << "velorin-cli: cannot write the names file for the editor: " << SystemErrorUtf8(error) << '\n';
     return kExitProblem;
   }
   const TextEditor editor = ChooseTextEditor();
@@ -130,7 +131,7 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
     // 127: the shell found no such command, as it has said above.
     if (ran.startError != 0 || (ran.signal == 0 && ran.exitStatus == 127)) {
       err << "velorin-cli: cannot start the editor " << editor.command << ": "
-          << ErrnoText(ran.startError != 0 ? ran.startError : ENOENT) << " (set VISUAL or EDITOR); nothing was renamed\n";
+          << SystemErrorUtf8(ran.startError != 0 ? ran.startError : ENOENT) << " (set VISUAL or EDITOR); nothing was renamed\n";
       return kExitProblem;
     }
     if (!ran.ok()) {
@@ -182,7 +183,7 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
     }
     list.ValidateNewNames();
     PrintPreview(list, rows, options.list.json, out);
-    if (list.overallStatus != RenameStatus::Ready) {
+    if (list.overallStatus() != RenameStatus::Ready) {
       out << std::flush;
       if (EditAgain(in, err)) {
         line = written.firstNameLine;

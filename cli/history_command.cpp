@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/exit_codes.h"
+#include "platform/system_error_text.h"
 #include "cli/json_line.h"
 #include "cli/move_monitor.h"
 #include "cli/name_text.h"
@@ -62,7 +63,7 @@ std::string RunStateText(const HistoryEntry& entry, bool json) {
     case RunState::PartlyUndone: return "partly undone";
     case RunState::Unreadable:
       if (json) return "unreadable";
-      return entry.readError != 0 ? "cannot be read: " + ErrnoText(entry.readError) : std::string("damaged");
+      return entry.readError != 0 ? "cannot be read: " + SystemErrorUtf8(entry.readError) : std::string("damaged");
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "cli/json_line.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/utf.h"
@@ -121,23 +122,45 @@ JsonLine& JsonLine::Text(std::string_view utf8) {
   return *this;
 }
 
-JsonLine& JsonLine::Name(std::string_view bytes) {
-  line_.push_back('"');
-  if (Escape(line_, bytes, false)) {
-    line_.push_back('"');
-    return *this;
+void AppendJsonName(std::string& out, std::string_view bytes) {
+  out.push_back('"');
+  if (Escape(out, bytes, false)) {
+    out.push_back('"');
+    return;
   }
-  line_.pop_back();
-  line_ += "{\"bytes\":\"";
-  AppendBase64(line_, bytes);
-  line_ += "\"}";
+  out.pop_back();
+  out += "{\"bytes\":\"";
+  AppendBase64(out, bytes);
+  out += "\"}";
+}
+
+JsonLine& JsonLine::Name(std::string_view bytes) {
+  AppendJsonName(line_, bytes);
   return *this;
 }
 
 JsonLine& JsonLine::Name(std::u16string_view text) {
+  // Most names are printable ASCII, which JSON takes as it is: written in one pass,
+  // without converting them first.
+  const bool plain = std::all_of(text.begin(), text.end(),
+                                 [](char16_t c) { return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\'; });
+  if (plain) {
+    line_.push_back('"');
+    const std::size_t at = line_.size();
+    line_.resize(at + text.size());
+    std::transform(text.begin(), text.end(), line_.begin() + static_cast<std::ptrdiff_t>(at),
+                   [](char16_t c) { return static_cast<char>(c); });
+    line_.push_back('"');
+    return *this;
+  }
   bytes_.clear();
   AppendUtf8(bytes_, text);
   return Name(std::string_view(bytes_));
+}
+
+JsonLine& JsonLine::Json(std::string_view json) {
+  line_ += json;
+  return *this;
 }
 
 JsonLine& JsonLine::Bool(bool value) {

@@ -29,6 +29,8 @@ class JsonLine {
   // The same for engine text (UTF-16 that holds a name's bytes), converted in a buffer
   // that serves every call.
   JsonLine& Name(std::u16string_view text);
+  // A value already written as JSON (AppendJsonName), for one that repeats line after line.
+  JsonLine& Json(std::string_view json);
   JsonLine& Bool(bool value);
   JsonLine& Number(std::uint64_t value);
   // A list: Key("x").BeginArray(), then Item() before each value, then EndArray().
@@ -50,6 +52,9 @@ class JsonLine {
 // Appends `bytes` as a JSON string's content, escaped; false (and nothing appended) when
 // they are not valid UTF-8.
 bool AppendJsonEscaped(std::string& out, std::string_view bytes);
+// Appends a name or path as JsonLine::Name writes it: a JSON string when its bytes are
+// valid UTF-8, else the bytes form.
+void AppendJsonName(std::string& out, std::string_view bytes);
 // Appends the standard base64 form (with padding) of `bytes`.
 void AppendBase64(std::string& out, std::string_view bytes);
 

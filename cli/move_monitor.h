@@ -26,7 +26,7 @@ class MoveMonitor : public RenameMonitor {
   bool ContinueAfterFailure(std::u16string_view fromPath, std::u16string_view errorText) override;
   void Begin(std::size_t total) override { progress_.Begin(total); }
   void Step() override { progress_.Step(); }
-  bool BeforeMoves(std::span<const PlannedMove> plan) override;
+  bool BeforeMoves(const MovePlan& plan) override;
   void AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) override;
   // A journal record that could not be written stops the run before its next move.
   bool Cancelled() override { return journal_ && journal_->error() != 0; }
@@ -47,10 +47,9 @@ class MoveMonitor : public RenameMonitor {
   std::optional<UndoJournalWriter> journal_;
   std::string line_;   // one text line, reused
   std::string bytes_;  // one path's bytes, reused
+  std::u16string folderText_;  // the folder of the last move
+  std::string folderBytes_;    // and its bytes
   JsonLine json_line_;
 };
-
-// The errno value's text, for messages.
-std::string ErrnoText(int error);
 
 }  // namespace velorin::cli

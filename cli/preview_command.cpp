@@ -15,7 +15,7 @@ int RunPreview(const ListOptions& options, std::ostream& out, std::ostream& err)
   if (const int status = PrepareList(list, options, command, rows, err); status != kExitOk) return status;
   PrintPreview(list, rows, options.json, out);
   const bool skipped = ReportUnreadFolders(list, err);
-  return list.overallStatus == RenameStatus::Ready && !skipped ? kExitOk : kExitProblem;
+  return list.overallStatus() == RenameStatus::Ready && !skipped ? kExitOk : kExitProblem;
 }
 
 void AddPreviewCommand(CLI::App& app, int& exitCode) {

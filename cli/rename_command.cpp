@@ -8,6 +8,7 @@
 #include "cli/exit_codes.h"
 #include "cli/json_line.h"
 #include "cli/move_monitor.h"
+#include "platform/system_error_text.h"
 #include "commands/recent_commands.h"
 #include "engine/command_text.h"
 #include "platform/settings_paths.h"
@@ -32,13 +33,17 @@ void RememberCommand(const RenameCommand& command, std::ostream& err) {
 }
 
 std::optional<FileLock> LockRun(std::ostream& err) {
+  if (RunLockPath().empty()) {
+    err << "velorin-cli: no home folder is known (HOME), so there is no place for the undo journal\n";
+    return std::nullopt;
+  }
   int error = 0;
   std::optional<FileLock> lock = LockRenameRun(error);
   if (lock) return lock;
   if (error == EWOULDBLOCK) {
     err << "velorin-cli: " << Utf16ToUtf8(kRunLockBusyText) << '\n';
   } else {
-    err << "velorin-cli: cannot take the lock " << RunLockPath() << ": " << ErrnoText(error) << '\n';
+    err << "velorin-cli: cannot take the lock " << RunLockPath() << ": " << SystemErrorUtf8(error) << '\n';
   }
   return lock;
 }

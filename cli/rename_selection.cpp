@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <ostream>
@@ -18,6 +17,7 @@
 #include "engine/rename_types.h"
 #include "platform/path_open.h"
 #include "platform/settings_paths.h"
+#include "platform/system_error_text.h"
 #include "renamelist/adding.h"
 
 namespace velorin::cli {
@@ -67,15 +67,10 @@ std::string PathProblem(const std::string& argument, const std::string& path, in
     }
   }
   if (error == ENOENT || error == ENOTDIR) return "no such file or folder: " + argument;
-  char text[256];
-  return "cannot open " + argument + ": " + strerror_r(error, text, sizeof text);
+  return "cannot open " + argument + ": " + SystemErrorUtf8(error);
 }
 
 std::string Utf8(std::u16string_view text) { return Utf16ToUtf8(text); }
-
-std::string_view OverallName(RenameStatus status) {
-  return status == RenameStatus::Pending ? std::string_view("Mixed") : StatusName(status);
-}
 
 }  // namespace
 
@@ -184,9 +179,7 @@ std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& 
     if (!found) error = "there is no stored command named '" + o.stored + "'";
     return found;
   }
-  command.pattern = u"*";
-  command.allowExtensionChanges = true;
-  command.parts = {NamePart::Literal(u""), NamePart::Wild(), NamePart::Literal(u"")};
+  static_cast<Selector&>(command) = ChangeNothingSelector();
   return command;
 }
 
@@ -223,7 +216,6 @@ bool FillList(RenameList& list, const ListOptions& o, std::string& error) {
     if (S_ISDIR(info.st_mode)) {
       if (o.select.folders) {
         AddFromFolder(list, text, EntryKind::Folders, include, exclude, nullptr);
-        list.holdsFolders = true;
       } else {
         AddFolderContents(list, text, depth, include, exclude);
       }
@@ -239,16 +231,7 @@ bool FillList(RenameList& list, const ListOptions& o, std::string& error) {
 
 bool DisplayOrder(RenameList& list, const std::string& sort, std::vector<RenameFile*>& rows, std::string& error) {
   rows = list.ListedEntries();
-  size_t foldersShown = 0;
-  for (const auto& [key, folder] : list.folders) {
-    for (const RenameFile& e : folder->listing) {
-      if (!e.excluded) {
-        ++foldersShown;
-        break;
-      }
-    }
-  }
-  SortColumn column = foldersShown > 1 ? SortColumn::Folder : SortColumn::OldName;
+  SortColumn column = list.ListsSeveralFolders() ? SortColumn::Folder : SortColumn::OldName;
   bool ascending = true;
   if (!sort.empty()) {
     std::string_view key = sort;
@@ -299,26 +282,18 @@ int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& com
 
 bool ReportUnreadFolders(const RenameList& list, std::ostream& err) {
   const std::vector<const RenameFolder*> unread = UnreadFolders(list);
-  char text[256];
   for (const RenameFolder* folder : unread) {
-    err << "velorin-cli: skipped the folder " << Utf8(folder->path) << ": "
-        << strerror_r(folder->readError, text, sizeof text) << '\n';
+    err << "velorin-cli: skipped the folder " << Utf8(folder->path) << ": " << SystemErrorUtf8(folder->readError)
+        << '\n';
   }
   return !unread.empty();
 }
 
 void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, bool json, std::ostream& out) {
-  const bool severalFolders = [&] {
-    const RenameFolder* first = nullptr;
-    for (const RenameFile* e : rows) {
-      if (first && e->folder != first) return true;
-      first = e->folder;
-    }
-    return false;
-  }();
+  const bool severalFolders = list.ListsSeveralFolders();
   size_t matched = 0;
   size_t toRename = 0;
-  for (const auto& [key, folder] : list.folders) {
+  for (const auto& [key, folder] : list.folders()) {
     toRename += folder->renameOrder.size();
     for (const RenameCycle& cycle : folder->cycles) toRename += cycle.entries.size();
   }
@@ -327,28 +302,30 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
   if (json) {
     // One line buffer serves every row: a row costs no allocation.
     JsonLine line;
-    std::string folderBytes;  // converted again only when the folder changes
+    std::string folderBytes, folderJson;  // written again only when the folder changes
     const RenameFolder* lastFolder = nullptr;
     for (const RenameFile* e : rows) {
       if (e->folder != lastFolder) {
         folderBytes.clear();
         AppendUtf8(folderBytes, e->folder->path);
+        folderJson.clear();
+        AppendJsonName(folderJson, folderBytes);
         lastFolder = e->folder;
       }
       line.Begin();
-      line.Key("folder").Name(std::string_view(folderBytes));
+      line.Key("folder").Json(folderJson);
       line.Key("old").Name(e->name);
       line.Key("new").Name(e->newName);
       line.Key("matched").Bool(e->matched);
       line.Key("status").Text(StatusName(e->status));
-      line.Key("message").Name(e->message);
+      line.Key("message").Name(e->message());
       out << line.End().text();
     }
     line.Begin().Key("summary").BeginObject();
-    line.Key("overallStatus").Text(OverallName(list.overallStatus));
-    line.Key("hasRenames").Bool(list.hasRenames);
-    line.Key("hasChanges").Bool(list.hasChanges);
-    line.Key("hasReadOnly").Bool(list.hasReadOnly);
+    line.Key("overallStatus").Text(StatusName(list.overallStatus()));
+    line.Key("hasRenames").Bool(list.hasRenames());
+    line.Key("hasChanges").Bool(list.hasChanges());
+    line.Key("hasReadOnly").Bool(list.hasReadOnly());
     line.Key("problem").Text(Utf8(list.ProblemText()));
     out << line.EndObject().End().text();
     return;
@@ -374,8 +351,8 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
     out << line;
   }
   out << rows.size() << " listed, " << matched << " matched, " << toRename << " to rename: "
-      << OverallName(list.overallStatus) << '\n';
-  if (list.overallStatus != RenameStatus::Ready) out << Utf8(list.ProblemText()) << '\n';
+      << StatusName(list.overallStatus()) << '\n';
+  if (list.overallStatus() != RenameStatus::Ready) out << Utf8(list.ProblemText()) << '\n';
 }
 
 }  // namespace velorin::cli

@@ -10,6 +10,7 @@
 #include "cli/json_line.h"
 #include "cli/move_monitor.h"
 #include "cli/name_text.h"
+#include "platform/system_error_text.h"
 #include "cli/rename_command.h"
 #include "platform/utf.h"
 #include "renamelist/run_history.h"
@@ -44,7 +45,7 @@ int Refuse(const UndoChoice& choice, const std::string& run, bool json, std::ost
     }
     case UndoRefusal::Unreadable:
       err << "velorin-cli: the undo journal " << choice.entry->path << " of run " << number << " cannot be read"
-          << (choice.entry->readError ? ": " + ErrnoText(choice.entry->readError) : std::string(" (damaged)"))
+          << (choice.entry->readError ? ": " + SystemErrorUtf8(choice.entry->readError) : std::string(" (damaged)"))
           << "; nothing was moved\n";
       return kExitProblem;
   }
@@ -131,7 +132,7 @@ int RunUndo(const UndoOptions& options, std::ostream& out, std::ostream& err) {
     if (!lock) return kExitProblem;
     if (const int error = history.AdoptOldJournal()) {
       err << "velorin-cli: the undo journal of an earlier version cannot be moved into " << history.folder() << ": "
-          << ErrnoText(error) << "; nothing was moved\n";
+          << SystemErrorUtf8(error) << "; nothing was moved\n";
       return kExitProblem;
     }
   }
@@ -150,12 +151,12 @@ int RunUndo(const UndoOptions& options, std::ostream& out, std::ostream& err) {
     case JournalUndoStatus::NothingToUndo: PrintNothingToUndo(options.json, out); return kExitOk;
     case JournalUndoStatus::Unreadable:
       err << "velorin-cli: the undo journal " << path << " cannot be read"
-          << (result.error ? ": " + ErrnoText(result.error) : std::string(" (damaged)")) << "; nothing was moved\n";
+          << (result.error ? ": " + SystemErrorUtf8(result.error) : std::string(" (damaged)")) << "; nothing was moved\n";
       return kExitProblem;
     case JournalUndoStatus::Undone: break;
   }
   if (result.journalError != 0) {
-    err << "velorin-cli: the undo journal " << path << " could not be written (" << ErrnoText(result.journalError)
+    err << "velorin-cli: the undo journal " << path << " could not be written (" << SystemErrorUtf8(result.journalError)
         << "); the files were moved back all the same\n";
   }
   if (result.moves.failed > 0) {

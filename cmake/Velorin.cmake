@@ -2,13 +2,39 @@
 
 set(VELORIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Werror)
 
+# velorin_layer_headers(TARGET LAYER): makes LAYER's headers reachable from TARGET (and
+# whatever links it) as "LAYER/header.h", through a folder of the build that holds a
+# link to that one layer. A layer's include path thus holds the layer itself and, through
+# its dependencies, the layers below it: an include of a layer above fails to compile.
+function(velorin_layer_headers target layer)
+  set(folder ${CMAKE_BINARY_DIR}/layers/${layer})
+  if(NOT IS_SYMLINK ${folder}/${layer})
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${layer} ${folder}/${layer} SYMBOLIC)
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${folder})
+  else()
+    target_include_directories(${target} PUBLIC ${folder})
+  endif()
+  # What the layer sees: itself and what its dependencies see (for the layer checks).
+  set(sees ${folder})
+  foreach(dep ${ARGN})
+    get_property(below GLOBAL PROPERTY VELORIN_SEES_${dep})
+    list(APPEND sees ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES sees)
+  set_property(GLOBAL PROPERTY VELORIN_SEES_${layer} ${sees})
+endfunction()
+
 # velorin_layer(NAME DEPS dep...): a static library of all *.cpp files of the folder,
-# headers included as "NAME/header.h" from the source root.
+# headers included as "NAME/header.h".
 function(velorin_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  velorin_layer_headers(${name} ${name} ${ARG_DEPS})
   target_compile_options(${name} PRIVATE ${VELORIN_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
@@ -28,4 +54,40 @@ function(velorin_tests name)
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "VELORIN_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+endfunction()
+
+# velorin_layer_checks(LAYER HEADER ...): tests that each layer's include path holds the
+# layers below it and no layer above. LAYER HEADER pairs, lowest layer first; HEADER is a
+# header of that layer that needs nothing outside Velorin.
+function(velorin_layer_checks)
+  if(NOT VELORIN_BUILD_TESTS)
+    return()
+  endif()
+  set(pairs ${ARGN})
+  list(LENGTH pairs count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET pairs ${i} layer)
+    list(GET pairs ${j} header)
+    get_property(sees GLOBAL PROPERTY VELORIN_SEES_${layer})
+    set(flags -std=c++20 -fsyntax-only)
+    foreach(folder ${sees})
+      list(APPEND flags -I${folder})
+    endforeach()
+    add_test(NAME layers.${layer}_sees_itself
+      COMMAND ${CMAKE_CXX_COMPILER} ${flags} -include ${layer}/${header} -x c++ /dev/null)
+    math(EXPR next "${i} + 2")
+    if(next LESS count)
+      foreach(k RANGE ${next} ${last} 2)
+        math(EXPR kh "${k} + 1")
+        list(GET pairs ${k} above)
+        list(GET pairs ${kh} aboveHeader)
+        add_test(NAME layers.${layer}_cannot_include_${above}
+          COMMAND ${CMAKE_CXX_COMPILER} ${flags} -include ${above}/${aboveHeader} -x c++ /dev/null)
+        set_tests_properties(layers.${layer}_cannot_include_${above}
+          PROPERTIES PASS_REGULAR_EXPRESSION "${above}/${aboveHeader}: No such file or directory")
+      endforeach()
+    endif()
+  endforeach()
 endfunction()

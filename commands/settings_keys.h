@@ -15,3 +15,19 @@ inline constexpr std::u16string_view kRecentCommandCount = u"N Recent Commands";
 inline constexpr int kDefaultRecentCommandCount = 10;
 
 }  // namespace velorin::settings_keys
+
+// Names of the values under "Options" where each rename type of the command panel keeps
+// its last settings.
+namespace velorin::saved_settings {
+
+inline constexpr std::u16string_view kRenameType = u"Rename Type";
+inline constexpr std::u16string_view kChangeTextFind = u"CT Find";
+inline constexpr std::u16string_view kChangeTextReplace = u"CT Replace";
+inline constexpr std::u16string_view kChangeNumberOffset = u"CN Offset";
+inline constexpr std::u16string_view kChangeNumberZerosRadio = u"CN Zeros Radio";
+inline constexpr std::u16string_view kChangeNumberZerosDigits = u"CN Zeros NDIGITS";
+inline constexpr std::u16string_view kAutoTextText = u"At Text";
+inline constexpr std::u16string_view kAutoTextPosition = u"At Pos";
+inline constexpr std::u16string_view kAdvancedCommand = u"AS Cmd";
+
+}  // namespace velorin::saved_settings

@@ -42,6 +42,32 @@ bool SaveStoredCommands(const SettingsStore& settings, CommandStore& store) {
   return key->Close();
 }
 
+StoredCommandsChange::StoredCommandsChange(const SettingsStore& settings, const std::string& defaultCommandsPath)
+    : settings_(settings) {
+  StoreError error;
+  session_ = settings_.OpenKey(u"", KeyAccess::Write, &error);
+  if (!session_) {
+    writeError_ = std::move(error);
+    return;
+  }
+  loadProblem_ = LoadStoredCommands(settings_, commands_, defaultCommandsPath);
+}
+
+bool StoredCommandsChange::Save(StoreError& error) {
+  error = {};
+  if (!ready()) {
+    error = writeError_ ? *writeError_ : loadProblem_->store;
+    return false;
+  }
+  auto key = settings_.CreateKey(settings_keys::kCommands, &error);
+  if (!key) return false;
+  commands_.SaveToRegistry(*key);
+  key->Close();
+  if (session_->Close()) return true;
+  error = session_->error();
+  return false;
+}
+
 std::optional<StoredCommandsProblem> ImportStoredCommands(const SettingsStore& settings, const std::string& path) {
   std::string bytes;
   if (auto fileError = ReadCommandsFileBytes(path, bytes)) return StoredCommandsProblem{std::move(fileError), {}};

@@ -31,6 +31,40 @@ std::optional<StoredCommandsProblem> LoadStoredCommands(const SettingsStore& set
 // (nothing of it is kept then).
 bool SaveStoredCommands(const SettingsStore& settings, CommandStore& store);
 
+// A change of the stored commands in one step of the store, with no other process
+// saving in between: the store is taken for writing, the commands are loaded as at start
+// (LoadStoredCommands), the caller changes them, and Save writes them to the "Commands"
+// key. A store that cannot be read is never saved over, and a failed save keeps nothing
+// of the change; a change not saved leaves the store as it was.
+class StoredCommandsChange {
+ public:
+  StoredCommandsChange(const SettingsStore& settings, const std::string& defaultCommandsPath);
+  StoredCommandsChange(const StoredCommandsChange&) = delete;
+  StoredCommandsChange& operator=(const StoredCommandsChange&) = delete;
+
+  // Why the store could not be taken for writing; nothing when it was.
+  const std::optional<StoreError>& writeError() const { return writeError_; }
+  // What loading reported: a store that could not be read (`store.failed`; nothing may
+  // be changed then), or a default.cmds that could not be read (the commands are then
+  // empty, and the change may go on).
+  const std::optional<StoredCommandsProblem>& loadProblem() const { return loadProblem_; }
+  // The commands may be changed and saved.
+  bool ready() const { return !writeError_ && !(loadProblem_ && loadProblem_->store.failed); }
+
+  CommandStore& commands() { return commands_; }
+
+  // Writes the commands and commits the step; false with the store's reason when that
+  // did not happen (nothing of the change is kept then).
+  bool Save(StoreError& error);
+
+ private:
+  const SettingsStore& settings_;
+  std::optional<SettingsKey> session_;  // holds the store's write session open
+  std::optional<StoreError> writeError_;
+  std::optional<StoredCommandsProblem> loadProblem_;
+  CommandStore commands_;
+};
+
 // Replaces the stored commands by those of a ".cmds" file in one change of the store.
 // The file is checked first (CommandsFileSummary::Refusal: no header line, or no command
 // that reads), and refused with the store left as it was; then its commands go to the

@@ -144,7 +144,12 @@ std::u16string NewNameFor(std::u16string_view name, const NameParts& parts, bool
                           AutoTextSource& source, const AutoTextRules& rules, ExpansionFlags& flags) {
   const NameAndExtension split = SplitExtension(name, allowExtensionChanges);
   const SplitResult pieces = SplitName(split.base, parts, rules.caseRules);
-  std::u16string newName = BuildNewName(pieces.captures, source, rules, flags);
+  const std::u16string base = BuildNewName(pieces.captures, source, rules, flags);
+  // A new name lives as long as its entry is listed: it gets exactly its size, not the
+  // capacity that appending grew to (a third more over a large folder).
+  std::u16string newName;
+  newName.reserve(base.size() + split.extension.size());
+  newName += base;
   newName += split.extension;
   return newName;
 }

@@ -61,19 +61,6 @@ enum class RenameType : std::int32_t { ChangeText = 0, ChangeNumber = 1, AutoTex
 // A stored "Rename Type" value read back: below 0 reads as 0, above 3 as 3.
 RenameType RenameTypeFromSetting(std::int64_t value);
 
-// Names of the values under "Options" where each rename type keeps its last settings.
-namespace saved_settings {
-inline constexpr std::u16string_view kRenameType = u"Rename Type";
-inline constexpr std::u16string_view kChangeTextFind = u"CT Find";
-inline constexpr std::u16string_view kChangeTextReplace = u"CT Replace";
-inline constexpr std::u16string_view kChangeNumberOffset = u"CN Offset";
-inline constexpr std::u16string_view kChangeNumberZerosRadio = u"CN Zeros Radio";
-inline constexpr std::u16string_view kChangeNumberZerosDigits = u"CN Zeros NDIGITS";
-inline constexpr std::u16string_view kAutoTextText = u"At Text";
-inline constexpr std::u16string_view kAutoTextPosition = u"At Pos";
-inline constexpr std::u16string_view kAdvancedCommand = u"AS Cmd";
-}  // namespace saved_settings
-
 // Per-part state operations of the part dialogs.
 void ResetPart(NamePart& part);
 void ClearPart(NamePart& part);

@@ -65,6 +65,14 @@ Selector AutoTextSelector(std::u16string_view autoText, AutoTextPosition positio
   return selector;
 }
 
+Selector ChangeNothingSelector() {
+  Selector selector;
+  selector.pattern = u"*";
+  selector.allowExtensionChanges = true;
+  selector.parts = {NamePart::Literal(u""), NamePart::Wild(), NamePart::Literal(u"")};
+  return selector;
+}
+
 void EditAdvancedPattern(Selector& form, std::u16string_view pattern, const CaseRules& rules) {
   form.pattern = pattern;
   form.parts = RebuildParts(form.pattern, form.allowExtensionChanges, false, form.parts, rules);

@@ -24,6 +24,11 @@ Selector ChangeNumberSelector(ZerosMode zeros, std::int32_t digits, std::int64_t
 // "*": the auto text added before or after the base name, or replacing it.
 Selector AutoTextSelector(std::u16string_view autoText, AutoTextPosition position);
 
+// "*" with extension changes allowed, split into an empty Literal, the whole name and
+// another empty Literal, none of them changed: every new name is the old one. The
+// command of a front end that was given no other.
+Selector ChangeNothingSelector();
+
 // The pattern Change Text uses for a Find text: its pattern characters escaped.
 std::u16string ChangeTextPattern(std::u16string_view find);
 

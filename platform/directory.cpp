@@ -4,8 +4,15 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <liburing.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/path_open.h"
 #include "platform/utf.h"
@@ -14,6 +21,12 @@ namespace velorin {
 namespace {
 
 constexpr unsigned kStatxMask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BTIME;
+constexpr int kStatxFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
+
+// Entries are examined a batch at a time. A full batch means a large folder: from then
+// on its batches go to the kernel through io_uring, which examines the entries on worker
+// threads side by side instead of one system call after another.
+constexpr std::size_t kBatch = 256;
 
 // Most names are plain ASCII: widen those directly, without the general decoder.
 std::u16string NameText(const char* name) {
@@ -47,11 +60,152 @@ void FillFromStatx(const struct statx& info, DirectoryEntry& entry) {
   entry.created = (info.stx_mask & STATX_BTIME) ? FileTicksFromStatx(info.stx_btime) : entry.modified;
 }
 
+// An io_uring of its own for one folder read; none when the system refuses one (an old
+// kernel, io_uring switched off): the batches are then examined one call at a time.
+class Ring {
+ public:
+  static std::unique_ptr<Ring> Open() {
+    std::unique_ptr<Ring> ring(new Ring);
+    if (io_uring_queue_init(kBatch, &ring->ring_, 0) != 0) return nullptr;
+    ring->open_ = true;
+    ring->slots_ = std::make_unique<std::array<struct statx, kBatch>>();
+    return ring;
+  }
+  Ring(const Ring&) = delete;
+  Ring& operator=(const Ring&) = delete;
+  ~Ring() {
+    if (open_) io_uring_queue_exit(&ring_);
+  }
+
+  // statx of `count` (at most kBatch) names relative to `folder`: `infos` and `results`
+  // (0 or the errno value) of each. False when the ring failed; nothing can be said of
+  // the results then, and the ring is not to be used again.
+  bool Statx(int folder, const char* const* names, std::size_t count, struct statx* infos, int* results) {
+    for (std::size_t i = 0; i < count; ++i) {
+      io_uring_sqe* sqe = io_uring_get_sqe(&ring_);
+      if (!sqe) return false;
+      io_uring_prep_statx(sqe, folder, names[i], kStatxFlags, kStatxMask, &(*slots_)[i]);
+      io_uring_sqe_set_data64(sqe, i);
+    }
+    const int submitted = io_uring_submit(&ring_);
+    if (submitted <= 0) return false;
+    const auto inFlight = static_cast<std::size_t>(submitted);
+    for (std::size_t done = 0; done < inFlight;) {
+      io_uring_cqe* cqe = nullptr;
+      const int waited = io_uring_wait_cqe(&ring_, &cqe);
+      if (waited == -EINTR || waited == -EAGAIN) continue;
+      if (waited != 0) {
+        // Requests still under way would write into the slots after they were freed:
+        // they are left to the kernel instead.
+        static_cast<void>(slots_.release());
+        return false;
+      }
+      unsigned head = 0, seen = 0;
+      io_uring_for_each_cqe(&ring_, head, cqe) {
+        const auto i = static_cast<std::size_t>(io_uring_cqe_get_data64(cqe));
+        if (i < count) results[i] = cqe->res < 0 ? -cqe->res : 0;
+        ++seen;
+      }
+      io_uring_cq_advance(&ring_, seen);
+      done += seen;
+    }
+    if (inFlight != count) return false;
+    std::copy_n(slots_->begin(), count, infos);
+    return true;
+  }
+
+ private:
+  Ring() = default;
+  io_uring ring_{};
+  bool open_ = false;
+  std::unique_ptr<std::array<struct statx, kBatch>> slots_;  // where the kernel writes
+};
+
+// The entries read but not yet examined and handed over, in the order read.
+class Batch {
+ public:
+  struct Item {
+    DirectoryEntry entry;
+    unsigned char type = DT_UNKNOWN;  // as readdir gave it
+    bool known = false;               // filled by the caller's KnownEntry: not examined
+  };
+
+  Batch() { bytes_.reserve(kBatch * 64); }
+
+  void Add(const char* name, DirectoryEntry&& entry, unsigned char type, bool known) {
+    if (!known) {
+      offsets_[examined_++] = bytes_.size();
+      bytes_ += name;
+      bytes_ += '\0';
+    }
+    items_.push_back(Item{std::move(entry), type, known});
+  }
+  std::size_t size() const { return items_.size(); }
+  bool full() const { return items_.size() == kBatch; }
+
+  // Examines the entries, through `ring` when there is one, and hands them over.
+  void Flush(int folder, std::unique_ptr<Ring>& ring, DirectoryEntrySink& sink) {
+    std::array<const char*, kBatch> names;
+    for (std::size_t k = 0; k < examined_; ++k) names[k] = bytes_.data() + offsets_[k];
+    if (ring && !ring->Statx(folder, names.data(), examined_, infos_.data(), results_.data())) ring.reset();
+    if (!ring) {
+      for (std::size_t k = 0; k < examined_; ++k) {
+        results_[k] = statx(folder, names[k], kStatxFlags, kStatxMask, &infos_[k]) == 0 ? 0 : errno;
+      }
+    }
+    std::size_t k = 0;
+    for (Item& item : items_) {
+      if (item.known) {
+        sink.Take(std::move(item.entry));
+        continue;
+      }
+      const std::size_t at = k++;
+      if (results_[at] == 0) {
+        FillFromStatx(infos_[at], item.entry);
+      } else if (results_[at] == ENOENT) {
+        continue;  // gone since the folder was read
+      } else {
+        item.entry.isDirectory = item.type == DT_DIR;
+      }
+      sink.Take(std::move(item.entry));
+    }
+    items_.clear();
+    bytes_.clear();
+    examined_ = 0;
+  }
+
+ private:
+  std::vector<Item> items_;
+  std::string bytes_;  // the names to examine, each ending in a zero
+  std::array<std::size_t, kBatch> offsets_{};
+  std::array<struct statx, kBatch> infos_{};
+  std::array<int, kBatch> results_{};
+  std::size_t examined_ = 0;
+};
+
+class EntryVector final : public DirectoryEntrySink {
+ public:
+  explicit EntryVector(std::vector<DirectoryEntry>& entries) : entries_(entries) {}
+  void Expect(std::size_t count) override { entries_.reserve(count); }
+  void Take(DirectoryEntry&& entry) override { entries_.push_back(std::move(entry)); }
+
+ private:
+  std::vector<DirectoryEntry>& entries_;
+};
+
 }  // namespace
 
 DirectoryListing ReadDirectory(std::u16string_view folderPath) { return ReadDirectory(folderPath, nullptr); }
 
 DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known) {
+  std::vector<DirectoryEntry> entries;
+  EntryVector sink(entries);
+  DirectoryListing listing = ReadDirectory(folderPath, known, sink);
+  if (listing.ok) listing.entries = std::move(entries);
+  return listing;
+}
+
+DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known, DirectoryEntrySink& sink) {
   DirectoryListing listing;
   const std::string path = Utf16ToUtf8(folderPath);
   int fd = -1;
@@ -73,15 +227,16 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
   if (folderStatus.st_size > 0) {
     expected = std::clamp<std::size_t>(static_cast<std::size_t>(folderStatus.st_size) / 20, 64, std::size_t{1} << 17);
   }
-  listing.entries.reserve(expected);
-  struct statx info;
+  sink.Expect(expected);
+  Batch batch;
+  std::unique_ptr<Ring> ring;
+  bool ringTried = false;
   for (;;) {
     errno = 0;
     const dirent* found = readdir(dir);
     if (!found) {
       if (errno != 0) {
         listing.error = errno;
-        listing.entries.clear();
         return listing;
       }
       break;
@@ -89,20 +244,18 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
     if (IsDotOrDotDot(found->d_name)) continue;
     DirectoryEntry entry;
     entry.name = NameText(found->d_name);
-    if (known && known(entry.name, entry) &&
-        (found->d_type == DT_UNKNOWN || (found->d_type == DT_DIR) == entry.isDirectory)) {
-      listing.entries.push_back(std::move(entry));
-      continue;
+    const bool isKnown = known && known(entry.name, entry) &&
+                         (found->d_type == DT_UNKNOWN || (found->d_type == DT_DIR) == entry.isDirectory);
+    batch.Add(found->d_name, std::move(entry), found->d_type, isKnown);
+    if (batch.full()) {
+      if (!ringTried) {
+        ring = Ring::Open();
+        ringTried = true;
+      }
+      batch.Flush(fd, ring, sink);
     }
-    if (statx(fd, found->d_name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatxMask, &info) == 0) {
-      FillFromStatx(info, entry);
-    } else if (errno == ENOENT) {
-      continue;
-    } else {
-      entry.isDirectory = found->d_type == DT_DIR;
-    }
-    listing.entries.push_back(std::move(entry));
   }
+  batch.Flush(fd, ring, sink);
   listing.ok = true;
   return listing;
 }

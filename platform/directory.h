@@ -2,6 +2,7 @@
 // Reading one folder's entries with their sizes, times and flags, as the rename list
 // needs them: every entry but "." and "..", dot-files included, symbolic links listed as
 // themselves and never followed.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,5 +45,20 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath);
 // with what the folder says is examined all the same.
 using KnownEntry = std::function<bool(std::u16string_view name, DirectoryEntry& entry)>;
 DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known);
+
+// Takes the entries of a folder one by one as they are read, so that a caller keeping
+// them in a form of its own never holds two lists of a large folder at once.
+class DirectoryEntrySink {
+ public:
+  virtual ~DirectoryEntrySink() = default;
+  // Before the first entry: the number of entries the folder's size suggests.
+  virtual void Expect(std::size_t /*count*/) {}
+  virtual void Take(DirectoryEntry&& entry) = 0;
+};
+
+// ReadDirectory handing the entries to `sink` in the order the file system returns them;
+// `entries` of the result stays empty. When the result is not ok, the entries taken so
+// far are not the whole folder: the caller drops them.
+DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known, DirectoryEntrySink& sink);
 
 }  // namespace velorin

@@ -54,6 +54,15 @@ int WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 std::optional<DurableFile> DurableFile::Replace(const std::string& path, std::string_view content, int& error) {
+  return Replace(path, [content](DurableFile& file) { return file.Append(content); }, error);
+}
+
+std::optional<DurableFile> DurableFile::Replace(const std::string& path, const std::function<int(DurableFile&)>& write,
+                                                int& error) {
+  if (path.empty()) {  // no place known for it: never the working folder
+    error = ENOENT;
+    return std::nullopt;
+  }
   const std::string folder = ParentOf(path);
   if ((error = MakeFolders(folder)) != 0) return std::nullopt;
   // A unique temporary name, so two processes replacing the same file never write into
@@ -65,7 +74,7 @@ std::optional<DurableFile> DurableFile::Replace(const std::string& path, std::st
     return std::nullopt;
   }
   DurableFile file(fd);
-  if ((error = WriteAll(fd, content)) != 0 || (error = file.Sync()) != 0) {
+  if ((error = write(file)) != 0 || (error = file.Sync()) != 0) {
     unlink(temporary.c_str());
     return std::nullopt;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // A file that survives a crash or a power loss in a known state: it is put in place
 // whole and synced to disk before anyone relies on it, and then only grows at its end.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ class DurableFile {
   // too). Afterwards `path` holds either the old file or all of `content`, whatever
   // happens. Nothing and the errno value on failure.
   static std::optional<DurableFile> Replace(const std::string& path, std::string_view content, int& error);
+  // The same for content written piece by piece: `write` appends it to the new file
+  // (DurableFile::Append) and returns 0 or the errno value of its first failure.
+  static std::optional<DurableFile> Replace(const std::string& path, const std::function<int(DurableFile&)>& write,
+                                            int& error);
 
   // Opens an existing file to add to its end.
   static std::optional<DurableFile> OpenForAppend(const std::string& path, int& error);

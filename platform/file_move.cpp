@@ -181,36 +181,4 @@ MoveResult MoveNoReplace(const MoveFolder& folder, std::u16string_view fromName,
   return MoveIn(folder.fd_, folder.from_, folder.to_, open ? std::string_view(folder.path_) : std::string_view());
 }
 
-std::size_t BatchMoveResult::moved() const {
-  std::size_t n = 0;
-  for (MoveStatus s : status) n += s == MoveStatus::Moved;
-  return n;
-}
-
-std::size_t BatchMoveResult::failed() const {
-  std::size_t n = 0;
-  for (MoveStatus s : status) n += s == MoveStatus::Failed;
-  return n;
-}
-
-BatchMoveResult MoveBatch(std::span<const MovePair> pairs, const MoveFailureHandler& onFailure,
-                          const MoveDoneHandler& onMoved) {
-  BatchMoveResult result;
-  result.status.assign(pairs.size(), MoveStatus::NotTried);
-  for (std::size_t i = 0; i < pairs.size(); ++i) {
-    const MoveResult move = MoveNoReplace(pairs[i].from, pairs[i].to);
-    if (move.ok()) {
-      result.status[i] = MoveStatus::Moved;
-      if (onMoved) onMoved(i);
-      continue;
-    }
-    result.status[i] = MoveStatus::Failed;
-    if (onFailure && onFailure(i, move) == AfterFailure::Stop) {
-      result.stopped = true;
-      break;
-    }
-  }
-  return result;
-}
-
 }  // namespace velorin

@@ -1,15 +1,13 @@
 #pragma once
-// Moving files and folders without ever replacing an existing file or folder, one at a
-// time or as a batch, with the system's reason when a move fails.
+// Moving files and folders without ever replacing an existing file or folder, one move
+// at a time, with the system's reason when a move fails. The loop over many moves, with
+// its progress and its question after a failure, belongs to the rename list.
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
-#include <functional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/file_system_calls.h"
 
@@ -65,29 +63,5 @@ class MoveFolder {
 
 // MoveNoReplace for two names inside an open folder, with the same guarantees.
 MoveResult MoveNoReplace(const MoveFolder& folder, std::u16string_view fromName, std::u16string_view toName);
-
-struct MovePair {
-  std::u16string from;
-  std::u16string to;
-};
-
-enum class AfterFailure { Continue, Stop };
-enum class MoveStatus { NotTried, Moved, Failed };
-
-struct BatchMoveResult {
-  std::vector<MoveStatus> status;  // one per pair
-  bool stopped = false;            // the failure handler said Stop
-  std::size_t moved() const;
-  std::size_t failed() const;
-};
-
-// Told about each failed pair (its index and the reason); says whether to go on.
-using MoveFailureHandler = std::function<AfterFailure(std::size_t index, const MoveResult& result)>;
-// Told about each pair as soon as it has been moved (for journals and progress).
-using MoveDoneHandler = std::function<void(std::size_t index)>;
-
-// Moves the pairs in the order given, each with MoveNoReplace.
-BatchMoveResult MoveBatch(std::span<const MovePair> pairs, const MoveFailureHandler& onFailure,
-                          const MoveDoneHandler& onMoved = nullptr);
 
 }  // namespace velorin

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <pwd.h>
 #include <system_error>
-#include <unistd.h>
+
+#include "platform/xdg_folders.h"
 
 namespace velorin {
 namespace {
@@ -14,19 +14,12 @@ std::string Environment(const char* name) {
   return value ? std::string(value) : std::string();
 }
 
-std::string HomeFolder() {
-  std::string home = Environment("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
-  return "/";
-}
-
 }  // namespace
 
 std::string UserStorePath() {
   if (std::string path = Environment("VELORIN_USER_STORE"); !path.empty()) return path;
-  std::string config = Environment("XDG_CONFIG_HOME");
-  if (config.empty()) config = HomeFolder() + "/.config";
+  const std::string config = XdgBaseFolder(XdgBase::Config);
+  if (config.empty()) return {};
   return config + "/velorin/settings.db";
 }
 

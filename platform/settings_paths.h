@@ -5,8 +5,9 @@
 
 namespace velorin {
 
-// $VELORIN_USER_STORE, else $XDG_CONFIG_HOME/velorin/settings.db, else
-// ~/.config/velorin/settings.db. Empty variables count as unset.
+// $VELORIN_USER_STORE, else velorin/settings.db in the XDG config folder
+// ($XDG_CONFIG_HOME, else ~/.config; see XdgBaseFolder). Empty variables count as unset.
+// Empty when no home folder is known: there is then no place for the user's store.
 std::string UserStorePath();
 
 // $VELORIN_CLASSES_STORE, else /etc/velorin/classes.db: the machine-wide registrations.

@@ -538,6 +538,9 @@ SettingsStore SettingsStore::Open(const std::string& path) {
     state->damage = StoreDamage{kind, path, path, std::move(reason)};
     return SettingsStore(state);
   };
+  // SQLite would open a private temporary database for an empty path, and every
+  // setting saved there would be lost without a word.
+  if (path.empty()) return damaged(StoreDamage::Kind::Unusable, "no home folder is known to keep it in");
   std::error_code error;
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) fs::create_directories(folder, error);

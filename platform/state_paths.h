@@ -5,8 +5,8 @@
 
 namespace velorin {
 
-// $XDG_STATE_HOME/velorin, else ~/.local/state/velorin (no trailing slash). Empty
-// variables count as unset; a relative $XDG_STATE_HOME is ignored, as the XDG rules say.
+// velorin in the XDG state folder ($XDG_STATE_HOME, else ~/.local/state; see
+// XdgBaseFolder), without a trailing slash. Empty when no home folder is known.
 std::string StateFolderPath();
 
 }  // namespace velorin

@@ -6,14 +6,16 @@
 
 namespace velorin {
 
-std::u16string SystemErrorText(int error) {
+std::string SystemErrorUtf8(int error) {
   char buffer[256];
   // GNU strerror_r returns the text, which may or may not be in the buffer.
   std::string text = strerror_r(error, buffer, sizeof buffer);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) {
     text.pop_back();
   }
-  return Utf8ToUtf16(text);
+  return text;
 }
+
+std::u16string SystemErrorText(int error) { return Utf8ToUtf16(SystemErrorUtf8(error)); }
 
 }  // namespace velorin

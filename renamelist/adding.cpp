@@ -71,6 +71,7 @@ void ListFile(RenameList& list, RenameFolder& folder, std::u16string_view name) 
 
 bool AddFromFolder(RenameList& list, std::u16string_view path, EntryKind kind, std::u16string_view include,
                    std::u16string_view exclude, ProgressMonitor* progress) {
+  list.PrepareFor(kind);
   RenameFolder& folder = FolderWithListing(list, path);
   if (progress) progress->SetText(FormatMessageText(u"Adding files from '%1'.", {folder.path}));
   const NameFilter filter(list.rules().caseRules, include, exclude);
@@ -84,7 +85,7 @@ bool AddFromFolder(RenameList& list, std::u16string_view path, EntryKind kind, s
 
 bool AddFolderContents(RenameList& list, std::u16string_view path, int depth, std::u16string_view include,
                        std::u16string_view exclude, ProgressMonitor* progress) {
-  if (list.holdsFolders) list.ClearList();
+  list.PrepareFor(EntryKind::Files);
   const NameFilter filter(list.rules().caseRules, include, exclude);
   return Recurse(list, path, depth, filter, include, exclude, depth != 0 ? progress : nullptr);
 }
@@ -92,11 +93,11 @@ bool AddFolderContents(RenameList& list, std::u16string_view path, int depth, st
 void AddSubfolders(RenameList& list, std::u16string_view path, std::u16string_view include,
                    std::u16string_view exclude) {
   list.ClearList();
-  list.holdsFolders = true;
   AddFromFolder(list, path, EntryKind::Folders, include, exclude, nullptr);
 }
 
 void AddOnePath(RenameList& list, std::u16string_view path) {
+  list.PrepareFor(EntryKind::Files);
   const size_t slash = path.rfind(u'/');
   if (slash == std::u16string_view::npos) return;
   RenameFolder& folder = FolderWithListing(list, path.substr(0, slash + 1));
@@ -105,7 +106,7 @@ void AddOnePath(RenameList& list, std::u16string_view path) {
 
 bool AddDroppedFiles(RenameList& list, std::span<const std::u16string> paths, ProgressMonitor* progress,
                      size_t progressThreshold) {
-  if (list.holdsFolders) list.ClearList();
+  list.PrepareFor(EntryKind::Files);
   ProgressMonitor* shown = paths.size() >= progressThreshold ? progress : nullptr;
   if (shown) shown->SetText(u"Adding files");
   for (const std::u16string& path : paths) {
@@ -116,7 +117,7 @@ bool AddDroppedFiles(RenameList& list, std::span<const std::u16string> paths, Pr
 }
 
 void AddPaths(RenameList& list, std::span<const std::u16string> paths) {
-  if (list.holdsFolders) list.ClearList();
+  list.PrepareFor(EntryKind::Files);
   RenameFolder* current = nullptr;
   for (const std::u16string& path : paths) {
     const size_t slash = path.rfind(u'/');
@@ -135,7 +136,7 @@ void AddPaths(RenameList& list, std::span<const std::u16string> paths) {
 
 std::vector<const RenameFolder*> UnreadFolders(const RenameList& list) {
   std::vector<const RenameFolder*> unread;
-  for (const auto& [key, folder] : list.folders) {
+  for (const auto& [key, folder] : list.folders()) {
     if (folder->readError != 0) unread.push_back(folder.get());
   }
   return unread;

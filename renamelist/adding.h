@@ -10,12 +10,12 @@
 
 namespace velorin {
 
-enum class EntryKind { Files, Folders };
-
 inline constexpr int kUnlimitedDepth = -1;
 
 // Clears `excluded` on the entries of one folder of the wanted kind that pass the
-// filters (empty pattern: no filter). Returns false when cancelled.
+// filters (empty pattern: no filter). A list that held the other kind is emptied first
+// (RenameList::PrepareFor); entries of the same kind stay, so subfolders of several
+// folders can be listed together. Returns false when cancelled.
 bool AddFromFolder(RenameList& list, std::u16string_view path, EntryKind kind, std::u16string_view include,
                    std::u16string_view exclude, ProgressMonitor* progress);
 

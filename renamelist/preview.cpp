@@ -14,48 +14,48 @@
 namespace velorin {
 
 void RenameList::ValidateCommand(const NameParts& newParts) {
-  parts = newParts;
-  commandValid = true;
-  commandError.clear();
-  for (const NamePart& part : parts) {
+  parts_ = newParts;
+  commandValid_ = true;
+  commandError_.clear();
+  for (const NamePart& part : parts_) {
     std::optional<AutoTextError> error;
     if (part.kind == NamePartKind::Literal) error = CheckNewText(part.newText, rules_.caseRules);
     // A Wild's replacement goes into new names as it stands, so it must not carry a path
     // separator or any other character a name cannot hold.
     if (part.kind == NamePartKind::Wild && !part.find.empty()) error = CheckReplaceText(part.replace);
     if (error) {
-      commandValid = false;
-      commandError = error->text;
+      commandValid_ = false;
+      commandError_ = error->text;
       return;
     }
   }
 }
 
 void RenameList::ComputeNewName(RenameFile& entry) {
-  entry.message.clear();
+  entry.SetMessage({});
   entry.status = RenameStatus::Ready;
   if (!entry.matched) return;
   ExpansionFlags flags;
-  entry.newName = NewNameFor(entry.name, parts, matcher_.allowExtensionChanges, entry, rules_.autoText, flags);
+  entry.newName = NewNameFor(entry.name, parts_, matcher_.allowExtensionChanges, entry, rules_.autoText, flags);
   if (flags.missingTag) {
     entry.status = RenameStatus::MissingTag;
-    entry.message = flags.missingTagNames;
+    entry.SetMessage(flags.missingTagNames);
   }
   if (flags.missingPhotoTime) entry.status = RenameStatus::MissingPhotoTime;
 }
 
 void RenameList::ComputeNewNames() {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) ComputeNewName(entry);
   }
 }
 
 void RenameList::MarkInvalid() {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (!entry.matched) continue;
       entry.status = RenameStatus::InvalidCommand;
-      entry.message = commandError;
+      entry.SetMessage(commandError_);
     }
   }
 }
@@ -83,7 +83,7 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
     } else if (Utf8Length(e.newName) > folder.nameRules.nameMax) {
       e.status = RenameStatus::NameTooLong;
     } else {
-      const std::int32_t t = FindIndex(folder, e.newName);
+      const std::int32_t t = FindIndex(folder, e.newName, i);
       target[i] = t < 0 ? kNoTarget : t;
       const bool staysInPlace =
           t >= 0 && static_cast<size_t>(t) != i && (!listing[t].matched || listing[t].newName == listing[t].name);
@@ -178,38 +178,34 @@ std::u16string RenameList::FreeTemporaryName(const RenameFolder& folder,
 }
 
 void RenameList::Summarise() {
-  overallStatus = RenameStatus::Ready;
-  hasRenames = hasChanges = hasReadOnly = false;
-  RenameStatus running = RenameStatus::Ready;
-  for (auto& [key, folder] : folders) {
+  overallStatus_ = RenameStatus::Ready;
+  hasRenames_ = hasChanges_ = hasReadOnly_ = false;
+  // The problem of every entry that has one, or Mixed when they differ.
+  const auto combine = [](RenameStatus& overall, RenameStatus status) {
+    if (status == RenameStatus::Ready || status == overall) return;
+    overall = overall == RenameStatus::Ready ? status : RenameStatus::Mixed;
+  };
+  for (auto& [key, folder] : folders_) {
     RenameStatus f = RenameStatus::Ready;
     for (const RenameFile& e : folder->listing) {
       if (!e.matched) continue;
-      if (e.status != RenameStatus::Unchanged) hasChanges = true;
-      if (e.readOnly) hasReadOnly = true;
-      if (e.status == RenameStatus::Ready || e.status == RenameStatus::Unchanged || f == RenameStatus::Pending) continue;
-      if (f == RenameStatus::Ready) f = e.status;
-      else if (f != e.status) f = RenameStatus::Pending;  // mixed problems
+      if (e.status != RenameStatus::Unchanged) hasChanges_ = true;
+      if (e.readOnly) hasReadOnly_ = true;
+      if (e.status != RenameStatus::Unchanged) combine(f, e.status);
     }
-    if (running == RenameStatus::Ready) {
-      overallStatus = f;
-      running = f;
-    } else if (f != RenameStatus::Ready && f != running) {
-      overallStatus = RenameStatus::Pending;
-      running = RenameStatus::Pending;
-    }
-    if (!folder->renameOrder.empty() || !folder->cycles.empty()) hasRenames = true;
+    combine(overallStatus_, f);
+    if (!folder->renameOrder.empty() || !folder->cycles.empty()) hasRenames_ = true;
   }
 }
 
 void RenameList::UpdatePreview() {
   ComputeNewNames();
-  if (commandValid) {
-    for (auto& [key, folder] : folders) {
+  if (commandValid_) {
+    for (auto& [key, folder] : folders_) {
       if (folder->hasListing) ValidateFolder(*folder);
     }
   } else {
-    for (auto& [key, folder] : folders) {
+    for (auto& [key, folder] : folders_) {
       folder->renameOrder.clear();
       folder->cycles.clear();
     }
@@ -219,14 +215,14 @@ void RenameList::UpdatePreview() {
 }
 
 void RenameList::ValidateNewNames() {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     if (folder->hasListing) ValidateFolder(*folder);
   }
   Summarise();
 }
 
 void RenameList::Renumber(std::span<RenameFile* const> displayOrder) {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     folder->numberCounter = 0;
     for (RenameFile& e : folder->listing) e.listIndex = e.folderIndex = 0;
   }
@@ -253,13 +249,13 @@ std::u16string RenameList::DescribeStatus(const RenameFile& entry) const {
     case RenameStatus::NameTooLong: text += FormatPrintf(ListString(5202), {entry.newName}); break;
     default: break;
   }
-  if (entry.status == RenameStatus::MissingTag || entry.status == RenameStatus::InvalidCommand) text += entry.message;
+  if (entry.status == RenameStatus::MissingTag || entry.status == RenameStatus::InvalidCommand) text += entry.message();
   return text;
 }
 
 std::u16string RenameList::ProblemText() const {
   int reason = 0;
-  switch (overallStatus) {
+  switch (overallStatus_) {
     case RenameStatus::Ready: return {};
     case RenameStatus::InvalidCommand: return std::u16string(ListString(5138));
     case RenameStatus::DuplicateName:

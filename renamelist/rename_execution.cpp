@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/text_format.h"
 #include "renamelist/list_strings.h"
+#include "renamelist/move_run.h"
 
 namespace velorin {
 namespace {
@@ -26,40 +28,14 @@ void SortListing(const RenameList& list, RenameFolder& folder) {
   folder.cycles.clear();
 }
 
-// Moves folderPath + from to folderPath + to, telling the monitor; asks 5019 on failure.
-// `open` is folderPath held open for the many moves of one folder; null for a lone move.
-bool MoveInFolder(RenameRun& run, const MoveFolder* open, std::u16string_view folderPath, std::u16string_view from,
-                  std::u16string_view to, std::size_t index, RenameOutcome& outcome) {
-  const MoveResult result = open ? MoveNoReplace(*open, from, to)
-                                 : MoveNoReplace(std::u16string(folderPath) += from, std::u16string(folderPath) += to);
-  run.monitor.AfterMove(index, PlannedMove{folderPath, from, to}, result);
-  if (result.ok()) {
-    ++outcome.renamed;
-    return true;
-  }
-  ++outcome.failed;
-  std::u16string fromPath(folderPath);
-  fromPath += from;
-  if (!run.monitor.ContinueAfterFailure(fromPath, result.errorText)) run.cancelled = true;
-  return false;
-}
-
-// Shows the progress text, steps, and learns of a Cancel; false when cancelled.
-bool Advance(RenameRun& run, std::u16string_view text) {
-  run.monitor.SetText(text);
-  run.monitor.Step();
-  if (run.monitor.Cancelled()) run.cancelled = true;
-  return !run.cancelled;
-}
-
 // Folders in key order, except that a folder comes after every folder inside it. The
 // moves inside a folder are made while its path still leads to it, before the folder
 // itself, an entry of its parent, may be renamed.
 std::vector<RenameFolder*> FoldersInMoveOrder(RenameList& list) {
   std::vector<RenameFolder*> order, open;
-  order.reserve(list.folders.size());
+  order.reserve(list.folders().size());
   // Keys are the paths: the folders inside a folder follow it directly in key order.
-  for (auto& [key, folder] : list.folders) {
+  for (const auto& [key, folder] : list.folders()) {
     while (!open.empty() && !folder->path.starts_with(open.back()->path)) {
       order.push_back(open.back());
       open.pop_back();
@@ -70,151 +46,103 @@ std::vector<RenameFolder*> FoldersInMoveOrder(RenameList& list) {
   return order;
 }
 
-// Shows the move as progress, then makes it; false when cancelled or failed.
-bool MoveCounted(RenameRun& run, const MoveFolder* open, std::u16string_view folderPath, std::u16string_view from,
-                 std::u16string_view to, std::size_t index, RenameOutcome& outcome) {
-  if (run.showFolder) {
-    std::u16string text(from);
-    text += u"  -  ";
-    text += folderPath;
-    if (!Advance(run, text)) return false;
-  } else if (!Advance(run, from)) {
+// The moves of RenameAll: each folder's moves (its rename order, then its cycles through
+// their temporary names), folder after folder, in a folder held open. A renamed entry
+// leaves the list and its names go to the undo record; after a folder's moves its
+// listing is read again and validated (unless the caller ends after renaming). A failed
+// move of a cycle ends that cycle: its later moves would find their names still taken.
+class ListMoves final : public MoveSource {
+ public:
+  ListMoves(RenameList& list, std::span<RenameFolder* const> folders, UndoRecord& record, RenameAllOptions options)
+      : list_(list), folders_(folders), record_(record), options_(options) {}
+
+  bool Next(MoveStep& step) override {
+    while (next_ < folders_.size()) {
+      RenameFolder& folder = *folders_[next_];
+      if (!open_) {
+        if (FolderMoveCount(folder) == 0) {
+          ++next_;
+          continue;
+        }
+        StartFolder(folder);
+      } else if (moved_) {
+        cursor_.Next(folder);
+      } else {
+        index_ += cursor_.SkipRestOfCycle(folder);  // moves keep their places in the plan
+      }
+      moved_ = true;
+      if (!cursor_.AtEnd(folder)) {
+        step = MoveStep{&*open_, cursor_.Move(folder), index_++};
+        return true;
+      }
+      FinishFolder();
+      ++next_;
+    }
     return false;
   }
-  return MoveInFolder(run, open, folderPath, from, to, index, outcome);
-}
 
-bool RenameCounted(RenameRun& run, const MoveFolder* open, const RenameFile& entry, std::size_t index,
-                   RenameOutcome& outcome) {
-  return MoveCounted(run, open, entry.folder->path, entry.name, entry.newName, index, outcome);
-}
-
-// The moves of a folder's cycles, after its rename order: for each cycle the first entry
-// to the temporary name, each other entry to its new name, the temporary name to the
-// first entry's new name.
-template <typename Visit>
-void ForEachCycleMove(const RenameFolder& folder, Visit visit) {
-  for (const RenameCycle& cycle : folder.cycles) {
-    const RenameFile& first = *cycle.entries.front();
-    visit(first.name, cycle.temporaryName);
-    for (std::size_t i = 1; i < cycle.entries.size(); ++i) visit(cycle.entries[i]->name, cycle.entries[i]->newName);
-    visit(cycle.temporaryName, first.newName);
-  }
-}
-
-std::size_t CycleMoveCount(const RenameFolder& folder) {
-  std::size_t count = 0;
-  for (const RenameCycle& cycle : folder.cycles) count += cycle.entries.size() + 1;
-  return count;
-}
-
-}  // namespace
-
-std::u16string FailureQuestion(std::u16string_view fromPath, std::u16string_view errorText) {
-  return FormatMessageText(ListString(5019), {std::u16string(fromPath), std::u16string(errorText)});
-}
-
-bool RenameOne(RenameRun& run, const RenameFile& entry, std::size_t index) {
-  RenameOutcome ignored;
-  return RenameCounted(run, nullptr, entry, index, ignored);
-}
-
-RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& monitor, RenameAllOptions options) {
-  if (list.overallStatus != RenameStatus::Ready) {
-    return Stopped(list.overallStatus == RenameStatus::InvalidCommand ? 5138 : 5016, list.ProblemText());
-  }
-  if (!list.hasRenames) return Stopped(5017, std::u16string(ListString(5017)));
-  if (!list.hasChanges) return Stopped(5018, std::u16string(ListString(5018)));
-  if (list.hasReadOnly && !monitor.RenameReadOnly(5077)) return Stopped(5077);
-
-  const std::vector<RenameFolder*> folders = FoldersInMoveOrder(list);
-  std::vector<PlannedMove> plan;
-  std::size_t planned = 0;
-  for (const RenameFolder* folder : folders) planned += folder->renameOrder.size() + CycleMoveCount(*folder);
-  plan.reserve(planned);
-  for (const RenameFolder* folder : folders) {
-    for (const RenameFile* entry : folder->renameOrder) plan.push_back({folder->path, entry->name, entry->newName});
-    ForEachCycleMove(*folder, [&](std::u16string_view from, std::u16string_view to) {
-      plan.push_back({folder->path, from, to});
-    });
-  }
-  RenameOutcome outcome;
-  if (!monitor.BeforeMoves(plan)) {
-    outcome.refused = true;
-    return outcome;
-  }
-  const std::size_t total = plan.size();
-  plan = {};
-
-  record.Clear();
-  monitor.Begin(total);
-  RenameRun run{monitor, options.showFolder};
-  std::size_t index = 0;
-  std::vector<std::pair<std::u16string, std::u16string>> renamedFolders;
-  for (RenameFolder* folder : folders) {
-    if (run.cancelled) break;
-    if (folder->renameOrder.empty() && folder->cycles.empty()) continue;
-    UndoGroup* group = nullptr;
-    if (options.keepUndoRecord) {
-      group = &record.groups.emplace_back();
-      group->folderPath = folder->path;
-      group->pairs.reserve(folder->renameOrder.size() + CycleMoveCount(*folder));
+  void Done(const MoveStep& step, const MoveResult& result) override {
+    const RenameFolder& folder = *folders_[next_];
+    const bool inCycle = cursor_.InCycle(folder);
+    // After a failure the cursor stays, so Next passes over the rest of the cycle.
+    moved_ = result.ok() || !inCycle;
+    if (!result.ok()) return;
+    RenameFile& entry = cursor_.Entry(folder);
+    if (entry.isFolder && options_.refreshListings) {
+      renamedFolders_.emplace_back(folder.path + std::u16string(step.move.oldName) + u'/',
+                                   folder.path + std::u16string(step.move.newName) + u'/');
     }
-    // The renamed files, by their new names: a rename keeps size, times and permissions,
-    // so reading the folder again need not examine them.
-    std::unordered_map<std::u16string_view, const RenameFile*> renamed;
-    if (options.refreshListings) renamed.reserve(folder->renameOrder.size());
-    const MoveFolder open(folder->path);
-    for (RenameFile* entry : folder->renameOrder) {
-      if (run.cancelled) break;
-      if (!RenameCounted(run, &open, *entry, index++, outcome)) continue;
-      entry->matched = false;
-      entry->excluded = true;  // a renamed file leaves the list
-      if (entry->isFolder && options.refreshListings) {
-        renamedFolders.emplace_back(folder->path + entry->name + u'/', folder->path + entry->newName + u'/');
+    std::u16string_view newName = entry.newName;
+    if (group_) {
+      // The names go to the record: the entry leaves the list and the listing is read
+      // again or cleared. The pairs never grow past their reserve, so views of their
+      // names stay valid. A cycle's names are still needed by its later moves: copied.
+      if (inCycle) {
+        group_->pairs.push_back(RenamedPair{std::u16string(step.move.oldName), std::u16string(step.move.newName)});
+      } else {
+        newName = group_->pairs.emplace_back(RenamedPair{std::move(entry.name), std::move(entry.newName)}).newName;
       }
-      std::u16string_view newName = entry->newName;
-      if (group) {
-        // The entry's names go to the record: the entry leaves the list and the listing
-        // is read again or cleared. The pairs never grow past their reserve, so views of
-        // their names stay valid.
-        newName = group->pairs.emplace_back(RenamedPair{std::move(entry->name), std::move(entry->newName)}).newName;
-      }
-      if (options.refreshListings) renamed.emplace(newName, entry);
     }
-    // Cycles go round through their temporary names. A failed move ends its cycle: every
-    // later move of it would find its name still taken. Moves keep their plan's indices.
-    for (const RenameCycle& cycle : folder->cycles) {
-      if (run.cancelled) break;
-      const std::size_t end = index + cycle.entries.size() + 1;
-      RenameFile& first = *cycle.entries.front();
-      // Folders of the list follow each move as it is made, the temporary name too.
-      const auto moved = [&](const RenameFile& entry, std::u16string_view from, std::u16string_view to) {
-        if (!MoveCounted(run, &open, folder->path, from, to, index++, outcome)) return false;
-        if (group) group->pairs.push_back(RenamedPair{std::u16string(from), std::u16string(to)});
-        if (entry.isFolder && options.refreshListings) {
-          renamedFolders.emplace_back(folder->path + std::u16string(from) + u'/', folder->path + std::u16string(to) + u'/');
-        }
-        return true;
-      };
-      const auto done = [&](RenameFile& entry) {
-        entry.matched = false;
-        entry.excluded = true;
-        if (options.refreshListings) renamed.emplace(entry.newName, &entry);
-      };
-      bool going = moved(first, first.name, cycle.temporaryName);
-      for (std::size_t i = 1; going && i < cycle.entries.size(); ++i) {
-        RenameFile& entry = *cycle.entries[i];
-        going = moved(entry, entry.name, entry.newName);
-        if (going) done(entry);
-      }
-      if (going && moved(first, cycle.temporaryName, first.newName)) done(first);
-      index = end;
+    if (!cursor_.FinishesEntry(folder)) return;
+    entry.matched = false;
+    entry.excluded = true;  // a renamed file leaves the list
+    if (options_.refreshListings) renamed_.emplace(newName, &entry);
+  }
+
+  // After the run, also when it stopped: the folder in progress is finished, and the
+  // list's folders inside renamed folders take their new paths.
+  void Finish() {
+    if (open_) FinishFolder();
+    if (!options_.refreshListings) return;
+    // A name goes to a folder only after its former holder has left: following the
+    // renames in the order made keeps every folder of the list where it is.
+    for (const auto& [from, to] : renamedFolders_) list_.FolderRenamed(from, to);
+  }
+
+ private:
+  void StartFolder(RenameFolder& folder) {
+    cursor_ = {};
+    moved_ = false;
+    if (options_.keepUndoRecord) {
+      group_ = &record_.groups.emplace_back();
+      group_->folderPath = folder.path;
+      group_->pairs.reserve(FolderMoveCount(folder));
     }
-    if (!options.refreshListings) continue;
-    list.ReadListing(*folder, [&renamed](std::u16string_view name, DirectoryEntry& found) {
-      const auto it = renamed.find(name);
-      if (it == renamed.end()) return false;
+    // The renamed files, by their new names: a rename keeps size, times and
+    // permissions, so reading the folder again need not examine them.
+    renamed_.clear();
+    if (options_.refreshListings) renamed_.reserve(folder.renameOrder.size());
+    open_.emplace(folder.path);
+  }
+
+  void FinishFolder() {
+    open_.reset();
+    group_ = nullptr;
+    if (!options_.refreshListings) return;
+    RenameFolder& folder = *folders_[next_];
+    list_.ReadListing(folder, [this](std::u16string_view name, DirectoryEntry& found) {
+      const auto it = renamed_.find(name);
+      if (it == renamed_.end()) return false;
       const RenameFile& e = *it->second;
       found.size = e.size;
       found.modified = e.modified;
@@ -223,18 +151,146 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
       found.readOnly = e.readOnly;
       return true;
     });
-    list.ValidateFolder(*folder);
+    list_.ValidateFolder(folder);
   }
-  record.holdsFolders = list.holdsFolders;
+
+  RenameList& list_;
+  std::span<RenameFolder* const> folders_;
+  UndoRecord& record_;
+  RenameAllOptions options_;
+  std::size_t next_ = 0;   // the folder in progress
+  FolderMoveCursor cursor_;  // the move in progress in that folder
+  bool moved_ = false;       // the move in progress went, or failed outside a cycle
+  std::size_t index_ = 0;    // the next move's place in the plan
+  std::optional<MoveFolder> open_;
+  UndoGroup* group_ = nullptr;
+  std::unordered_map<std::u16string_view, const RenameFile*> renamed_;
+  std::vector<std::pair<std::u16string, std::u16string>> renamedFolders_;
+};
+
+// The moves of RenameSelected: each entry in the order given, its folder held open.
+class SelectedMoves final : public MoveSource {
+ public:
+  explicit SelectedMoves(std::span<RenameFile* const> selected) : selected_(selected) {}
+
+  bool Next(MoveStep& step) override {
+    if (next_ == selected_.size()) return false;
+    RenameFile& entry = *selected_[next_];
+    if (entry.folder != openFolder_) {
+      open_.reset();
+      open_.emplace(entry.folder->path);
+      openFolder_ = entry.folder;
+    }
+    step = MoveStep{&*open_, PlannedMove{entry.folder->path, entry.name, entry.newName}, next_++};
+    return true;
+  }
+
+  void Done(const MoveStep& step, const MoveResult& result) override {
+    if (!result.ok()) return;
+    RenameFile& entry = *selected_[step.index];
+    entry.matched = false;
+    entry.excluded = true;
+    entry.name = entry.newName;
+    if (std::find(touched.begin(), touched.end(), entry.folder) == touched.end()) touched.push_back(entry.folder);
+  }
+
+  std::vector<RenameFolder*> touched;  // the folders whose listings changed
+
+ private:
+  std::span<RenameFile* const> selected_;
+  std::size_t next_ = 0;
+  std::optional<MoveFolder> open_;
+  const RenameFolder* openFolder_ = nullptr;
+};
+
+// The moves of Undo: the record in exact reverse. After each group's moves its folder
+// is read again and exactly the restored entries come back into the list.
+class RecordMoves final : public MoveSource {
+ public:
+  RecordMoves(RenameList& list, const UndoRecord& record) : list_(list), record_(record), group_(record.groups.rbegin()) {}
+
+  bool Next(MoveStep& step) override {
+    while (group_ != record_.groups.rend()) {
+      if (!folder_) {
+        folder_ = &list_.FindOrAddFolder(group_->folderPath);
+        open_.emplace(folder_->path);
+        pair_ = group_->pairs.rbegin();
+      }
+      if (pair_ != group_->pairs.rend()) {
+        step = MoveStep{&*open_, PlannedMove{folder_->path, pair_->newName, pair_->oldName}, index_++};
+        ++pair_;
+        return true;
+      }
+      FinishGroup();
+      ++group_;
+    }
+    return false;
+  }
+
+  // After the run, also when it stopped: the group in progress is listed again.
+  void Finish() {
+    if (folder_) FinishGroup();
+  }
+
+ private:
+  void FinishGroup() {
+    open_.reset();
+    list_.ReadListing(*folder_);
+    for (const RenamedPair& pair : group_->pairs) {
+      RenameFile* entry = list_.FindEntry(*folder_, pair.oldName);
+      if (entry && entry->isFolder == record_.holdsFolders) entry->excluded = false;
+    }
+    folder_ = nullptr;
+  }
+
+  RenameList& list_;
+  const UndoRecord& record_;
+  std::vector<UndoGroup>::const_reverse_iterator group_;
+  std::vector<RenamedPair>::const_reverse_iterator pair_;
+  RenameFolder* folder_ = nullptr;  // of the group in progress
+  std::optional<MoveFolder> open_;
+  std::size_t index_ = 0;
+};
+
+void Count(const MoveCounts& counts, RenameOutcome& outcome) {
+  outcome.renamed += counts.moved;
+  outcome.failed += counts.failed;
+  outcome.cancelled = counts.cancelled;
+}
+
+}  // namespace
+
+std::u16string FailureQuestion(std::u16string_view fromPath, std::u16string_view errorText) {
+  return FormatMessageText(ListString(5019), {std::u16string(fromPath), std::u16string(errorText)});
+}
+
+RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& monitor, RenameAllOptions options) {
+  if (list.overallStatus() != RenameStatus::Ready) {
+    return Stopped(list.overallStatus() == RenameStatus::InvalidCommand ? 5138 : 5016, list.ProblemText());
+  }
+  if (!list.hasRenames()) return Stopped(5017, std::u16string(ListString(5017)));
+  if (!list.hasChanges()) return Stopped(5018, std::u16string(ListString(5018)));
+  if (list.hasReadOnly() && !monitor.RenameReadOnly(5077)) return Stopped(5077);
+
+  const std::vector<RenameFolder*> folders = FoldersInMoveOrder(list);
+  const MovePlan plan(folders);
+  RenameOutcome outcome;
+  if (!monitor.BeforeMoves(plan)) {
+    outcome.refused = true;
+    return outcome;
+  }
+
+  record.Clear();
+  record.holdsFolders = list.holdsFolders();
+  monitor.Begin(plan.size());
+  ListMoves moves(list, folders, record, options);
+  Count(RunMoves(moves, monitor, options.showFolder), outcome);
+  moves.Finish();
   if (options.refreshListings) {
-    // A name goes to a folder only after its former holder has left: following the
-    // renames in the order made keeps every folder of the list where it is.
-    for (const auto& [from, to] : renamedFolders) list.FolderRenamed(from, to);
     list.RematchAll();
   } else {
     list.ClearList();
   }
-  outcome.cancelled = run.cancelled;
   return outcome;
 }
 
@@ -245,25 +301,9 @@ RenameOutcome RenameSelected(RenameList& list, std::span<RenameFile* const> sele
   if (anyReadOnly && !monitor.RenameReadOnly(5077)) return Stopped(5077);
 
   monitor.Begin(selected.size());
-  RenameRun run{monitor, false};
-  std::vector<RenameFolder*> touched;
-  std::optional<MoveFolder> open;
-  const RenameFolder* openFolder = nullptr;
-  for (std::size_t i = 0; i < selected.size() && !run.cancelled; ++i) {
-    RenameFile& entry = *selected[i];
-    if (entry.folder != openFolder) {
-      open.reset();
-      open.emplace(entry.folder->path);
-      openFolder = entry.folder;
-    }
-    if (!RenameCounted(run, &*open, entry, i, outcome)) continue;
-    entry.matched = false;
-    entry.excluded = true;
-    entry.name = entry.newName;
-    if (std::find(touched.begin(), touched.end(), entry.folder) == touched.end()) touched.push_back(entry.folder);
-  }
-  for (RenameFolder* folder : touched) SortListing(list, *folder);
-  outcome.cancelled = run.cancelled;
+  SelectedMoves moves(selected);
+  Count(RunMoves(moves, monitor, false), outcome);
+  for (RenameFolder* folder : moves.touched) SortListing(list, *folder);
   return outcome;
 }
 
@@ -296,34 +336,18 @@ RenameOutcome RenameSingle(RenameList& list, RenameFile& entry, RenameMonitor& m
 
 RenameOutcome Undo(RenameList& list, UndoRecord& record, RenameMonitor& monitor) {
   list.ClearList();
+  list.PrepareFor(record.holdsFolders ? EntryKind::Folders : EntryKind::Files);
   std::size_t total = 0;
   for (const UndoGroup& group : record.groups) total += group.pairs.size();
   monitor.Begin(total);
   RenameOutcome outcome;
-  RenameRun run{monitor, false};
-  std::size_t index = 0;
   // The exact reverse of the rename: a name was only taken after its owner had moved
   // away, so it is only given back after the taker has moved back.
-  for (auto group = record.groups.rbegin(); group != record.groups.rend() && !run.cancelled; ++group) {
-    RenameFolder& folder = list.FindOrAddFolder(group->folderPath);
-    const MoveFolder open(folder.path);
-    for (auto pair = group->pairs.rbegin(); pair != group->pairs.rend(); ++pair) {
-      if (!Advance(run, pair->oldName + u" - " + folder.path)) break;
-      MoveInFolder(run, &open, folder.path, pair->newName, pair->oldName, index++, outcome);
-      if (run.cancelled) break;
-    }
-    list.ReadListing(folder);
-    // Exactly the restored entries come back into the list: folders when the rename
-    // renamed folders, else files.
-    for (const RenamedPair& pair : group->pairs) {
-      RenameFile* entry = list.FindEntry(folder, pair.oldName);
-      if (entry && entry->isFolder == record.holdsFolders) entry->excluded = false;
-    }
-  }
-  list.holdsFolders = record.holdsFolders;
+  RecordMoves moves(list, record);
+  Count(RunMoves(moves, monitor, true), outcome);
+  moves.Finish();
   list.RematchAll();
   record.Clear();
-  outcome.cancelled = run.cancelled;
   return outcome;
 }
 

@@ -45,18 +45,6 @@ struct RenameOutcome {
   std::size_t failed = 0;
 };
 
-// The progress and stop state of one run of moves, shared by its RenameOne calls.
-struct RenameRun {
-  RenameMonitor& monitor;
-  bool showFolder = false;  // the progress text names the folder too
-  bool cancelled = false;
-};
-
-// Moves one entry from its name to its new name in its folder, after showing it as
-// progress. False when cancelled before the move or when the move failed (the monitor
-// was asked whether to go on). `index` is passed on to AfterMove.
-bool RenameOne(RenameRun& run, const RenameFile& entry, std::size_t index);
-
 struct RenameAllOptions {
   bool showFolder = true;  // the progress text names the folder (the list shows folders)
   // Each folder is read again and validated after its moves, as the list view needs.

@@ -21,6 +21,16 @@ std::u16string_view RenameFile::FolderPath() const {
   return folder ? std::u16string_view(folder->path) : std::u16string_view();
 }
 
+std::u16string_view RenameFile::message() const {
+  return caches_ ? std::u16string_view(caches_->message) : std::u16string_view();
+}
+
+void RenameFile::SetMessage(std::u16string_view text) {
+  if (text.empty() && !caches_) return;
+  if (!caches_) caches_ = std::make_unique<Caches>();
+  caches_->message = text;
+}
+
 std::optional<FileTicks> RenameFile::PhotoTime() {
   if (!caches_) caches_ = std::make_unique<Caches>();
   if (!caches_->photoTime) caches_->photoTime = isFolder ? std::nullopt : ReadPhotoTime(FullPath());

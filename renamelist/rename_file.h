@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/auto_text.h"
 #include "engine/mp3_tags.h"
@@ -24,7 +25,6 @@ class RenameFile final : public AutoTextSource {
 
   std::u16string name;     // current name, as the directory read returned it
   std::u16string newName;  // computed new name; empty when not matched
-  std::u16string message;  // missing tag names (status 6) or the command's error (status 8)
   FileTicks modified = 0;
   FileTicks created = 0;
   std::uint64_t size = 0;
@@ -39,6 +39,10 @@ class RenameFile final : public AutoTextSource {
 
   std::u16string FullPath() const;
 
+  // The missing tag names (status 6) or the command's error (status 8); empty for most.
+  std::u16string_view message() const;
+  void SetMessage(std::u16string_view text);
+
   // What auto text reads of this entry; tags and photo time are read once and cached.
   std::uint64_t FileSize() const override { return size; }
   FileTicks ModifiedTime() const override { return modified; }
@@ -50,9 +54,11 @@ class RenameFile final : public AutoTextSource {
   std::int64_t FolderIndex() const override { return folderIndex; }
 
  private:
+  // What few entries need, kept apart so that an entry of a large folder stays small.
   struct Caches {
     std::optional<Mp3Tags> tags;
     std::optional<std::optional<FileTicks>> photoTime;
+    std::u16string message;
   };
   std::unique_ptr<Caches> caches_;  // created on first use; most entries never need it
 };

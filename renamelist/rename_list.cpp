@@ -27,12 +27,12 @@ void RenameList::SetSelector(const Selector& selector) {
 }
 
 Selector RenameList::CurrentSelector() const {
-  return Selector{matcher_.pattern(), parts, matcher_.allowExtensionChanges};
+  return Selector{matcher_.pattern(), parts_, matcher_.allowExtensionChanges};
 }
 
 bool RenameList::RematchAll() {
   bool changed = false;
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (entry.excluded) continue;
       const bool matched = matcher_.PatternMatches(entry.name);
@@ -49,7 +49,7 @@ RenameFolder& RenameList::FindOrAddFolder(std::u16string_view path) {
   if (fullPath.empty() || fullPath.back() != u'/') fullPath.push_back(u'/');
   // Paths are case-sensitive here: /a/Photos/ and /a/photos/ are two folders, so the
   // folder key is the path itself rather than its upper-cased form.
-  if (auto it = folders.find(fullPath); it != folders.end()) return *it->second;
+  if (auto it = folders_.find(fullPath); it != folders_.end()) return *it->second;
   // A path not seen yet may still lead to a folder of the list (through a symbolic
   // link): listed twice, its renames would be planned twice.
   FolderIdentity identity;
@@ -65,7 +65,7 @@ RenameFolder& RenameList::FindOrAddFolder(std::u16string_view path) {
   std::u16string key = fullPath;
   auto folder = std::make_unique<RenameFolder>(key, std::move(fullPath));
   folder->identity = identity;
-  RenameFolder& added = *folders.emplace(std::move(key), std::move(folder)).first->second;
+  RenameFolder& added = *folders_.emplace(std::move(key), std::move(folder)).first->second;
   if (identity != FolderIdentity{}) keyByIdentity_.insert_or_assign(identity, added.key);
   return added;
 }
@@ -79,29 +79,100 @@ bool RenameList::SameName(const RenameFolder& folder, std::u16string_view a, std
   return folder.nameRules.foldsCase ? rules_.caseRules.Compare(a, b) == 0 : a == b;
 }
 
-std::int32_t RenameList::FindIndex(const RenameFolder& folder, std::u16string_view name) const {
+namespace {
+
+// std::lower_bound over `listing` for `before` (true of the entries before the bound),
+// looking near `near` first and widening the look step by step: a new name mostly lies
+// close to the old one, so a few comparisons find it where a binary search takes
+// seventeen in 100,000 names. Without a hint (`near` past the end) it is the plain search.
+template <typename Before>
+std::size_t LowerBoundNear(const std::vector<RenameFile>& listing, std::size_t near, Before before) {
+  const std::size_t n = listing.size();
+  std::size_t lo = 0, hi = n;  // the bound lies in [lo, hi]
+  if (near < n && before(listing[near])) {
+    lo = near + 1;
+    hi = lo;
+    for (std::size_t step = 1; hi < n && before(listing[hi]); step *= 2) {
+      lo = hi + 1;
+      hi = std::min(n, lo + step);
+    }
+  } else if (near < n) {
+    hi = near;
+    for (std::size_t step = 1; hi > 0; step *= 2) {
+      const std::size_t probe = hi > step ? hi - step : 0;
+      if (before(listing[probe])) {
+        lo = probe + 1;
+        break;
+      }
+      hi = probe;
+    }
+  }
+  const auto first = listing.begin() + static_cast<std::ptrdiff_t>(lo);
+  const auto last = listing.begin() + static_cast<std::ptrdiff_t>(hi);
+  return static_cast<std::size_t>(std::partition_point(first, last, before) - listing.begin());
+}
+
+}  // namespace
+
+std::int32_t RenameList::FindIndex(const RenameFolder& folder, std::u16string_view name, std::size_t near) const {
   const std::vector<RenameFile>& listing = folder.listing;
   if (!folder.nameRules.foldsCase) {
-    auto it = std::lower_bound(listing.begin(), listing.end(), name,
-                               [&](const RenameFile& e, std::u16string_view n) { return CompareNames(e.name, n) < 0; });
-    if (it == listing.end() || it->name != name) return -1;
-    return static_cast<std::int32_t>(it - listing.begin());
+    const std::size_t at =
+        LowerBoundNear(listing, near, [&](const RenameFile& e) { return CompareNames(e.name, name) < 0; });
+    if (at == listing.size() || listing[at].name != name) return -1;
+    return static_cast<std::int32_t>(at);
   }
   // Names equal without regard to case stand together; the exact one is preferred.
   const CaseRules& rules = rules_.caseRules;
-  auto it = std::lower_bound(listing.begin(), listing.end(), name,
-                             [&](const RenameFile& e, std::u16string_view n) { return rules.Compare(e.name, n) < 0; });
-  if (it == listing.end() || rules.Compare(it->name, name) != 0) return -1;
-  for (auto same = it; same != listing.end() && rules.Compare(same->name, name) == 0; ++same) {
-    if (same->name == name) return static_cast<std::int32_t>(same - listing.begin());
+  const std::size_t at = LowerBoundNear(listing, near, [&](const RenameFile& e) { return rules.Compare(e.name, name) < 0; });
+  if (at == listing.size() || rules.Compare(listing[at].name, name) != 0) return -1;
+  for (std::size_t same = at; same < listing.size() && rules.Compare(listing[same].name, name) == 0; ++same) {
+    if (listing[same].name == name) return static_cast<std::int32_t>(same);
   }
-  return static_cast<std::int32_t>(it - listing.begin());
+  return static_cast<std::int32_t>(at);
 }
+
+namespace {
+
+// Builds the listing's entries straight from the folder read, so a large folder is never
+// held as two lists at once.
+class ListingSink final : public DirectoryEntrySink {
+ public:
+  ListingSink(std::vector<RenameFile>& listing, RenameFolder& folder) : listing_(listing), folder_(folder) {}
+  void Expect(std::size_t count) override { listing_.reserve(count); }
+  void Take(DirectoryEntry&& entry) override { listing_.emplace_back(std::move(entry), folder_); }
+
+ private:
+  std::vector<RenameFile>& listing_;
+  RenameFolder& folder_;
+};
+
+// Puts `items` in the order `order` gives (order[k]: the index of the item that goes to
+// place k), moving each item about once; `order` is used up.
+void Permute(std::vector<RenameFile>& items, std::vector<std::uint32_t>& order) {
+  for (std::uint32_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    RenameFile held = std::move(items[start]);
+    std::uint32_t at = start;
+    while (order[at] != start) {
+      const std::uint32_t from = order[at];
+      items[at] = std::move(items[from]);
+      order[at] = at;
+      at = from;
+    }
+    items[at] = std::move(held);
+    order[at] = at;
+  }
+}
+
+}  // namespace
 
 void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
   folder.renameOrder.clear();
   folder.cycles.clear();
-  DirectoryListing read = ReadDirectory(folder.path, known);
+  std::vector<RenameFile> listing;
+  ListingSink sink(listing, folder);
+  const DirectoryListing read = ReadDirectory(folder.path, known, sink);
   folder.readError = read.ok ? 0 : read.error;
   if (read.ok) {
     folder.nameRules = read.rules;
@@ -109,29 +180,27 @@ void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
       folder.identity = read.identity;
       if (!FolderByIdentity(read.identity)) keyByIdentity_.insert_or_assign(read.identity, folder.key);
     }
+  } else {
+    listing.clear();  // not the whole folder
   }
 
-  // Order the read entries by name. Every entry is kept: names that differ only in case
-  // are different files on most file systems, and each of them takes part in clashes.
-  std::vector<std::uint32_t> order(read.entries.size());
-  std::iota(order.begin(), order.end(), 0u);
-  const auto compare = [&](std::uint32_t a, std::uint32_t b) {
-    return CompareNames(read.entries[a].name, read.entries[b].name);
-  };
-  const auto before = [&](std::uint32_t a, std::uint32_t b) { return compare(a, b) < 0; };
+  // Order the entries by name. Every entry is kept: names that differ only in case are
+  // different files on most file systems, and each of them takes part in clashes.
+  const auto compare = [&](const RenameFile& a, const RenameFile& b) { return CompareNames(a.name, b.name); };
   // Some file systems return entries in the order they were made, which often is name
   // order or its reverse: a look at the order spares the sort then.
-  if (std::adjacent_find(order.begin(), order.end(), [&](auto a, auto b) { return compare(a, b) <= 0; }) ==
-      order.end()) {
-    std::reverse(order.begin(), order.end());
-  } else if (!std::is_sorted(order.begin(), order.end(), before)) {
-    std::sort(order.begin(), order.end(), before);
+  if (std::adjacent_find(listing.begin(), listing.end(),
+                         [&](const RenameFile& a, const RenameFile& b) { return compare(a, b) <= 0; }) ==
+      listing.end()) {
+    std::reverse(listing.begin(), listing.end());
+  } else if (!std::is_sorted(listing.begin(), listing.end(),
+                             [&](const RenameFile& a, const RenameFile& b) { return compare(a, b) < 0; })) {
+    std::vector<std::uint32_t> order(listing.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return compare(listing[a], listing[b]) < 0; });
+    Permute(listing, order);
   }
-  std::vector<RenameFile> listing;
-  listing.reserve(order.size());
-  for (std::uint32_t index : order) listing.emplace_back(std::move(read.entries[index]), folder);
-  read.entries.clear();
-  read.entries.shrink_to_fit();
 
   // Carry over which entries were in the list, by their exact names: both listings are
   // sorted the same way.
@@ -154,9 +223,29 @@ RenameFile* RenameList::FindEntry(RenameFolder& folder, std::u16string_view name
 }
 
 void RenameList::ClearList() {
-  folders.clear();
+  folders_.clear();
   keyByIdentity_.clear();
-  holdsFolders = false;
+  holdsFolders_ = false;
+}
+
+void RenameList::PrepareFor(EntryKind kind) {
+  const bool folders = kind == EntryKind::Folders;
+  if (folders == holdsFolders_) return;
+  ClearList();
+  holdsFolders_ = folders;
+}
+
+bool RenameList::ListsSeveralFolders() const {
+  const RenameFolder* first = nullptr;
+  for (const auto& [key, folder] : folders_) {
+    for (const RenameFile& entry : folder->listing) {
+      if (entry.excluded) continue;
+      if (first) return true;
+      first = folder.get();
+      break;
+    }
+  }
+  return false;
 }
 
 void RenameList::ExcludeSelected(std::span<RenameFile* const> entries) {
@@ -167,7 +256,7 @@ void RenameList::ExcludeSelected(std::span<RenameFile* const> entries) {
 }
 
 void RenameList::ExcludeMatched() {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (!entry.matched) continue;
       entry.matched = false;
@@ -178,7 +267,7 @@ void RenameList::ExcludeMatched() {
 }
 
 void RenameList::ExcludeUnmatched() {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (!entry.matched) entry.excluded = true;
     }
@@ -187,7 +276,7 @@ void RenameList::ExcludeUnmatched() {
 }
 
 void RenameList::ExcludeUnchanged() {
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (entry.newName != entry.name) continue;
       entry.matched = false;
@@ -198,7 +287,7 @@ void RenameList::ExcludeUnchanged() {
 }
 
 void RenameList::RemoveEmptyFolders() {
-  std::erase_if(folders, [](const auto& item) { return item.second->listing.empty(); });
+  std::erase_if(folders_, [](const auto& item) { return item.second->listing.empty(); });
 }
 
 RenameFolder* RenameList::FolderByIdentity(const FolderIdentity& identity) {
@@ -206,8 +295,8 @@ RenameFolder* RenameList::FolderByIdentity(const FolderIdentity& identity) {
   if (known == keyByIdentity_.end()) return nullptr;
   // The folder may have left the list since: the key is only trusted when it still
   // leads to a folder of that identity.
-  const auto folder = folders.find(known->second);
-  if (folder == folders.end() || folder->second->identity != identity) {
+  const auto folder = folders_.find(known->second);
+  if (folder == folders_.end() || folder->second->identity != identity) {
     keyByIdentity_.erase(known);
     return nullptr;
   }
@@ -216,21 +305,21 @@ RenameFolder* RenameList::FolderByIdentity(const FolderIdentity& identity) {
 
 void RenameList::FolderRenamed(std::u16string_view oldPath, std::u16string_view newPath) {
   std::vector<std::unique_ptr<RenameFolder>> moved;
-  for (auto it = folders.lower_bound(std::u16string(oldPath)); it != folders.end() && it->first.starts_with(oldPath);) {
+  for (auto it = folders_.lower_bound(std::u16string(oldPath)); it != folders_.end() && it->first.starts_with(oldPath);) {
     moved.push_back(std::move(it->second));
-    it = folders.erase(it);
+    it = folders_.erase(it);
   }
   for (std::unique_ptr<RenameFolder>& folder : moved) {
     folder->path = std::u16string(newPath) + folder->path.substr(oldPath.size());
     folder->key = folder->path;
     if (folder->identity != FolderIdentity{}) keyByIdentity_.insert_or_assign(folder->identity, folder->key);
-    folders.insert_or_assign(folder->key, std::move(folder));
+    folders_.insert_or_assign(folder->key, std::move(folder));
   }
 }
 
 std::vector<RenameFile*> RenameList::ListedEntries() {
   std::vector<RenameFile*> entries;
-  for (auto& [key, folder] : folders) {
+  for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (!entry.excluded) entries.push_back(&entry);
     }

@@ -34,8 +34,13 @@ struct RenameListRules {
   }
 };
 
+// What the list holds: files, or (after adding subfolders) folders, never both.
+enum class EntryKind { Files, Folders };
+
 class RenameList {
  public:
+  using Folders = std::map<std::u16string, std::unique_ptr<RenameFolder>>;
+
   explicit RenameList(RenameListRules rules = {});
   RenameList(const RenameList&) = delete;
   RenameList& operator=(const RenameList&) = delete;
@@ -66,6 +71,9 @@ class RenameList {
   // Whether two names of `folder` name the same entry there.
   bool SameName(const RenameFolder& folder, std::u16string_view a, std::u16string_view b) const;
   void ClearList();
+  // Entries of `kind` are about to be listed: a list that holds the other kind is
+  // emptied first. The adding functions call it.
+  void PrepareFor(EntryKind kind);
   void ExcludeSelected(std::span<RenameFile* const> entries);
   void ExcludeMatched();
   void ExcludeUnmatched();
@@ -91,15 +99,28 @@ class RenameList {
   // view starts from before it sorts.
   std::vector<RenameFile*> ListedEntries();
 
-  std::map<std::u16string, std::unique_ptr<RenameFolder>> folders;  // by folder key (its path)
-  RenameStatus overallStatus = RenameStatus::Ready;  // Pending (0) stands for mixed problems
-  bool hasRenames = false;
-  bool hasChanges = false;
-  bool hasReadOnly = false;
-  bool holdsFolders = false;
-  NameParts parts;
-  bool commandValid = true;
-  std::u16string commandError;
+  // Whether the listed entries lie in more than one folder: rows then show their folder
+  // and are ordered by it first.
+  bool ListsSeveralFolders() const;
+
+  // The folders that have entries in the list, by key (their paths). Which folders there
+  // are is the list's to say; their entries may be changed through it.
+  const Folders& folders() const { return folders_; }
+  // The listed entries are folders (see PrepareFor).
+  bool holdsFolders() const { return holdsFolders_; }
+
+  // The command's parts, and whether they are valid (else the reason).
+  const NameParts& parts() const { return parts_; }
+  bool commandValid() const { return commandValid_; }
+  const std::u16string& commandError() const { return commandError_; }
+
+  // The summary of the last preview: Ready, the one problem every entry with a problem
+  // has, or Mixed; whether anything is to be renamed, whether any matched entry changes
+  // or is read-only.
+  RenameStatus overallStatus() const { return overallStatus_; }
+  bool hasRenames() const { return hasRenames_; }
+  bool hasChanges() const { return hasChanges_; }
+  bool hasReadOnly() const { return hasReadOnly_; }
 
  private:
   void FindCycles(RenameFolder& folder, std::span<const std::int32_t> target);
@@ -111,13 +132,23 @@ class RenameList {
   void Summarise();
   void RemoveEmptyFolders();
   // The index of `name` in the folder's listing by its file system's rules, or -1.
-  std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name) const;
+  // `near`: an index to look around first, where the name is likely to be.
+  std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name, std::size_t near = SIZE_MAX) const;
   // The folder of the list with that identity, or null.
   RenameFolder* FolderByIdentity(const FolderIdentity& identity);
 
   RenameListRules rules_;
   PatternMatcher matcher_;
   std::mt19937_64 temporaryNames_{std::random_device{}()};
+  Folders folders_;
+  bool holdsFolders_ = false;
+  NameParts parts_;
+  bool commandValid_ = true;
+  std::u16string commandError_;
+  RenameStatus overallStatus_ = RenameStatus::Ready;
+  bool hasRenames_ = false;
+  bool hasChanges_ = false;
+  bool hasReadOnly_ = false;
   // The keys of the folders by device and inode, to find one reached by another path.
   std::unordered_map<FolderIdentity, std::u16string, FolderIdentityHash> keyByIdentity_;
 };

@@ -5,23 +5,16 @@
 // options and output, tests with scripted answers.
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/file_move.h"
+#include "renamelist/move_plan.h"
 #include "renamelist/progress.h"
 
 namespace velorin {
 
 class RenameFile;
-
-// One move of a rename, named within its folder (the folder path ends in "/").
-struct PlannedMove {
-  std::u16string_view folderPath;
-  std::u16string_view oldName;
-  std::u16string_view newName;
-};
 
 class RenameMonitor : public ProgressMonitor {
  public:
@@ -41,8 +34,9 @@ class RenameMonitor : public ProgressMonitor {
   virtual std::optional<std::u16string> AskNewName(const RenameFile& /*entry*/) { return std::nullopt; }
 
   // Every move a rename of the list is about to make, in order, before the first one;
-  // the views are valid during the call only. Returning false makes none of them.
-  virtual bool BeforeMoves(std::span<const PlannedMove> /*plan*/) { return true; }
+  // the plan and its views are valid during the call only. Returning false makes none
+  // of them.
+  virtual bool BeforeMoves(const MovePlan& /*plan*/) { return true; }
   // After each attempted move: its position in the plan (or in the selection) and result.
   virtual void AfterMove(std::size_t /*index*/, const PlannedMove& /*move*/, const MoveResult& /*result*/) {}
 };

@@ -14,6 +14,7 @@ std::string_view StatusName(RenameStatus status) {
     case RenameStatus::MissingPhotoTime: return "MissingPhotoTime";
     case RenameStatus::InvalidCommand: return "InvalidCommand";
     case RenameStatus::NameTooLong: return "NameTooLong";
+    case RenameStatus::Mixed: return "Mixed";
   }
   return "Unknown";
 }

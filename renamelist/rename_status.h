@@ -17,6 +17,7 @@ enum class RenameStatus : std::int8_t {
   MissingPhotoTime = 7,  // a photo-date auto-text item found no date
   InvalidCommand = 8,    // the command is not valid
   NameTooLong = 9,       // the new name is longer than the folder's file system allows
+  Mixed = 10,            // only as the list's overall status: its entries have different problems
 };
 
 std::string_view StatusName(RenameStatus status);

@@ -200,7 +200,7 @@ int RunHistory::AdoptOldJournal() const {
   return MoveNoReplace(old, Utf8ToUtf16(EntryPath(id))).error;
 }
 
-std::optional<StartedRun> RunHistory::StartRun(const RunInfo& run, std::span<const PlannedMove> plan, int& error,
+std::optional<StartedRun> RunHistory::StartRun(const RunInfo& run, const MovePlan& plan, int& error,
                                                std::string& path) const {
   if (stateFolder_.empty()) {
     error = ENOENT;  // no home folder is known: nowhere to keep the journal

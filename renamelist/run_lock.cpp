@@ -4,7 +4,10 @@
 
 namespace velorin {
 
-std::string RunLockPath() { return StateFolderPath() + "/rename.lock"; }
+std::string RunLockPath() {
+  const std::string folder = StateFolderPath();
+  return folder.empty() ? std::string() : folder + "/rename.lock";
+}
 
 std::optional<FileLock> LockRenameRun(int& error, std::chrono::milliseconds wait) {
   return FileLock::Acquire(RunLockPath(), wait, error);

@@ -15,7 +15,8 @@ namespace velorin {
 // How long a second run waits for the first one before it gives up.
 inline constexpr std::chrono::milliseconds kRunLockWait{2000};
 
-// $XDG_STATE_HOME/velorin/rename.lock (see StateFolderPath), beside the journal.
+// $XDG_STATE_HOME/velorin/rename.lock (see StateFolderPath), beside the journal; empty
+// when there is no state folder (no home folder is known), which no lock can be taken on.
 std::string RunLockPath();
 
 // Takes the lock, waiting up to `wait` for a run that holds it. Nothing and the errno

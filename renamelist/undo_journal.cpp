@@ -6,12 +6,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <unordered_map>
 
 #include "platform/state_paths.h"
 #include "platform/utf.h"
+#include "renamelist/move_run.h"
 
 namespace velorin {
 namespace {
@@ -161,30 +162,84 @@ bool ApplyRecord(std::string_view line, UndoJournal& journal) {
   }
 }
 
-// The moves of one folder go through that folder held open: names are looked up in it,
-// so the folder's path may be of any length.
-class FolderCursor {
+// The moves back of a journal, last-first, each judged by the names on disk when it is
+// reached; those that were made are handed out and recorded ("U") as they succeed.
+class JournalMoves final : public MoveSource {
  public:
-  explicit FolderCursor(const UndoJournal& journal) : journal_(journal) {}
-  const MoveFolder& At(std::uint32_t folder) {
-    if (!open_ || folder != index_) {
+  JournalMoves(const UndoJournal& journal, std::span<const std::size_t> back, std::optional<DurableFile>& file,
+               int& journalError)
+      : journal_(journal), back_(back), file_(file), journalError_(journalError) {}
+
+  bool Next(MoveStep& step) override {
+    while (next_ < back_.size()) {
+      const std::size_t i = back_[next_++];
+      const JournalMove& move = journal_.moves[i];
+      const MoveFolder& folder = FolderAt(move.folder);
+      // Judged now, after every later move has gone back, so the names are as the move
+      // left them if it was made.
+      struct stat newStatus {}, oldStatus {};
+      const bool newExists = folder.Status(move.newName, newStatus) == 0;
+      const bool oldExists = folder.Status(move.oldName, oldStatus) == 0;
+      const MoveBackAction action =
+          JudgeMoveBack(journal_, i, newExists ? &newStatus : nullptr, oldExists ? &oldStatus : nullptr);
+      if (action == MoveBackAction::Skip) continue;
+      const bool halfMade = action == MoveBackAction::RemoveNewName;
+      current_ = i;
+      step = MoveStep{&folder, PlannedMove{journal_.folders[move.folder], move.newName, move.oldName}, index_++,
+                      halfMade};
+      return true;
+    }
+    return false;
+  }
+
+  // Undo records go out one by one: a crash loses at most the one in flight, and that
+  // move is then seen to be back by its names.
+  void Done(const MoveStep&, const MoveResult& result) override {
+    if (!result.ok() || !file_ || journalError_ != 0) return;
+    record_.assign("U ");
+    AppendDecimal(record_, current_);
+    record_ += '\n';
+    journalError_ = file_->Append(record_);
+  }
+
+ private:
+  // The moves of one folder go through that folder held open: names are looked up in
+  // it, so the folder's path may be of any length.
+  const MoveFolder& FolderAt(std::uint32_t folder) {
+    if (!open_ || folder != openIndex_) {
       open_.reset();
-      open_ = std::make_unique<MoveFolder>(journal_.folders[folder]);
-      index_ = folder;
+      open_.emplace(journal_.folders[folder]);
+      openIndex_ = folder;
     }
     return *open_;
   }
 
- private:
   const UndoJournal& journal_;
-  std::unique_ptr<MoveFolder> open_;
-  std::uint32_t index_ = 0;
+  std::span<const std::size_t> back_;
+  std::optional<DurableFile>& file_;
+  int& journalError_;
+  std::size_t next_ = 0;
+  std::size_t current_ = 0;  // the journal's index of the move handed out
+  std::size_t index_ = 0;
+  std::optional<MoveFolder> open_;
+  std::uint32_t openIndex_ = 0;
+  std::string record_;
 };
 
-// For each move, the earlier move whose new name it moves from (`kNoMove` when none).
-// A run moves each name away once, so only a temporary name is taken and left again.
-template <typename FolderOf, typename OldOf, typename NewOf>
-std::vector<std::size_t> NameMakers(std::size_t count, FolderOf folderOf, OldOf oldOf, NewOf newOf) {
+// Finds, move by move in plan order, the earlier move whose new name each one moves
+// from (`kNoMove` when none). A run moves each name away once, so only a temporary name
+// is taken and left again. The names are views: they must outlive the finder.
+class NameMakerFinder {
+ public:
+  explicit NameMakerFinder(std::size_t moves) { takenBy_.reserve(moves); }
+  std::size_t Add(std::u16string_view folder, std::u16string_view oldName, std::u16string_view newName) {
+    std::size_t maker = kNoMove;
+    if (const auto found = takenBy_.find(Key{folder, oldName}); found != takenBy_.end()) maker = found->second;
+    takenBy_.insert_or_assign(Key{folder, newName}, next_++);
+    return maker;
+  }
+
+ private:
   struct Key {
     std::u16string_view folder;
     std::u16string_view name;
@@ -196,24 +251,19 @@ std::vector<std::size_t> NameMakers(std::size_t count, FolderOf folderOf, OldOf 
       return hash(key.folder) * 31 + hash(key.name);
     }
   };
-  std::vector<std::size_t> makers(count, kNoMove);
-  std::unordered_map<Key, std::size_t, KeyHash> takenBy;
-  takenBy.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::u16string_view folder = folderOf(i);
-    if (const auto found = takenBy.find(Key{folder, oldOf(i)}); found != takenBy.end()) makers[i] = found->second;
-    takenBy.insert_or_assign(Key{folder, newOf(i)}, i);
-  }
-  return makers;
-}
+  std::unordered_map<Key, std::size_t, KeyHash> takenBy_;
+  std::size_t next_ = 0;
+};
 
-}  // namespace
-
-std::string EncodeJournalPlan(std::span<const PlannedMove> plan, const RunInfo& run) {
-  std::string out(kHeaderStart);
+// Encodes a plan into `out` a piece at a time: `flush` is handed `out` (and empties it)
+// whenever it passes `chunkBytes`, and once more at the end. Returns 0 or the first
+// error of `flush`, after which nothing more is encoded.
+template <typename Flush>
+int EncodePlan(const MovePlan& plan, const RunInfo& run, std::string& out, std::size_t chunkBytes, Flush flush) {
+  out += kHeaderStart;
   AppendDecimal(out, kUndoJournalVersion);
   out += '\n';
-  out.reserve(plan.size() * 48);  // room for most names without growing again
+  out.reserve(std::min(chunkBytes, plan.size() * 48) + 1024);  // room for most names without growing again
   out += "R ";
   AppendName(out, run.frontEnd);
   out += ' ';
@@ -223,7 +273,7 @@ std::string EncodeJournalPlan(std::span<const PlannedMove> plan, const RunInfo& 
   out += '\n';
   std::u16string_view folder;
   bool first = true;
-  for (const PlannedMove& move : plan) {
+  for (const PlannedMove move : plan) {
     if (first || move.folderPath != folder) {
       folder = move.folderPath;
       first = false;
@@ -236,11 +286,22 @@ std::string EncodeJournalPlan(std::span<const PlannedMove> plan, const RunInfo& 
     out += ' ';
     AppendName(out, move.newName);
     out += '\n';
+    if (out.size() >= chunkBytes) {
+      if (const int error = flush(out)) return error;
+    }
   }
   out += "P ";
   AppendDecimal(out, plan.size());
   out += '\n';
-  return out;
+  return flush(out);
+}
+
+}  // namespace
+
+std::string EncodeJournalPlan(const MovePlan& plan, const RunInfo& run) {
+  std::string whole;
+  EncodePlan(plan, run, whole, SIZE_MAX, [](std::string&) { return 0; });
+  return whole;
 }
 
 std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
@@ -253,11 +314,10 @@ std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
   }
   PlanReader plan(bytes.substr(headerEnd + 1));
   if (!ReadPlan(plan, journal)) return std::nullopt;
-  const std::vector<std::size_t> makers = NameMakers(
-      journal.moves.size(), [&](std::size_t i) -> std::u16string_view { return journal.folders[journal.moves[i].folder]; },
-      [&](std::size_t i) -> std::u16string_view { return journal.moves[i].oldName; },
-      [&](std::size_t i) -> std::u16string_view { return journal.moves[i].newName; });
-  for (std::size_t i = 0; i < makers.size(); ++i) journal.moves[i].nameMadeBy = makers[i];
+  NameMakerFinder makers(journal.moves.size());
+  for (JournalMove& move : journal.moves) {
+    move.nameMadeBy = makers.Add(journal.folders[move.folder], move.oldName, move.newName);
+  }
 
   // Appended records, one line each: each line is read whole, then looked at. The first
   // line cut short or not understood ends them.
@@ -272,18 +332,33 @@ std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
   return journal;
 }
 
-std::string UndoJournalPath() { return StateFolderPath() + "/last-rename.journal"; }
+std::string UndoJournalPath() {
+  const std::string folder = StateFolderPath();
+  return folder.empty() ? std::string() : folder + "/last-rename.journal";
+}
 
-std::optional<UndoJournalWriter> UndoJournalWriter::Start(const std::string& path, std::span<const PlannedMove> plan,
-                                                          int& error, std::size_t batchBytes, const RunInfo& run) {
-  std::optional<DurableFile> file = DurableFile::Replace(path, EncodeJournalPlan(plan, run), error);
+std::optional<UndoJournalWriter> UndoJournalWriter::Start(const std::string& path, const MovePlan& plan, int& error,
+                                                          std::size_t batchBytes, const RunInfo& run) {
+  // The plan goes to the file in pieces, so it is never held whole in memory.
+  std::optional<DurableFile> file = DurableFile::Replace(
+      path,
+      [&plan, &run](DurableFile& draft) {
+        std::string piece;
+        return EncodePlan(plan, run, piece, kBatchBytes, [&draft](std::string& bytes) {
+          const int failed = draft.Append(bytes);
+          bytes.clear();
+          return failed;
+        });
+      },
+      error);
   if (!file) return std::nullopt;
-  const std::vector<std::size_t> makers = NameMakers(
-      plan.size(), [&](std::size_t i) { return plan[i].folderPath; }, [&](std::size_t i) { return plan[i].oldName; },
-      [&](std::size_t i) { return plan[i].newName; });
+  // The moves to a name a later move leaves again: their records are synced at once.
   std::vector<bool> syncAfter(plan.size());
-  for (const std::size_t maker : makers) {
-    if (maker != kNoMove) syncAfter[maker] = true;
+  NameMakerFinder makers(plan.size());
+  for (const PlannedMove move : plan) {
+    if (const std::size_t maker = makers.Add(move.folderPath, move.oldName, move.newName); maker != kNoMove) {
+      syncAfter[maker] = true;
+    }
   }
   return UndoJournalWriter(std::move(*file), batchBytes, std::move(syncAfter));
 }
@@ -381,57 +456,23 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
     if (MayNeedMoveBack(journal->moves[i], journal->ended)) back.push_back(i);
   }
 
-  // Undo records go out one by one: a crash loses at most the one in flight, and that
-  // move is then seen to be back by its names. They follow the last whole record: a
-  // record left half-written by a failed write is cut off first.
+  // Undo's records follow the last whole record: a record left half-written by a failed
+  // write is cut off first.
   std::optional<DurableFile> file = DurableFile::OpenForAppend(path, error);
   if (file && journal->wholeBytes < bytes->size()) result.journalError = file->Truncate(journal->wholeBytes);
   if (result.journalError != 0) file.reset();
   monitor.Begin(back.size());
-  RenameRun run{monitor, false};
-  FolderCursor folders(*journal);
-  std::size_t index = 0;
-  std::string record;
-  for (const std::size_t i : back) {
-    const JournalMove& move = journal->moves[i];
-    const std::u16string& folderPath = journal->folders[move.folder];
-    const MoveFolder& folder = folders.At(move.folder);
-    // Judged now, after every later move has gone back, so the names are as the move
-    // left them if it was made.
-    struct stat newStatus {}, oldStatus {};
-    const bool newExists = folder.Status(move.newName, newStatus) == 0;
-    const bool oldExists = folder.Status(move.oldName, oldStatus) == 0;
-    const MoveBackAction action =
-        JudgeMoveBack(*journal, i, newExists ? &newStatus : nullptr, oldExists ? &oldStatus : nullptr);
-    if (action == MoveBackAction::Skip) continue;
-    const bool halfMade = action == MoveBackAction::RemoveNewName;
-    monitor.SetText(move.oldName + u" - " + folderPath);
-    monitor.Step();
-    if (monitor.Cancelled()) run.cancelled = true;
-    if (run.cancelled) break;
-    const MoveResult moved =
-        halfMade ? MoveResult::FromError(folder.RemoveName(move.newName)) : MoveNoReplace(folder, move.newName, move.oldName);
-    monitor.AfterMove(index++, PlannedMove{folderPath, move.newName, move.oldName}, moved);
-    if (moved.ok()) {
-      ++result.moves.renamed;
-      if (file && result.journalError == 0) {
-        record.assign("U ");
-        AppendDecimal(record, i);
-        record += '\n';
-        result.journalError = file->Append(record);
-      }
-    } else {
-      ++result.moves.failed;
-      if (!monitor.ContinueAfterFailure(folderPath + move.newName, moved.errorText)) run.cancelled = true;
-    }
-  }
-  result.moves.cancelled = run.cancelled;
-  result.status = result.moves.renamed + result.moves.failed == 0 && !run.cancelled ? JournalUndoStatus::NothingToUndo
-                                                                                     : JournalUndoStatus::Undone;
+  JournalMoves moves(*journal, back, file, result.journalError);
+  const MoveCounts counts = RunMoves(moves, monitor, true);
+  result.moves.renamed = counts.moved;
+  result.moves.failed = counts.failed;
+  result.moves.cancelled = counts.cancelled;
+  result.status = counts.moved + counts.failed == 0 && !counts.cancelled ? JournalUndoStatus::NothingToUndo
+                                                                         : JournalUndoStatus::Undone;
   if (file && result.journalError == 0) {
     // Every move that had been made is back: the run is undone. The journal stays, as
     // the record of a run the history shows.
-    if (result.moves.failed == 0 && !run.cancelled && !journal->undoneAll) result.journalError = file->Append("X\n");
+    if (counts.failed == 0 && !counts.cancelled && !journal->undoneAll) result.journalError = file->Append("X\n");
     if (result.journalError == 0) result.journalError = file->Sync();
   }
   return result;

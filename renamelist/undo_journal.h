@@ -66,11 +66,12 @@ struct UndoJournal {
 };
 
 // The plan part of a journal.
-std::string EncodeJournalPlan(std::span<const PlannedMove> plan, const RunInfo& run = {});
+std::string EncodeJournalPlan(const MovePlan& plan, const RunInfo& run = {});
 // Nothing when the bytes do not start with a whole plan.
 std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes);
 
-// $XDG_STATE_HOME/velorin/last-rename.journal (see StateFolderPath).
+// $XDG_STATE_HOME/velorin/last-rename.journal (see StateFolderPath); empty when there is
+// no state folder (no home folder is known).
 std::string UndoJournalPath();
 
 // Writes one rename's journal as it runs. A record that cannot be written is never
@@ -81,12 +82,12 @@ class UndoJournalWriter {
  public:
   static constexpr std::size_t kBatchBytes = 64 * 1024;
 
-  // Replaces any earlier journal at `path` with the plan, synced to disk. Nothing and
-  // the errno value when it cannot be written (then no move may be made). Records are
-  // gathered and written `batchBytes` at a time.
-  static std::optional<UndoJournalWriter> Start(const std::string& path, std::span<const PlannedMove> plan,
-                                                int& error, std::size_t batchBytes = kBatchBytes,
-                                                const RunInfo& run = {});
+  // Replaces any earlier journal at `path` with the plan, synced to disk; the plan is
+  // written a batch at a time and never held whole. Nothing and the errno value when it
+  // cannot be written (then no move may be made). Records are gathered and written
+  // `batchBytes` at a time.
+  static std::optional<UndoJournalWriter> Start(const std::string& path, const MovePlan& plan, int& error,
+                                                std::size_t batchBytes = kBatchBytes, const RunInfo& run = {});
 
   UndoJournalWriter(UndoJournalWriter&&) noexcept = default;
   UndoJournalWriter& operator=(UndoJournalWriter&&) noexcept = default;

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# velorin-cli beside Debian's perl `rename` and a raw renameat2 loop, in one run on a
-# tmpfs: N files (default 100,000) renumbered by +1, one long chain. Prints each time and
-# the ratios against the targets. Installs `rename` and GNU `time` when missing (as root).
+# velorin-cli beside Debian's perl `rename` and the floor of raw system calls, in one run
+# on a tmpfs: N files (default 100,000) renumbered by +1, one long chain. Each case runs
+# RUNS times (default 5), the cases taking turns so that a change of load touches them
+# all alike, each on a folder made afresh outside the timing. Prints the best, the median
+# and the worst wall-clock and CPU time of each case (CPU time counts every thread and
+# suffers less from other programs on a busy machine), peak memory, and the ratios
+# against the targets.
+# Installs `rename` and GNU `time` when missing (as root).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELORIN_BUILD_DIR:-$root/build}"
 n="${1:-100000}"
-runs="${RUNS:-3}"  # each time is the best of this many runs
+runs="${RUNS:-5}"
 
 need=()
 command -v file-rename >/dev/null || need+=(rename)
@@ -20,9 +25,9 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 cli="$build/bin/velorin-cli"
-bench="$build/bin/bench_rename"
-if [ ! -x "$cli" ] || [ ! -x "$bench" ]; then
-  cmake --build "$build" --target velorin-cli bench_rename >/dev/null
+floor="$build/bin/velorin_rename_floor"
+if [ ! -x "$cli" ] || [ ! -x "$floor" ]; then
+  cmake --build "$build" --target velorin-cli velorin_rename_floor >/dev/null
 fi
 
 shm=/dev/shm
@@ -42,65 +47,89 @@ fresh() {
   (cd "$folder" && xargs -0 touch <"$work/names-desc")
 }
 
-# Seconds of one command (run in the folder), best of $runs; the folder is made afresh
-# before each run, outside the timing.
-best=""
-timed() {
-  best=""
-  local i start end t
-  for ((i = 0; i < runs; i++)); do
+# The cases, each run in the folder: a name, what it prints, and the command.
+cases=()
+declare -A label cmd
+add_case() {
+  cases+=("$1")
+  label[$1]="$2"
+  cmd[$1]="$3"
+}
+add_case floor "floor: getdents64+statx, renameat2 loop" '"$floor" . "$n"'
+add_case floor_read "floor: getdents64+statx only" '"$floor" . "$n" read'
+add_case rename "velorin-cli rename" '"$cli" rename --change-number +1 .'
+add_case rename_json "velorin-cli rename --json" '"$cli" rename --json --change-number +1 .'
+add_case perl "perl rename" 'file-rename -0 "$perl_expr" <"$work/names-desc"'
+add_case preview "velorin-cli preview" '"$cli" preview --change-number +1 .'
+add_case preview_json "velorin-cli preview --json" '"$cli" preview --json --change-number +1 .'
+add_case perl_n "perl rename -n" 'file-rename -n -0 "$perl_expr" <"$work/names-desc"'
+run_case() { (cd "$folder" && eval "$1 ${cmd[$2]}") >/dev/null 2>&1; }
+
+renamed() { [ -e "$folder/photo_$(printf %06d $((n + 1))).jpg" ] && [ ! -e "$folder/photo_000001.jpg" ]; }
+for c in floor rename rename_json perl; do
+  fresh
+  run_case "" "$c" && renamed || { echo "${label[$c]} did not renumber" >&2; exit 1; }
+done
+
+echo "$n files on $(df --output=fstype "$work" | tail -1), $runs runs of each case; load:$(uptime | sed 's/.*load average://')"
+
+# Children's CPU time (user + system, all their threads) in microseconds as the shell's
+# `times` wrote it to a file; `times` runs in this shell (in a subshell it would count
+# only the subshell's children), and the files are read once the run is over.
+cpu_us() { tail -1 "$1" | tr 'ms' '  ' | awk '{ printf "%d", (($1 + $3) * 60 + $2 + $4) * 1e6 }'; }
+
+# Microseconds of every run of each case: wall-clock and CPU time.
+declare -A times cpus
+for ((r = 0; r < runs; r++)); do
+  for c in "${cases[@]}"; do
     fresh
-    start=$(date +%s%N)
-    (cd "$folder" && "$@") >/dev/null 2>&1
-    end=$(date +%s%N)
-    t=$(((end - start) / 1000))
-    if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
+    times >"$work/times0"
+    start=$EPOCHREALTIME
+    run_case "" "$c" || { echo "${label[$c]} failed" >&2; exit 1; }
+    end=$EPOCHREALTIME
+    times >"$work/times1"
+    times[$c]+="$(( ${end/./} - ${start/./} )) "
+    cpus[$c]+="$(($(cpu_us "$work/times1") - $(cpu_us "$work/times0"))) "
   done
-  awk -v us="$best" 'BEGIN { printf "%.3f", us / 1e6 }'
-}
+done
 
+# Peak memory (KB) of a case: the median of three runs.
 peak_kb() {
-  fresh
-  (cd "$folder" && /usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -1)
+  local i
+  for i in 1 2 3; do
+    fresh
+    run_case '/usr/bin/time -f %M -o "$work/peak"' "$1"
+    cat "$work/peak"
+  done | sort -n | sed -n 2p
 }
+declare -A peak
+for c in preview rename perl_n perl; do peak[$c]=$(peak_kb "$c"); done
 
-perl_rename() { file-rename -0 "$perl_expr" <"$work/names-desc"; }
-perl_preview() { file-rename -n -0 "$perl_expr" <"$work/names-desc"; }
-check_renamed() {
-  fresh
-  (cd "$folder" && "$@") >/dev/null 2>&1
-  [ -e "$folder/photo_$(printf %06d $((n + 1))).jpg" ] && [ ! -e "$folder/photo_000001.jpg" ]
-}
-
-check_renamed "$cli" rename --change-number +1 . || { echo "velorin-cli rename did not renumber" >&2; exit 1; }
-check_renamed perl_rename || { echo "perl rename did not renumber" >&2; exit 1; }
-
-echo "$n files on $(df --output=fstype "$work" | tail -1), best of $runs"
-t_velorin=$(timed "$cli" rename --change-number +1 .)
-t_perl=$(timed perl_rename)
-t_preview=$(timed "$cli" preview --json --change-number +1 .)
-t_perl_n=$(timed perl_preview)
-raw_json=$("$bench" --benchmark_format=json 2>/dev/null |
-  python3 -c 'import json,sys; d=json.load(sys.stdin); print(" ".join("%s=%.6f" % (b["name"].split("/")[0], b["real_time"]/1000) for b in d["benchmarks"]))' |
-  tail -1)
-t_raw=$(echo "$raw_json" | tr ' ' '\n' | sed -n 's/^BM_Floor_RawRenameLoop=//p')
-t_renameall=$(echo "$raw_json" | tr ' ' '\n' | sed -n 's/^BM_RenameAll=//p')
-m_preview=$(peak_kb "$cli" preview --change-number +1 .)
-m_perl_n=$(peak_kb file-rename -n -0 "$perl_expr" <"$work/names-desc")
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-us_per() { awk -v s="$1" -v n="$n" 'BEGIN { printf "%.1f", s * 1e6 / n }'; }
-printf '%-40s %8s s  %6s us/file\n' "raw renameat2 loop" "$t_raw" "$(us_per "$t_raw")"
-printf '%-40s %8s s  %6s us/file\n' "RenameAll" "$t_renameall" "$(us_per "$t_renameall")"
-printf '%-40s %8s s  %6s us/file\n' "velorin-cli rename" "$t_velorin" "$(us_per "$t_velorin")"
-printf '%-40s %8s s  %6s us/file\n' "perl rename" "$t_perl" "$(us_per "$t_perl")"
-printf '%-40s %8s s  %6s us/file\n' "velorin-cli preview --json" "$t_preview" "$(us_per "$t_preview")"
-printf '%-40s %8s s  %6s us/file\n' "perl rename -n" "$t_perl_n" "$(us_per "$t_perl_n")"
-printf '%-40s %8s KB\n' "peak memory velorin-cli preview" "$m_preview"
-printf '%-40s %8s KB\n' "peak memory perl rename -n" "$m_perl_n"
+# best, median and worst of a list of microseconds, in seconds
+stats() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ t[NR] = $1 } END { printf "%.3f %.3f %.3f", t[1] / 1e6, t[int((NR + 1) / 2)] / 1e6, t[NR] / 1e6 }'; }
+declare -A best median cpu_best cpu_median
+printf '%-42s %24s   %24s\n' "" "wall-clock: best median worst" "CPU time: best median worst"
+for c in "${cases[@]}"; do
+  read -r b m w <<<"$(stats "${times[$c]}")"
+  read -r cb cm cw <<<"$(stats "${cpus[$c]}")"
+  best[$c]=$b median[$c]=$m cpu_best[$c]=$cb cpu_median[$c]=$cm
+  printf '%-42s %8s %7s %7s s   %8s %7s %7s s\n' "${label[$c]}" "$b" "$m" "$w" "$cb" "$cm" "$cw"
+done
+for c in preview rename perl_n perl; do printf '%-42s %8s KB\n' "peak memory ${label[$c]}" "${peak[$c]}"; done
+echo "load:$(uptime | sed 's/.*load average://')"
 echo
-printf '%-48s %6s  (target %s)\n' "RenameAll / raw loop" "$(ratio "$t_renameall" "$t_raw")" "<= 1.3"
-printf '%-48s %6s  (target %s)\n' "velorin-cli rename / perl rename" "$(ratio "$t_velorin" "$t_perl")" "<= 1.0"
-printf '%-48s %6s  (target %s)\n' "velorin-cli rename / raw loop" "$(ratio "$t_velorin" "$t_raw")" "<= 2.5"
-printf '%-48s %6s  (target %s)\n' "velorin-cli preview --json / perl rename -n" "$(ratio "$t_preview" "$t_perl_n")" "<= 0.7"
-printf '%-48s %6s\n' "peak memory preview / perl rename -n" "$(ratio "$m_preview" "$m_perl_n")"
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+target() {  # what, a, b, target ratio: ratios of the best and of the median times, wall and CPU
+  printf '%-40s wall best %6s median %6s   CPU best %6s median %6s  (target <= %s)\n' "$1" \
+    "$(ratio "${best[$2]}" "${best[$3]}")" "$(ratio "${median[$2]}" "${median[$3]}")" \
+    "$(ratio "${cpu_best[$2]}" "${cpu_best[$3]}")" "$(ratio "${cpu_median[$2]}" "${cpu_median[$3]}")" "$4"
+}
+target "velorin-cli rename / perl rename" rename perl 0.90
+target "velorin-cli rename / floor" rename floor 1.10
+target "velorin-cli rename --json / rename" rename_json rename 1.05
+target "velorin-cli preview --json / preview" preview_json preview 1.05
+target "velorin-cli preview / perl rename -n" preview perl_n 1.00
+printf '%-48s %6s KB  (target <= %s KB)\n' "peak memory rename - preview" "$((peak[rename] - peak[preview]))" 2048
+printf '%-48s %6s  (target <= 1)\n' "peak memory preview / perl rename -n" "$(ratio "${peak[preview]}" "${peak[perl_n]}")"
+printf '%-48s %6s  (target <= 1)\n' "peak memory rename / perl rename" "$(ratio "${peak[rename]}" "${peak[perl]}")"

@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build ccache pkg-config
   qt6-base-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
-  libtag1-dev zlib1g-dev libbrotli-dev libheif-dev libpcre2-dev
+  libtag1-dev zlib1g-dev libbrotli-dev libheif-dev libpcre2-dev liburing-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

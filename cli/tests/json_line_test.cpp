@@ -70,6 +70,18 @@ TEST(JsonLine, ValidTextsComeOutByteForByteAsBefore) {
   }
 }
 
+TEST(JsonLine, EngineTextComesOutAsItsBytesWould) {
+  std::mt19937 random(7);
+  const std::vector<std::u16string> pieces = {u"a", u"Z", u" ", u"~", u"\x7f", u"\"", u"\\", u"\t", u"\x01", u"\u00e9",
+                                              u"\u20ac", u"\U0001F600", u"\xDCE9", u"\xDCFF"};  // the last two: bytes
+  for (int round = 0; round < 2000; ++round) {
+    std::u16string text;
+    const int length = static_cast<int>(random() % 10);
+    for (int i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
+    ASSERT_EQ(JsonLine().Begin().Key("k").Name(text).End().text(), NameLine(Utf16ToUtf8(text)));
+  }
+}
+
 TEST(JsonLine, NamesThatAreNotUtf8KeepTheirBytes) {
   const std::string cases[] = {
       "caf\xe8", "caf\xe9", "\xff", "\xc3",  // a sequence cut short

@@ -14,44 +14,14 @@
 #include "platform/file_move.h"
 #include "platform/utf.h"
 #include "testsupport/temp_folder.h"
+#include "testsupport/tree_folder.h"
 
 namespace velorin {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every entry under a folder: relative path -> content, folders as "name/" -> "".
-using Tree = std::map<std::string, std::string>;
-
-// A temporary folder that is filled from a Tree and read back as one.
-class TreeFolder : public testing::TempFolder {
- public:
-  std::u16string Text(const std::string& name) const { return Utf8ToUtf16(PathOf(name)); }
-
-  void Make(const Tree& tree) const {
-    for (const auto& [name, content] : tree) {
-      if (name.back() == '/') {
-        fs::create_directories(PathOf(name));
-      } else {
-        std::ofstream(PathOf(name), std::ios::binary) << content;
-      }
-    }
-  }
-
-  Tree Read() const {
-    Tree tree;
-    const std::string& base = root().native();
-    for (const auto& entry : fs::recursive_directory_iterator(root())) {
-      const std::string name = entry.path().native().substr(base.size() + 1);
-      if (entry.is_directory()) {
-        tree[name + "/"] = "";
-      } else {
-        tree[name] = testing::ReadFileBytes(entry.path().native());
-      }
-    }
-    return tree;
-  }
-};
+using testing::Tree;
+using testing::TreeFolder;
 
 std::u16string SystemText(int error) { return Utf8ToUtf16(std::strerror(error)); }
 
@@ -257,114 +227,6 @@ TEST(MoveNoReplace, FailedCaseOnlyChangeKeepsTheOldName) {
   const MoveResult result = MoveNoReplace(folder.Text("a"), folder.Text("A"));
   EXPECT_EQ(result.error, EACCES);
   EXPECT_EQ(folder.Read(), (Tree{{"a", "1"}}));
-}
-
-// Fails the n-th call of one kind with an error; all other calls reach the system.
-class FailNthCall : public FileSystemCalls {
- public:
-  enum class Call { RenameNoReplace, Unlink };
-  FailNthCall(Call call, int n, int error, bool flag) : call_(call), n_(n), error_(error), flag_(flag) {}
-  int RenameNoReplace(int dir, const char* from, const char* to) override {
-    if (call_ == Call::RenameNoReplace && ++count_ == n_) return error_;
-    return flag_ ? FileSystemCalls::RenameNoReplace(dir, from, to) : EINVAL;
-  }
-  int Unlink(int dir, const char* path) override {
-    if (call_ == Call::Unlink && ++count_ == n_) return error_;
-    return FileSystemCalls::Unlink(dir, path);
-  }
-
- private:
-  Call call_;
-  int n_;
-  int error_;
-  bool flag_;
-  int count_ = 0;
-};
-
-struct BatchCase {
-  const char* label;
-  FailNthCall::Call call;
-  int error;
-  bool flag;
-  AfterFailure choice;
-};
-
-TEST(MoveBatch, InjectedFailureMidBatchLosesNothing) {
-  const BatchCase cases[] = {
-      {"EACCES, continue", FailNthCall::Call::RenameNoReplace, EACCES, true, AfterFailure::Continue},
-      {"EXDEV, continue", FailNthCall::Call::RenameNoReplace, EXDEV, true, AfterFailure::Continue},
-      {"ENAMETOOLONG, continue", FailNthCall::Call::RenameNoReplace, ENAMETOOLONG, true, AfterFailure::Continue},
-      {"EACCES, stop", FailNthCall::Call::RenameNoReplace, EACCES, true, AfterFailure::Stop},
-      {"unlink refused after link, continue", FailNthCall::Call::Unlink, EACCES, false, AfterFailure::Continue},
-      {"unlink refused after link, stop", FailNthCall::Call::Unlink, EBUSY, false, AfterFailure::Stop},
-  };
-  constexpr int kFiles = 8;
-  constexpr int kFailing = 4;  // the fourth move (index 3) fails
-  for (const BatchCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    TreeFolder folder;
-    std::vector<MovePair> pairs;
-    Tree before;
-    for (int i = 0; i < kFiles; ++i) {
-      before["f" + std::to_string(i)] = "content " + std::to_string(i);
-      pairs.push_back({folder.Text("f" + std::to_string(i)), folder.Text("g" + std::to_string(i))});
-    }
-    folder.Make(before);
-
-    FailNthCall calls(c.call, kFailing, c.error, c.flag);
-    ScopedFileSystemCalls seam(calls);
-    std::vector<size_t> failures;
-    std::vector<size_t> moved;
-    const BatchMoveResult result = MoveBatch(
-        pairs,
-        [&](size_t index, const MoveResult& move) {
-          EXPECT_EQ(move.error, c.error);
-          EXPECT_EQ(move.errorText, SystemText(c.error));
-          failures.push_back(index);
-          return c.choice;
-        },
-        [&](size_t index) { moved.push_back(index); });
-
-    EXPECT_EQ(failures, std::vector<size_t>{kFailing - 1});
-    EXPECT_EQ(result.stopped, c.choice == AfterFailure::Stop);
-    Tree expected;
-    std::vector<size_t> expectedMoved;
-    for (int i = 0; i < kFiles; ++i) {
-      const bool movedHere = i < kFailing - 1 || (i >= kFailing && c.choice == AfterFailure::Continue);
-      expected[(movedHere ? "g" : "f") + std::to_string(i)] = "content " + std::to_string(i);
-      const MoveStatus status = movedHere          ? MoveStatus::Moved
-                                : i == kFailing - 1 ? MoveStatus::Failed
-                                                    : MoveStatus::NotTried;
-      EXPECT_EQ(result.status[i], status) << i;
-      if (movedHere) expectedMoved.push_back(static_cast<size_t>(i));
-    }
-    EXPECT_EQ(moved, expectedMoved);
-    EXPECT_EQ(moved.size(), result.moved());
-    EXPECT_EQ(result.failed(), 1u);
-    // Every file exists exactly once, with its content, under its old or its new name.
-    EXPECT_EQ(folder.Read(), expected);
-  }
-}
-
-TEST(MoveBatch, TargetThatAppearedIsKeptAndChainsMoveInOrder) {
-  TreeFolder folder;
-  folder.Make({{"a", "A"}, {"b", "B"}, {"c", "C"}, {"x", "X"}, {"y", "taken"}});
-  // b -> z first frees b for a; x -> y finds y taken since the names were read.
-  const std::vector<MovePair> pairs = {
-      {folder.Text("b"), folder.Text("z")},
-      {folder.Text("a"), folder.Text("b")},
-      {folder.Text("x"), folder.Text("y")},
-      {folder.Text("c"), folder.Text("d")},
-  };
-  std::vector<int> errors;
-  const BatchMoveResult result = MoveBatch(pairs, [&](size_t, const MoveResult& move) {
-    errors.push_back(move.error);
-    return AfterFailure::Continue;
-  });
-  EXPECT_EQ(errors, std::vector<int>{EEXIST});
-  EXPECT_EQ(result.status, (std::vector<MoveStatus>{MoveStatus::Moved, MoveStatus::Moved, MoveStatus::Failed,
-                                                    MoveStatus::Moved}));
-  EXPECT_EQ(folder.Read(), (Tree{{"z", "B"}, {"b", "A"}, {"x", "X"}, {"y", "taken"}, {"d", "C"}}));
 }
 
 }  // namespace

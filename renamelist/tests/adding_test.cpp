@@ -36,7 +36,7 @@ TEST_F(AddingTest, DepthLimits) {
     list.ClearList();
     EXPECT_TRUE(AddFolderContents(list, dir.Path(), c.depth, u"", u""));
     EXPECT_EQ(list.ListedEntries().size(), c.files) << c.depth;
-    EXPECT_EQ(list.folders.size(), c.folders) << c.depth;
+    EXPECT_EQ(list.folders().size(), c.folders) << c.depth;
   }
 }
 
@@ -60,12 +60,12 @@ TEST_F(AddingTest, CancelKeepsWhatWasAdded) {
 TEST_F(AddingTest, SubfoldersThenDroppedFilesStartAfresh) {
   dir.File("c.txt");
   AddSubfolders(list, dir.Path(), u"", u"");
-  EXPECT_TRUE(list.holdsFolders);
+  EXPECT_TRUE(list.holdsFolders());
   EXPECT_EQ(ListedNames(list), (std::vector<std::u16string>{u"one"}));
 
   const std::vector<std::u16string> dropped = {dir.Path() + u"c.txt", dir.Path() + u"one", dir.Path() + u"nothing"};
   EXPECT_TRUE(AddDroppedFiles(list, dropped));
-  EXPECT_FALSE(list.holdsFolders);
+  EXPECT_FALSE(list.holdsFolders());
   EXPECT_EQ(ListedNames(list), (std::vector<std::u16string>{u"c.txt"}));  // folders are not added
 }
 

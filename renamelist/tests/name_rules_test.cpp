@@ -125,7 +125,7 @@ void PreviewAndRename(const NameRuleCase& c, const std::string& folder, Seen see
     EXPECT_EQ(entry->name, Utf8ToUtf16(name)) << "the exact name is found first";
     EXPECT_EQ(StatusName(entry->status), StatusName(status)) << name << " -> " << Utf16ToUtf8(entry->newName);
   }
-  if (!rename || list.overallStatus != RenameStatus::Ready || !list.hasRenames) return;
+  if (!rename || list.overallStatus() != RenameStatus::Ready || !list.hasRenames()) return;
   UndoRecord record;
   testing::ScriptedMonitor monitor;
   const RenameOutcome outcome = RenameAll(list, record, monitor);

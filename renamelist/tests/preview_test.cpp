@@ -14,8 +14,8 @@ TEST_F(ListFixture, CaseOnlyRenameIsReady) {
   Refresh();
   EXPECT_EQ(Entry("a.txt").newName, u"A.txt");
   EXPECT_EQ(Entry("a.txt").status, RenameStatus::Ready);
-  EXPECT_EQ(list.overallStatus, RenameStatus::Ready);
-  EXPECT_TRUE(list.hasRenames);
+  EXPECT_EQ(list.overallStatus(), RenameStatus::Ready);
+  EXPECT_TRUE(list.hasRenames());
   EXPECT_EQ(list.ProblemText(), u"");
 }
 
@@ -28,7 +28,7 @@ TEST_F(ListFixture, ExchangedNamesAreACycle) {
   EXPECT_EQ(Entry("a_b").newName, u"b_a");
   EXPECT_EQ(Entry("a_b").status, RenameStatus::NameExists);
   EXPECT_EQ(Entry("b_a").status, RenameStatus::NameExists);
-  EXPECT_FALSE(list.hasRenames);
+  EXPECT_FALSE(list.hasRenames());
 }
 
 TEST_F(ListFixture, ChainIsOrderedFromItsFreeEnd) {
@@ -41,7 +41,7 @@ TEST_F(ListFixture, ChainIsOrderedFromItsFreeEnd) {
   ASSERT_EQ(folder.renameOrder.size(), 2u);
   EXPECT_EQ(folder.renameOrder[0]->name, u"2.txt");
   EXPECT_EQ(folder.renameOrder[1]->name, u"1.txt");
-  EXPECT_EQ(list.overallStatus, RenameStatus::Ready);
+  EXPECT_EQ(list.overallStatus(), RenameStatus::Ready);
 }
 
 TEST_F(ListFixture, UnchangedEntryBlocksAnotherFromItsName) {
@@ -52,7 +52,7 @@ TEST_F(ListFixture, UnchangedEntryBlocksAnotherFromItsName) {
   Refresh();
   EXPECT_EQ(Entry("a").status, RenameStatus::Unchanged);
   EXPECT_EQ(Entry("ab").status, RenameStatus::NameExists);
-  EXPECT_FALSE(list.hasRenames);
+  EXPECT_FALSE(list.hasRenames());
 }
 
 TEST_F(ListFixture, MixedProblemsGiveTheGeneralText) {
@@ -64,7 +64,7 @@ TEST_F(ListFixture, MixedProblemsGiveTheGeneralText) {
   Refresh();
   EXPECT_EQ(Entry("b").status, RenameStatus::EmptyName);
   EXPECT_EQ(Entry("ab").status, RenameStatus::NameExists);
-  EXPECT_EQ(list.overallStatus, RenameStatus::Pending);
+  EXPECT_EQ(list.overallStatus(), RenameStatus::Mixed);
   EXPECT_NE(list.ProblemText().find(u"or due to missing data"), std::u16string::npos);
   EXPECT_EQ(list.DescribeStatus(Entry("b")), u"Can't rename 'b'\nNew name has 0 length");
 }
@@ -75,13 +75,13 @@ TEST_F(ListFixture, InvalidCommandMarksEveryMatchedEntry) {
   AddFolder();
   Use(u"{'' 'x/'} {*}");
   Refresh();
-  EXPECT_FALSE(list.commandValid);
+  EXPECT_FALSE(list.commandValid());
   for (const char* name : {"a.txt", "b.txt"}) {
     EXPECT_EQ(Entry(name).status, RenameStatus::InvalidCommand);
     const std::u16string tip = list.DescribeStatus(Entry(name));
-    EXPECT_TRUE(tip.ends_with(list.commandError)) << name;
+    EXPECT_TRUE(tip.ends_with(list.commandError())) << name;
   }
-  EXPECT_EQ(list.overallStatus, RenameStatus::InvalidCommand);
+  EXPECT_EQ(list.overallStatus(), RenameStatus::InvalidCommand);
   EXPECT_TRUE(list.ProblemText().starts_with(u"Cannot rename files since the command is not valid."));
 }
 
@@ -107,7 +107,7 @@ TEST_F(ListFixture, CommandChecks) {
     RenameCommand command;
     ASSERT_TRUE(ReadCommandText(c.command, command)) << c.label;
     list.ValidateCommand(command.parts);
-    EXPECT_EQ(list.commandValid, c.valid) << c.label;
+    EXPECT_EQ(list.commandValid(), c.valid) << c.label;
   }
 }
 

@@ -57,10 +57,10 @@ class RenameCycles : public ::testing::Test {
 
 TEST_F(RenameCycles, ASwapIsAClashUnlessTheRulesLetCyclesGoRound) {
   Type({{"a", "b"}, {"b", "a"}}, false);
-  EXPECT_EQ(list->overallStatus, RenameStatus::NameExists);
+  EXPECT_EQ(list->overallStatus(), RenameStatus::NameExists);
   Type({{"a", "b"}, {"b", "a"}});
-  EXPECT_EQ(list->overallStatus, RenameStatus::Ready);
-  EXPECT_TRUE(list->hasRenames);
+  EXPECT_EQ(list->overallStatus(), RenameStatus::Ready);
+  EXPECT_TRUE(list->hasRenames());
   ASSERT_EQ(Folder().cycles.size(), 1u);
   EXPECT_TRUE(Folder().renameOrder.empty());
   EXPECT_TRUE(Folder().cycles[0].temporaryName.starts_with(u".velorin-swap-"));
@@ -70,7 +70,7 @@ TEST_F(RenameCycles, CyclesAndChainsMoveInAnOrderThatNeverMeetsATakenName) {
   // A 3-cycle, a swap, a chain into a free name, a name staying, and an unlisted-looking
   // clash kept as a clash.
   Type({{"a", "b"}, {"b", "c"}, {"c", "a"}, {"x", "y"}, {"y", "x"}, {"m", "n"}, {"n", "o"}, {"k", "k"}});
-  ASSERT_EQ(list->overallStatus, RenameStatus::Ready) << Utf16ToUtf8(list->ProblemText());
+  ASSERT_EQ(list->overallStatus(), RenameStatus::Ready) << Utf16ToUtf8(list->ProblemText());
   ASSERT_EQ(Folder().cycles.size(), 2u);
   const std::u16string t1 = Folder().cycles[0].temporaryName, t2 = Folder().cycles[1].temporaryName;
   EXPECT_NE(t1, t2);
@@ -103,7 +103,7 @@ class CycleStopped : public RenameCycles, public ::testing::WithParamInterface<s
 class JournalWriter : public ScriptedMonitor {
  public:
   JournalWriter(std::string path, bool keepRecords) : path_(std::move(path)), keep_(keepRecords) {}
-  bool BeforeMoves(std::span<const PlannedMove> plan) override {
+  bool BeforeMoves(const MovePlan& plan) override {
     ScriptedMonitor::BeforeMoves(plan);
     int error = 0;
     writer = UndoJournalWriter::Start(path_, plan, error);

@@ -188,7 +188,7 @@ TEST_P(RenameFailures, LoseNoFileAndUndoBringsBackTheOriginals) {
   AddFolder();
   Use(u"{'a' 'b'} {*}");
   Refresh();
-  ASSERT_EQ(list.overallStatus, RenameStatus::Ready);
+  ASSERT_EQ(list.overallStatus(), RenameStatus::Ready);
   if (c.interfere && !c.interfere(dir)) GTEST_SKIP() << "the file system does not refuse this here";
   monitor.continueAfterFailure = c.goOn;
   FailingRename calls(3, c.injectedError);
@@ -266,7 +266,7 @@ TEST_F(RenameFixture, SelectedEntriesAreRenamedWithoutChecks) {
   AddFolder();
   Use(u"{'a' 'b'} {*}");
   Refresh();
-  ASSERT_NE(list.overallStatus, RenameStatus::Ready);  // a2 -> b2 clashes
+  ASSERT_NE(list.overallStatus(), RenameStatus::Ready);  // a2 -> b2 clashes
   RenameFile* selected[] = {&Entry("a1"), &Entry("a2")};
   const RenameOutcome outcome = RenameSelected(list, selected, monitor);
   EXPECT_EQ(outcome.renamed, 1u);
@@ -337,7 +337,7 @@ TEST_F(RenameFixture, WithoutRefreshTheListIsEmptiedAndTheRecordKept) {
   Refresh();
   const RenameOutcome outcome = RenameAll(list, record, monitor, {.showFolder = false, .refreshListings = false});
   EXPECT_EQ(outcome.renamed, 2u);
-  EXPECT_TRUE(list.folders.empty());
+  EXPECT_TRUE(list.folders().empty());
   EXPECT_EQ(monitor.texts[0], u"2");
   ASSERT_EQ(record.groups.size(), 1u);
   EXPECT_EQ(record.groups[0].pairs.size(), 2u);
@@ -384,7 +384,7 @@ TEST_F(RenameFixture, UndoOfRenamedFoldersListsTheFoldersAgain) {
 
   const RenameOutcome undone = Undo(list, record, monitor);
   EXPECT_EQ(undone.renamed, 2u);
-  EXPECT_TRUE(list.holdsFolders);
+  EXPECT_TRUE(list.holdsFolders());
   std::vector<std::u16string> listed;
   for (const RenameFile* entry : list.ListedEntries()) listed.push_back(entry->name);
   EXPECT_EQ(listed, (std::vector<std::u16string>{u"a1", u"a2"})) << "the restored folders, and only they";
@@ -397,19 +397,18 @@ TEST_F(RenameFixture, FoldersInsideRenamedFoldersMoveFirstAndTheListFollows) {
   dir.File("q/2/x1/mark", "in 2");
   AddFromFolder(list, dir.Path("q"), EntryKind::Folders, u"", u"", nullptr);
   AddFromFolder(list, dir.Path("q/1"), EntryKind::Folders, u"", u"", nullptr);
-  list.holdsFolders = true;
   Use(u"E '' {*} {# -1} {*}");
   Refresh();
-  ASSERT_EQ(list.overallStatus, RenameStatus::Ready);
+  ASSERT_EQ(list.overallStatus(), RenameStatus::Ready);
   const RenameOutcome outcome = RenameAll(list, record, monitor);
   EXPECT_EQ(outcome.failed, 0u);
   EXPECT_EQ(Moved(), u"x1>x0 1>0 2>1 ");
   EXPECT_EQ(dir.ReadBytes("q/0/x0/mark"), "in 1");
   EXPECT_EQ(dir.ReadBytes("q/1/x1/mark"), "in 2");
   // The folder that was q/1 is now known as q/0, with its listing.
-  ASSERT_TRUE(list.folders.count(dir.Path("q/0")));
-  EXPECT_FALSE(list.folders.count(dir.Path("q/1")));
-  RenameFolder& moved = *list.folders.at(dir.Path("q/0"));
+  ASSERT_TRUE(list.folders().count(dir.Path("q/0")));
+  EXPECT_FALSE(list.folders().count(dir.Path("q/1")));
+  RenameFolder& moved = *list.folders().at(dir.Path("q/0"));
   ASSERT_EQ(moved.listing.size(), 1u);
   EXPECT_EQ(moved.listing[0].FullPath(), dir.Path("q/0") + u"x0");
 

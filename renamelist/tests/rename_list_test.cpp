@@ -41,7 +41,7 @@ TEST_F(ListFixture, FoldersDifferingInCaseAreTwoFolders) {
   dir.File("photos/b.jpg");
   AddFolder("Photos");
   AddFolder("photos");
-  EXPECT_EQ(list.folders.size(), 2u);
+  EXPECT_EQ(list.folders().size(), 2u);
   EXPECT_FALSE(Entry("a.jpg", "Photos").excluded);
   EXPECT_FALSE(Entry("b.jpg", "photos").excluded);
   std::u16string withoutSlash = dir.Path("photos");
@@ -88,16 +88,16 @@ TEST_F(ListFixture, ExcludeRulesAndEmptyFolders) {
   AddFolderContents(list, dir.Path("empty"), 0, u"", u"");
   list.SetPattern(u"*.jpg", false);
   Refresh();
-  EXPECT_EQ(list.folders.size(), 2u);
+  EXPECT_EQ(list.folders().size(), 2u);
 
   list.ExcludeUnmatched();
-  EXPECT_EQ(list.folders.size(), 1u);  // the empty folder goes; the full one stays
+  EXPECT_EQ(list.folders().size(), 1u);  // the empty folder goes; the full one stays
   EXPECT_TRUE(Entry("b.png", "full").excluded);
   EXPECT_FALSE(Entry("a.jpg", "full").excluded);
 
   list.ExcludeMatched();
   EXPECT_TRUE(Entry("a.jpg", "full").excluded);
-  EXPECT_EQ(list.folders.size(), 1u);  // all entries excluded, still there
+  EXPECT_EQ(list.folders().size(), 1u);  // all entries excluded, still there
   EXPECT_TRUE(list.ListedEntries().empty());
 }
 

@@ -44,7 +44,7 @@ class ScriptedMonitor : public RenameMonitor {
     return continueAfterFailure;
   }
   std::optional<std::u16string> AskNewName(const RenameFile&) override { return typedName; }
-  bool BeforeMoves(std::span<const PlannedMove> plan) override {
+  bool BeforeMoves(const MovePlan& plan) override {
     for (const PlannedMove& m : plan) planned.push_back(std::u16string(m.oldName) + u">" + std::u16string(m.newName));
     return acceptPlan;
   }

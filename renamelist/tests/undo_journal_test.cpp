@@ -135,7 +135,7 @@ TEST(UndoJournalFormat, OlderVersionsReadAndLaterOnesDoNot) {
 class JournalingMonitor : public ScriptedMonitor {
  public:
   explicit JournalingMonitor(std::string journalPath) : path(std::move(journalPath)) {}
-  bool BeforeMoves(std::span<const PlannedMove> plan) override {
+  bool BeforeMoves(const MovePlan& plan) override {
     int error = 0;
     writer = UndoJournalWriter::Start(path, plan, error, batchBytes);
     return writer.has_value();
