@@ -54,7 +54,7 @@ std::vector<std::u16string> DocumentNames(size_t count) {
   std::vector<std::u16string> names;
   for (size_t i = 0; i < count; ++i) {
     std::string name = RandomWords(random, 1 + random() % 4);
-    if (random() % 3 == 0) name += " " + std::to_string(random() % 2000);
+    if (random() % 3 == 0) name.append(" ").append(std::to_string(random() % 2000));
     names.push_back(U16(name + extensions[random() % std::size(extensions)]));
   }
   return names;

@@ -176,7 +176,7 @@ void Preview(benchmark::State& state, const FileFolder& folder, std::u16string_v
     list.SetSelector(command);
     list.RematchAll();
     list.Renumber(list.ListedEntries());
-    if (list.overallStatus != RenameStatus::Ready) state.SkipWithError("the preview has a problem");
+    if (list.overallStatus() != RenameStatus::Ready) state.SkipWithError("the preview has a problem");
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kFiles));
 }

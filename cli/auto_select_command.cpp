@@ -8,6 +8,7 @@
 
 #include "cli/exit_codes.h"
 #include "cli/json_line.h"
+#include "cli/path_arguments.h"
 #include "engine/auto_select.h"
 #include "engine/command_text.h"
 #include "platform/utf.h"
@@ -92,7 +93,7 @@ void AddAutoSelectCommand(CLI::App& app, int& exitCode) {
   sub->add_option("--time-limit", options->timeLimit,
                   "Stop searching after SECONDS and print the best pattern found so far (0: no limit)")
       ->capture_default_str();
-  sub->add_option("PATH", options->paths, "Files (their names are used) or names")->required();
+  AddPathArguments(*sub, options->paths, "Files (their names are used) or names");
   sub->callback([options, &exitCode] {
     exitCode = RunAutoSelect(options->paths, options->json, std::cout, std::cerr, options->timeLimit);
   });

@@ -59,7 +59,8 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   PrintPreview(list, rows, options.list.json, out);
   // The folders that could not be read are said first; the others are renamed all the same.
   const bool skipped = ReportUnreadFolders(list, err);
-  RememberCommand(command, err);
+  // A regular expression has no command text, so it cannot be a recent command.
+  if (options.list.command.regex.empty()) RememberCommand(command, err);
 
   const RunHistory history = RunHistory::OfUser();
   MoveMonitor monitor(out, err, options.list.json, options.keepGoing, &history,

@@ -1,6 +1,7 @@
 #include "cli/rename_selection.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
@@ -11,9 +12,11 @@
 #include "cli/exit_codes.h"
 #include "cli/json_line.h"
 #include "cli/name_text.h"
+#include "cli/path_arguments.h"
 #include "cli/terminal_text.h"
 #include "commands/stored_commands.h"
 #include "engine/command_text.h"
+#include "engine/regex_name_source.h"
 #include "engine/rename_types.h"
 #include "platform/path_open.h"
 #include "platform/settings_paths.h"
@@ -72,6 +75,22 @@ std::string PathProblem(const std::string& argument, const std::string& path, in
 
 std::string Utf8(std::u16string_view text) { return Utf16ToUtf8(text); }
 
+// The source of --regex's new names, or none with a message naming where it failed.
+std::unique_ptr<NewNameSource> RegexSource(const CommandOptions& o, std::string& error) {
+  const std::u16string pattern = Utf8ToUtf16(o.regex[0]);
+  const std::u16string replacement = Utf8ToUtf16(o.regex[1]);
+  RegexError fault;
+  std::unique_ptr<RegexNameSource> source =
+      RegexNameSource::Create(pattern, replacement, {.ignoreCase = o.ignoreCase, .global = o.global}, fault);
+  if (source) return source;
+  // The offset counts bytes of the argument as it was typed.
+  const std::u16string_view text = fault.inReplacement ? replacement : pattern;
+  const size_t offset = Utf16ToUtf8(text.substr(0, std::min(fault.offset, text.size()))).size();
+  error = std::string("--regex ") + (fault.inReplacement ? "replacement" : "pattern") + " error at offset " +
+          std::to_string(offset) + ": " + Utf16ToUtf8(fault.message);
+  return nullptr;
+}
+
 }  // namespace
 
 RenameListRules CommandLineRules() {
@@ -92,7 +111,9 @@ void AddListOptions(CLI::App& sub, ListOptions& o) {
   AddSelectOptions(sub, o.select);
 
   sub.add_option("-e,--command", o.command.commandText, "A command text (the <<< >>> wrapper is optional)");
-  sub.add_option("--change-text", o.command.changeText, "Change Text: replace FIND by REPLACE")->expected(2);
+  sub.add_option("--change-text", o.command.changeText, "Change Text: replace FIND by REPLACE")
+      ->expected(2)
+      ->allow_extra_args(false);
   sub.add_option("--change-number", o.command.changeNumber, "Change Number: add OFFSET (+N or -N) to the first number");
   sub.add_option("--pad", o.command.pad, "With --change-number: pad the number to DIGITS digits");
   sub.add_flag("--strip", o.command.strip, "With --change-number: remove leading zeros");
@@ -102,27 +123,45 @@ void AddListOptions(CLI::App& sub, ListOptions& o) {
   sub.add_option("--position", o.command.position, "With --auto-text: start, replace or end")
       ->check(CLI::IsMember({"start", "replace", "end"}));
   sub.add_option("-s,--stored", o.command.stored, "Use the stored command NAME");
+  sub.add_option("--regex", o.command.regex,
+                 "Replace the first match of the PCRE2 PATTERN in the whole name (extension included) by "
+                 "REPLACEMENT: $1..$99, ${name}, $$ and auto text such as <1:3> or <d:yyyy>. Not a stored "
+                 "command: it is not added to the recent commands")
+      ->expected(2)
+      ->allow_extra_args(false);
+  sub.add_flag("--ignore-case", o.command.ignoreCase, "With --regex: letters match in either case");
+  sub.add_flag("--global", o.command.global, "With --regex: replace every match, not only the first");
 
   sub.add_option("--sort", o.sort, "Row order: old, new, folder, size, modified or readonly, :desc to reverse");
   sub.add_flag("--json", o.json, "Print one JSON object per line");
-  sub.add_option("PATH", o.paths, "Folders (their files are added) and files")->required();
+  AddPathArguments(sub, o.paths, "Folders (their files are added) and files");
 }
 
-std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& error, int& status) {
+std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& error, int& status,
+                                          std::unique_ptr<NewNameSource>* names) {
   status = kExitUsage;
-  const int given = !o.commandText.empty() + !o.changeText.empty() + !o.changeNumber.empty() + !o.autoText.empty() +
-                    !o.stored.empty();
+  // Whatever its value, an option that was given names its command.
+  const int given = o.commandText.has_value() + !o.changeText.empty() + o.changeNumber.has_value() +
+                    o.autoText.has_value() + o.stored.has_value() + !o.regex.empty();
   if (given > 1) {
-    error = "give at most one command (--command, --change-text, --change-number, --auto-text or --stored)";
+    error = "give at most one command (--command, --change-text, --change-number, --auto-text, --stored or --regex)";
     return std::nullopt;
   }
-  if ((o.pad || o.strip) && o.changeNumber.empty()) {
+  if ((o.pad || o.strip) && !o.changeNumber) {
     error = "--pad and --strip go with --change-number";
     return std::nullopt;
   }
+  if (o.position && !o.autoText) {
+    error = "--position goes with --auto-text";
+    return std::nullopt;
+  }
+  if ((o.ignoreCase || o.global) && o.regex.empty()) {
+    error = "--ignore-case and --global go with --regex";
+    return std::nullopt;
+  }
   RenameCommand command;
-  if (!o.commandText.empty()) {
-    const std::u16string text = ExtractCommandText(Utf8ToUtf16(o.commandText), false);
+  if (o.commandText) {
+    const std::u16string text = ExtractCommandText(Utf8ToUtf16(*o.commandText), false);
     if (text.empty() || !ReadCommandText(text, command)) {
       error = "Failed to paste command: invalid format.";
       return std::nullopt;
@@ -133,11 +172,11 @@ std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& 
     static_cast<Selector&>(command) = ChangeTextSelector(Utf8ToUtf16(o.changeText[0]), Utf8ToUtf16(o.changeText[1]));
     return command;
   }
-  if (!o.changeNumber.empty()) {
-    const std::optional<std::int64_t> offset = ParseOffset(o.changeNumber);
+  if (o.changeNumber) {
+    const std::optional<std::int64_t> offset = ParseOffset(*o.changeNumber);
     if (!offset) {
       error = "--change-number takes a whole number from -" + std::to_string(kMaxOffset) + " to +" +
-              std::to_string(kMaxOffset) + ", not '" + o.changeNumber + "'";
+              std::to_string(kMaxOffset) + ", not '" + *o.changeNumber + "'";
       return std::nullopt;
     }
     if (o.pad && o.strip) {
@@ -152,14 +191,15 @@ std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& 
     static_cast<Selector&>(command) = ChangeNumberSelector(zeros, o.pad.value_or(4), *offset);
     return command;
   }
-  if (!o.autoText.empty()) {
-    const AutoTextPosition position = o.position == "replace" ? AutoTextPosition::ReplaceName
-                                      : o.position == "end"   ? AutoTextPosition::AddToEnd
-                                                              : AutoTextPosition::AddToStart;
-    static_cast<Selector&>(command) = AutoTextSelector(Utf8ToUtf16(o.autoText), position);
+  if (o.autoText) {
+    const std::string position = o.position.value_or("start");
+    const AutoTextPosition where = position == "replace" ? AutoTextPosition::ReplaceName
+                                   : position == "end"   ? AutoTextPosition::AddToEnd
+                                                         : AutoTextPosition::AddToStart;
+    static_cast<Selector&>(command) = AutoTextSelector(Utf8ToUtf16(*o.autoText), where);
     return command;
   }
-  if (!o.stored.empty()) {
+  if (o.stored) {
     const SettingsStore settings = SettingsStore::Open(UserStorePath());
     if (!settings.usable()) {
       error = DescribeDamage(*settings.damage());
@@ -175,9 +215,15 @@ std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& 
       status = kExitProblem;
       return std::nullopt;
     }
-    std::optional<RenameCommand> found = FindStoredCommand(store, Utf8ToUtf16(o.stored));
-    if (!found) error = "there is no stored command named '" + o.stored + "'";
+    std::optional<RenameCommand> found = FindStoredCommand(store, Utf8ToUtf16(*o.stored));
+    if (!found) error = "there is no stored command named '" + *o.stored + "'";
     return found;
+  }
+  if (!o.regex.empty()) {
+    // The pattern "*" passes every name on: the regular expression decides which match.
+    std::unique_ptr<NewNameSource> source = RegexSource(o, error);
+    if (!source) return std::nullopt;
+    if (names) *names = std::move(source);
   }
   static_cast<Selector&>(command) = ChangeNothingSelector();
   return command;
@@ -259,8 +305,9 @@ bool DisplayOrder(RenameList& list, const std::string& sort, std::vector<RenameF
 int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& command, std::vector<RenameFile*>& rows,
                 std::ostream& err) {
   std::string error;
+  std::unique_ptr<NewNameSource> names;
   int status = kExitOk;
-  const std::optional<RenameCommand> built = BuildCommand(options.command, error, status);
+  const std::optional<RenameCommand> built = BuildCommand(options.command, error, status, &names);
   if (!built) {
     err << "velorin-cli: " << error << '\n';
     return status;
@@ -271,6 +318,7 @@ int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& com
     return kExitUsage;
   }
   list.SetSelector(command);
+  list.SetNameSource(std::move(names));
   list.RematchAll();
   if (!DisplayOrder(list, options.sort, rows, error)) {
     err << "velorin-cli: " << error << '\n';

@@ -2,10 +2,12 @@
 // The options preview and rename share: which files (SELECT), which command (COMMAND),
 // and how rows are ordered; and building the rename list from them.
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/new_name_source.h"
 #include "engine/rename_command.h"
 #include "renamelist/display_order.h"
 #include "renamelist/rename_list.h"
@@ -24,15 +26,20 @@ struct SelectOptions {
   bool folders = false;
 };
 
+// An option that was given holds a value, even an empty one: `--auto-text ""` with
+// `--position replace` removes every base name.
 struct CommandOptions {
-  std::string commandText;
+  std::optional<std::string> commandText;
   std::vector<std::string> changeText;  // FIND REPLACE
-  std::string changeNumber;
+  std::optional<std::string> changeNumber;
   std::optional<int> pad;
   bool strip = false;
-  std::string autoText;
-  std::string position = "start";
-  std::string stored;
+  std::optional<std::string> autoText;
+  std::optional<std::string> position;  // start (the default), replace or end
+  std::optional<std::string> stored;
+  std::vector<std::string> regex;  // PATTERN REPLACEMENT
+  bool ignoreCase = false;
+  bool global = false;
 };
 
 struct ListOptions {
@@ -53,8 +60,11 @@ RenameListRules CommandLineRules();
 
 // The command the options name (default: pattern "*", nothing changed). Returns none,
 // a message and the exit status for usage errors (two commands, a text that does not
-// read, ...: 2) and for a user store that cannot be read (1).
-std::optional<RenameCommand> BuildCommand(const CommandOptions& options, std::string& error, int& status);
+// read, ...: 2) and for a user store that cannot be read (1). For --regex it is the
+// default command, and `names` (when given) is set to the source of the new names;
+// without --regex `names` stays empty.
+std::optional<RenameCommand> BuildCommand(const CommandOptions& options, std::string& error, int& status,
+                                          std::unique_ptr<NewNameSource>* names = nullptr);
 
 // Adds the PATHs to the list as the options say. Returns false with a message when a
 // PATH does not exist or an option is malformed.

@@ -1,6 +1,8 @@
 # Helpers shared by every layer's CMakeLists.txt.
 
-set(VELORIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Werror)
+# Warnings are errors where the project builds itself (scripts/build.sh and CI set
+# CMAKE_COMPILE_WARNING_AS_ERROR); a packager's compiler may warn where ours does not.
+set(VELORIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 
 # velorin_layer_headers(TARGET LAYER): makes LAYER's headers reachable from TARGET (and
 # whatever links it) as "LAYER/header.h", through a folder of the build that holds a

@@ -114,7 +114,7 @@ std::optional<FileTicks> FromLocalTime(const LocalTime& local) {
   // The fields read as if they were UTC; the true instant is that minus the UTC offset.
   // The offsets in force a day either side cover every transition near the time.
   const std::int64_t naive = DaysFromCivil(local.year, local.month, local.day) * kSecondsPerDay +
-                             local.hour * 3600 + local.minute * 60 + local.second;
+                             std::int64_t{local.hour} * 3600 + std::int64_t{local.minute} * 60 + local.second;
   std::array<long, 3> offsets{};
   const std::array<std::int64_t, 3> probes = {naive - kSecondsPerDay, naive, naive + kSecondsPerDay};
   for (size_t i = 0; i < probes.size(); ++i) {

@@ -331,7 +331,10 @@ Prepared PrepareStore(const std::string& path, FileAccess access) {
 // never onto a file that is there.
 bool MoveAside(const std::string& path, std::string& keptAs) {
   for (int n = 0; n < 1000; ++n) {
-    std::string candidate = path + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+    // Appended piece by piece: GCC 12 warns wrongly on "." + std::to_string(n) at -O3
+    // (-Wrestrict, GCC bug 105329).
+    std::string candidate = path + ".damaged";
+    if (n > 0) candidate.append(".").append(std::to_string(n));
     if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) != 0) {
       if (errno == EEXIST) continue;
       return false;

@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "engine/auto_text.h"
-#include "engine/name_change.h"
 #include "platform/text_format.h"
 #include "platform/utf.h"
 #include "renamelist/list_strings.h"
@@ -13,35 +12,34 @@
 
 namespace velorin {
 
+void RenameList::SetNameSource(std::unique_ptr<NewNameSource> source) {
+  otherNames_ = std::move(source);
+  ValidateCommand(parts_);
+}
+
 void RenameList::ValidateCommand(const NameParts& newParts) {
   parts_ = newParts;
-  commandValid_ = true;
-  commandError_.clear();
-  for (const NamePart& part : parts_) {
-    std::optional<AutoTextError> error;
-    if (part.kind == NamePartKind::Literal) error = CheckNewText(part.newText, rules_.caseRules);
-    // A Wild's replacement goes into new names as it stands, so it must not carry a path
-    // separator or any other character a name cannot hold.
-    if (part.kind == NamePartKind::Wild && !part.find.empty()) error = CheckReplaceText(part.replace);
-    if (error) {
-      commandValid_ = false;
-      commandError_ = error->text;
-      return;
-    }
-  }
+  std::optional<AutoTextError> error = nameSource().CheckCommand(rules_.caseRules);
+  commandValid_ = !error;
+  commandError_ = error ? std::move(error->text) : std::u16string();
 }
 
 void RenameList::ComputeNewName(RenameFile& entry) {
   entry.SetMessage({});
   entry.status = RenameStatus::Ready;
   if (!entry.matched) return;
-  ExpansionFlags flags;
-  entry.newName = NewNameFor(entry.name, parts_, matcher_.allowExtensionChanges, entry, rules_.autoText, flags);
-  if (flags.missingTag) {
-    entry.status = RenameStatus::MissingTag;
-    entry.SetMessage(flags.missingTagNames);
+  NewName made = nameSource().NewNameOf(entry.name, entry, rules_.autoText);
+  entry.newName = std::move(made.name);
+  if (!made.failure.empty()) {
+    entry.status = RenameStatus::InvalidCommand;
+    entry.SetMessage(std::move(made.failure));
+    return;
   }
-  if (flags.missingPhotoTime) entry.status = RenameStatus::MissingPhotoTime;
+  if (made.flags.missingTag) {
+    entry.status = RenameStatus::MissingTag;
+    entry.SetMessage(std::move(made.flags.missingTagNames));
+  }
+  if (made.flags.missingPhotoTime) entry.status = RenameStatus::MissingPhotoTime;
 }
 
 void RenameList::ComputeNewNames() {
@@ -71,7 +69,8 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
     RenameFile& e = listing[i];
     if (!e.matched) {
       e.status = RenameStatus::Ready;
-    } else if (e.status == RenameStatus::MissingTag || e.status == RenameStatus::MissingPhotoTime) {
+    } else if (e.status == RenameStatus::MissingTag || e.status == RenameStatus::MissingPhotoTime ||
+               e.status == RenameStatus::InvalidCommand) {
       // kept
     } else if (e.newName.empty()) {
       e.status = RenameStatus::EmptyName;

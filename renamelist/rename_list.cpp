@@ -35,7 +35,7 @@ bool RenameList::RematchAll() {
   for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (entry.excluded) continue;
-      const bool matched = matcher_.PatternMatches(entry.name);
+      const bool matched = matcher_.PatternMatches(entry.name) && nameSource().Matches(entry.name);
       changed |= matched != entry.matched;
       entry.matched = matched;
       if (!matched) entry.newName.clear();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/auto_text.h"
+#include "engine/new_name_source.h"
 #include "engine/pattern_matcher.h"
 #include "engine/rename_command.h"
 #include "platform/directory.h"
@@ -79,6 +80,11 @@ class RenameList {
   void ExcludeUnmatched();
   void ExcludeUnchanged();
 
+  // Where new names come from: the selector's parts, unless another source is set (a
+  // regular expression); none goes back to the parts. The command is checked again; call
+  // RematchAll afterwards, as the source has a say in which entries match.
+  void SetNameSource(std::unique_ptr<NewNameSource> source);
+
   // Preview and validation.
   void ValidateCommand(const NameParts& newParts);
   void UpdatePreview();
@@ -131,6 +137,7 @@ class RenameList {
   void MarkInvalid();
   void Summarise();
   void RemoveEmptyFolders();
+  NewNameSource& nameSource() { return otherNames_ ? *otherNames_ : partsNames_; }
   // The index of `name` in the folder's listing by its file system's rules, or -1.
   // `near`: an index to look around first, where the name is likely to be.
   std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name, std::size_t near = SIZE_MAX) const;
@@ -149,6 +156,8 @@ class RenameList {
   bool hasRenames_ = false;
   bool hasChanges_ = false;
   bool hasReadOnly_ = false;
+  PartsNameSource partsNames_{parts_, matcher_};
+  std::unique_ptr<NewNameSource> otherNames_;
   // The keys of the folders by device and inode, to find one reached by another path.
   std::unordered_map<FolderIdentity, std::u16string, FolderIdentityHash> keyByIdentity_;
 };

@@ -40,6 +40,8 @@ folder="$work/files"
 # standard input with -0, since 100,000 names do not fit an argument list.
 seq -f "photo_%06g.jpg" "$n" -1 1 | tr '\n' '\0' >"$work/names-desc"
 perl_expr='s/(\d+)/sprintf("%06d", $1 + 1)/e'
+# The same job as a regular expression: the files in name order, auto-numbered from 2.
+regex="--regex '(\\d+)' '<2:6>'"
 
 fresh() {
   rm -rf "$folder"
@@ -59,6 +61,7 @@ add_case floor "floor: getdents64+statx, renameat2 loop" '"$floor" . "$n"'
 add_case floor_read "floor: getdents64+statx only" '"$floor" . "$n" read'
 add_case rename "velorin-cli rename" '"$cli" rename --change-number +1 .'
 add_case rename_json "velorin-cli rename --json" '"$cli" rename --json --change-number +1 .'
+add_case rename_regex "velorin-cli rename --regex" '"$cli" rename '"$regex"' .'
 add_case perl "perl rename" 'file-rename -0 "$perl_expr" <"$work/names-desc"'
 add_case preview "velorin-cli preview" '"$cli" preview --change-number +1 .'
 add_case preview_json "velorin-cli preview --json" '"$cli" preview --json --change-number +1 .'
@@ -66,7 +69,7 @@ add_case perl_n "perl rename -n" 'file-rename -n -0 "$perl_expr" <"$work/names-d
 run_case() { (cd "$folder" && eval "$1 ${cmd[$2]}") >/dev/null 2>&1; }
 
 renamed() { [ -e "$folder/photo_$(printf %06d $((n + 1))).jpg" ] && [ ! -e "$folder/photo_000001.jpg" ]; }
-for c in floor rename rename_json perl; do
+for c in floor rename rename_json rename_regex perl; do
   fresh
   run_case "" "$c" && renamed || { echo "${label[$c]} did not renumber" >&2; exit 1; }
 done
@@ -127,6 +130,7 @@ target() {  # what, a, b, target ratio: ratios of the best and of the median tim
 }
 target "velorin-cli rename / perl rename" rename perl 0.90
 target "velorin-cli rename / floor" rename floor 1.10
+target "velorin-cli rename --regex / perl rename" rename_regex perl 1.00
 target "velorin-cli rename --json / rename" rename_json rename 1.05
 target "velorin-cli preview --json / preview" preview_json preview 1.05
 target "velorin-cli preview / perl rename -n" preview perl_n 1.00

@@ -8,7 +8,7 @@ set -euo pipefail
 # Building and running.
 packages=(
   cmake g++ ninja-build ccache pkg-config
-  qt6-base-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev
+  qt6-base-dev librsvg2-bin libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libtag1-dev zlib1g-dev libbrotli-dev libheif-dev libpcre2-dev liburing-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
@@ -20,9 +20,16 @@ test_packages=(
   dosfstools desktop-file-utils
 )
 
-if [ "${1:-}" = "--tests" ]; then
-  packages+=("${test_packages[@]}")
-fi
+# The fuzz targets (clang with its sanitizer and libFuzzer runtime) and scripts/tidy.sh.
+check_packages=(clang libclang-rt-14-dev clang-tidy-14)
+
+for option in "$@"; do
+  case "$option" in
+    --tests) packages+=("${test_packages[@]}") ;;
+    --checks) packages+=("${check_packages[@]}") ;;
+    *) echo "usage: scripts/deps.sh [--tests] [--checks]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Velorin.
+# Installs what is missing, builds and starts Velorin, the desktop program; arguments
+# go to it ("-s NAME", "-e COMMAND", files).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" >&2
-bin="${VELORIN_BUILD_DIR:-$root/build}/bin"
-if [ -x "$bin/velorin" ]; then
-  exec "$bin/velorin" "$@"
-fi
-if [ $# -eq 0 ]; then
-  exec "$bin/velorin-cli" --help
-fi
-exec "$bin/velorin-cli" "$@"
+exec "${VELORIN_BUILD_DIR:-$root/build}/bin/velorin" "$@"

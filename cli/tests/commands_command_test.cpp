@@ -173,7 +173,7 @@ TEST_F(CommandsCli, StoredCommandsAreFoundByNameForOtherCommands) {
 TEST_F(CommandsCli, TheCommandLineWorksOnTheStoreNamedByTheEnvironment) {
   setenv("VELORIN_USER_STORE", paths_.store.c_str(), 1);
   setenv("VELORIN_BIN_DIR", temp_.root().c_str(), 1);
-  auto parse = [](std::vector<std::string> args) {
+  auto parse = [](const std::vector<std::string>& args) {
     CLI::App app;
     app.require_subcommand(1);
     int exitCode = -1;

@@ -13,27 +13,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cli/tests/cli_binary.h"
 #include "cli_environment.h"
-
-extern char** environ;
 
 namespace velorin::cli {
 namespace {
 
-constexpr int kFiles = 2000;
+using testing::CliBinary;
 
-std::string CliBinary() {
-  std::vector<std::filesystem::path> candidates;
-  if (const char* dir = std::getenv("VELORIN_BIN_DIR"); dir && *dir) candidates.emplace_back(dir);
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-  candidates.push_back(self);
-  candidates.push_back(self / ".." / "bin");
-  for (const auto& dir : candidates) {
-    if (std::filesystem::exists(dir / "velorin-cli")) return (dir / "velorin-cli").string();
-  }
-  return {};
-}
+constexpr int kFiles = 2000;
 
 struct Child {
   pid_t pid = -1;
@@ -50,6 +38,7 @@ Child Spawn(const std::vector<std::string>& args) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   Child child;

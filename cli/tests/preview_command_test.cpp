@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <sstream>
 
 #include "cli/tests/cli_output.h"
@@ -135,6 +136,12 @@ TEST_F(PreviewCli, UsageErrors) {
       {"bad sort direction", [](ListOptions& o) { o.sort = "old:up"; }},
       {"missing path", [](ListOptions& o) { o.paths = {"/nonexistent/velorin"}; }},
       {"bad depth", [](ListOptions& o) { o.select.recursiveDepth = "deep"; }},
+      {"regex and another command", [](ListOptions& o) { o.command.regex = {"a", "b"}; o.command.autoText = ""; }},
+      {"bad regex", [](ListOptions& o) { o.command.regex = {"(a", "b"}; }},
+      {"regex group it lacks", [](ListOptions& o) { o.command.regex = {"(a)", "$2"}; }},
+      {"global without regex", [](ListOptions& o) { o.command.global = true; }},
+      {"ignore case without regex", [](ListOptions& o) { o.command.ignoreCase = true; }},
+      {"position without auto text", [](ListOptions& o) { o.command.position = "end"; }},
   };
   for (const Case& c : cases) {
     ListOptions o = Options();
@@ -144,6 +151,51 @@ TEST_F(PreviewCli, UsageErrors) {
     EXPECT_FALSE(r.err.empty()) << c.label;
     EXPECT_TRUE(r.out.empty()) << c.label;
   }
+}
+
+TEST_F(PreviewCli, EmptyAutoTextIsACommandToo) {
+  dir.File("IMG.JPG");
+  dir.File("notes");
+  ListOptions o = Options();
+  o.command.autoText = "";
+  o.command.position = "replace";
+  const Output r = Preview(o);
+  EXPECT_EQ(r.status, kExitProblem);
+  EXPECT_EQ(r.out.substr(0, r.out.find(": EmptyName")),
+            "Ready\tIMG.JPG\t.JPG\n"
+            "EmptyName\tnotes\t\n"
+            "2 listed, 2 matched, 1 to rename");
+}
+
+TEST_F(PreviewCli, RegexFeedsTheSameStatuses) {
+  dir.File("a1.txt");
+  dir.File("a2.txt");
+  dir.File("b3.txt");
+  const std::string runaway = std::string(40, 'a') + "!";
+  dir.File(runaway);
+  ListOptions o = Options();
+  o.command.regex = {"^(a+)+(\\d|$)", "x"};  // backtracks without end on the 40 a's
+  o.json = true;
+  const Output r = Preview(o);
+  EXPECT_EQ(r.status, kExitProblem);
+  std::map<std::string, nlohmann::json> rows;
+  for (const auto& line : JsonLines(r.out)) rows[line.contains("old") ? line["old"].get<std::string>() : ""] = line;
+  EXPECT_EQ(rows[runaway]["status"], "InvalidCommand");
+  EXPECT_NE(rows[runaway]["message"].get<std::string>().find("match limit"), std::string::npos) << rows[runaway];
+  EXPECT_EQ(rows["a1.txt"]["new"], "x.txt");
+  EXPECT_EQ(rows["a1.txt"]["status"], "DuplicateName");
+  EXPECT_EQ(rows["a2.txt"]["status"], "DuplicateName");
+  EXPECT_EQ(rows["b3.txt"]["matched"], false);
+  EXPECT_EQ(rows[""]["summary"]["overallStatus"], "Mixed");
+}
+
+TEST_F(PreviewCli, RegexReplacementTextIsCheckedLikeAutoText) {
+  dir.File("a.txt");
+  ListOptions o = Options();
+  o.command.regex = {"a", "<q>"};
+  const Output r = Preview(o);
+  EXPECT_EQ(r.status, kExitProblem);
+  EXPECT_NE(r.out.find("InvalidCommand\ta.txt"), std::string::npos) << r.out;
 }
 
 TEST_F(PreviewCli, InvalidCommandIsAProblem) {

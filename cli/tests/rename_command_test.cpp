@@ -90,6 +90,26 @@ TEST_F(RenameCli, RenamesPrintsEachMoveAndUndoesOnce) {
   EXPECT_EQ(Names(dir.root()), (std::vector<std::string>{"track1.mp3", "track2.mp3"}));
 }
 
+TEST_F(RenameCli, RegexRenamesAChainAndUndoes) {
+  for (const char* name : {"p_1.jpg", "p_2.jpg", "p_3.jpg", "notes.txt"}) dir.File(name);
+  RenameOptions o = Options();
+  // Each number one up (auto numbers count the matched files only): every new name but
+  // the last is taken until its owner moved.
+  o.list.command.regex = {"_(\\d+)\\.JPG$", "_<2>.jpg"};
+  o.list.command.ignoreCase = true;
+  const Output r = Rename(o);
+  EXPECT_EQ(r.status, kExitOk) << r.err << r.out;
+  EXPECT_EQ(Names(dir.root()), (std::vector<std::string>{"notes.txt", "p_2.jpg", "p_3.jpg", "p_4.jpg"}));
+  EXPECT_NE(r.out.find("renamed\t" + Path("p_3.jpg") + "\t" + Path("p_4.jpg") + "\nrenamed\t" + Path("p_2.jpg")),
+            std::string::npos)
+      << r.out;
+  // A regular expression has no command text to remember.
+  EXPECT_TRUE(RecentCommands().empty());
+
+  EXPECT_EQ(UndoLast().status, kExitOk);
+  EXPECT_EQ(Names(dir.root()), (std::vector<std::string>{"notes.txt", "p_1.jpg", "p_2.jpg", "p_3.jpg"}));
+}
+
 TEST_F(RenameCli, RefusesWhenThePreviewHasAProblemButRemembersTheCommand) {
   dir.File("a.txt");
   dir.File("b.txt");

@@ -37,6 +37,7 @@ TEST(DefaultCommands, HoldEveryNameWithAGermanFormInOrder) {
     EXPECT_NE(CommandStore::DisplayName(command.name, u"de"), command.name) << Utf16ToUtf8(command.name);
   }
   std::vector<std::u16string> expected;
+  expected.reserve(kDefaultCommandSamples.size());
   for (const auto& sample : kDefaultCommandSamples) expected.emplace_back(sample.command);
   EXPECT_EQ(names, expected);
 }

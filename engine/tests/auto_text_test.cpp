@@ -127,7 +127,10 @@ TEST(AutoTextExpansion, NameParts) {
 
 void SetTag(Mp3Tags& tags, std::u16string_view name, std::u16string value) {
   for (size_t slot = 0; slot < kMp3TagNames.size(); ++slot) {
-    if (kMp3TagNames[slot] == name) tags.slots[slot] = std::move(value);
+    if (kMp3TagNames[slot] == name) {
+      tags.slots[slot] = std::move(value);
+      return;
+    }
   }
 }
 

@@ -156,9 +156,9 @@ TEST(MoveNoReplace, HardLinkUnderCaseVariantIsNotReplaced) {
 
 // Plays a case-insensitive file system on a real folder: a name that differs from an
 // existing entry of its folder in ASCII letter case only means that entry.
-class CaseInsensitiveCalls : public NoFlagCalls {
+class CaseInsensitiveCalls : public FileSystemCalls {
  public:
-  explicit CaseInsensitiveCalls(bool flag) : NoFlagCalls(true), flag_(flag) {}
+  explicit CaseInsensitiveCalls(bool flag) : flag_(flag) {}
   int RenameNoReplace(int dir, const char* from, const char* to) override {
     if (!flag_) return EINVAL;
     return FileSystemCalls::RenameNoReplace(dir, Resolve(from).c_str(), Resolve(to).c_str());

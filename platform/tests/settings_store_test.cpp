@@ -205,7 +205,10 @@ TEST_F(SettingsStoreTest, OnlyADamagedVelorinStoreIsSetAsideAnythingElseIsLeftAs
     {
       const SettingsStore store = SettingsStore::Open(path);
       auto key = store.CreateKey(u"Many");
-      for (int i = 0; i < 2000; ++i) key->SetString(u"v" + std::u16string(1, char16_t(u'a' + i % 26)) + char16_t(i), std::u16string(100, u'x'));
+      for (int i = 0; i < 2000; ++i) {
+        const std::u16string name{u'v', char16_t(u'a' + i % 26), char16_t(i)};
+        key->SetString(name, std::u16string(100, u'x'));
+      }
     }
     truncated = ReadFileBytes(path);
     truncated.resize(truncated.size() / 2);

@@ -207,7 +207,9 @@ TEST_P(RenameFailures, LoseNoFileAndUndoBringsBackTheOriginals) {
   for (const auto& [content, names] : NamesByContent(dir.root())) {
     ASSERT_EQ(names.size(), 1u) << content;
     if (content == "stranger") continue;
-    EXPECT_TRUE(names[0] == content || names[0] == "b" + content.substr(1)) << content << " as " << names[0];
+    std::string renamed = content;
+    renamed[0] = 'b';
+    EXPECT_TRUE(names[0] == content || names[0] == renamed) << content << " as " << names[0];
   }
 
   ScriptedMonitor undoMonitor;

@@ -1,0 +1,53 @@
+#pragma once
+// The help files of one folder: the contents tree (contents.txt), each topic's title
+// and keywords (its <title> and <meta name="keywords">), and a word search over them.
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+namespace velorin {
+
+struct HelpTopic {
+  QString file;
+  QString title;
+  QStringList keywords;
+  QString plainText;  // lower case, for the search
+};
+
+struct KeywordLess {
+  bool operator()(const QString& a, const QString& b) const { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+};
+using HelpIndex = std::map<QString, QStringList, KeywordLess>;
+
+struct ContentsEntry {
+  QString file;
+  int level = 0;  // 0 for the top
+};
+
+class HelpLibrary {
+ public:
+  explicit HelpLibrary(QString folder);
+
+  const QString& folder() const { return folder_; }
+  // The contents in order; files listed in contents.txt that are missing are left out.
+  const std::vector<ContentsEntry>& contents() const { return contents_; }
+  // The title of a topic file; the file name when it has none or is missing.
+  QString TitleOf(const QString& file) const;
+  // Keyword -> the topics that carry it, keywords ordered without regard to case.
+  const HelpIndex& index() const { return index_; }
+  // The topics that contain every word of `words`, best match first.
+  QStringList Search(const QString& words) const;
+  bool HasTopic(const QString& file) const { return topics_.count(file) > 0; }
+
+ private:
+  void ReadTopics();
+  void ReadContents();
+
+  QString folder_;
+  std::map<QString, HelpTopic> topics_;
+  std::vector<ContentsEntry> contents_;
+  HelpIndex index_;
+};
+
+}  // namespace velorin

@@ -1,0 +1,26 @@
+#pragma once
+// The program's one document. It holds no data of its own; opening it with a folder
+// (what choosing a recent folder does) shows that folder in the folder tree and reads
+// the tree's selected folder into the rename list.
+#include <string_view>
+
+namespace velorin {
+
+class FolderBrowserView;
+class RecentFolderList;
+
+class RenamerDocument {
+ public:
+  RenamerDocument(FolderBrowserView& folders, RecentFolderList& recent) : folders_(folders), recent_(recent) {}
+
+  // Selects the folder and reads the selected folder into the list, replacing its
+  // entries; when the folder is not found, the folder selected before is read again.
+  // The folder becomes the first recent folder. Always succeeds.
+  bool OpenFolder(std::u16string_view path);
+
+ private:
+  FolderBrowserView& folders_;
+  RecentFolderList& recent_;
+};
+
+}  // namespace velorin

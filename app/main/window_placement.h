@@ -1,0 +1,23 @@
+#pragma once
+// The main window's place between runs: its restored rectangle ("AppWin left", "top",
+// "right", "bottom") and whether it was maximised ("AppWin Maximised").
+#include <QRect>
+#include <optional>
+
+namespace velorin {
+
+class ViewSettings;
+
+struct WindowPlacement {
+  std::optional<QRect> restored;  // missing when any of the four values is missing
+  bool maximised = false;
+};
+
+WindowPlacement ReadPlacement(const ViewSettings& settings);
+void WritePlacement(ViewSettings& settings, const QRect& restored, bool maximised);
+
+// Where a window without a saved place opens: centred on the screen's free area, two
+// thirds of it at least 800 by 560 pixels where the screen allows.
+QRect DefaultWindowRect(const QRect& available);
+
+}  // namespace velorin

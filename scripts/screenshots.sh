@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Renders the main window, its menus and every dialog into PNG files under
+# build/screenshots/ without a display: light, dark palette, and at twice the scale.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/build.sh" >&2
+build="${VELORIN_BUILD_DIR:-$root/build}"
+out="$build/screenshots"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# A small fixture folder: the kind of names Velorin renames.
+fixture="$work/Holiday photos"
+mkdir -p "$fixture"
+for n in 0001 0002 0017 0042; do : >"$fixture/IMG_$n.jpg"; done
+: >"$fixture/notes from the trip.txt"
+: >"$fixture/track 03 - Harbour.mp3"
+
+rm -rf "$out"
+shoot() {
+  # Each run starts from a fresh settings store and home, so the pictures show defaults.
+  local name="$1"; shift
+  rm -rf "$work/home"; mkdir -p "$work/home/Documents"
+  HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" VELORIN_USER_STORE="$work/home/settings.db" \
+    QT_QPA_PLATFORM=offscreen VELORIN_BIN_DIR="$build/bin" "$@" \
+    "$build/tools/velorin_screenshots" "$out/$name" "$fixture" ${DARK:+--dark}
+}
+shoot light
+DARK=1 shoot dark
+QT_SCALE_FACTOR=2 shoot hidpi
+echo "Pictures in $out" >&2
