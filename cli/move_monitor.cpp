@@ -8,13 +8,14 @@
 
 namespace velorin::cli {
 
-MoveMonitor::MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, std::string journalPath,
-                         bool progressBar)
+MoveMonitor::MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, const RunHistory* history,
+                         RunInfo run, bool progressBar)
     : out_(out),
       err_(err),
       json_(json),
       keepGoing_(keepGoing),
-      journalPath_(std::move(journalPath)),
+      history_(history),
+      run_(std::move(run)),
       progress_(progressBar) {}
 
 bool MoveMonitor::RenameReadOnly(int) { return true; }
@@ -22,9 +23,11 @@ bool MoveMonitor::RenameReadOnly(int) { return true; }
 bool MoveMonitor::ContinueAfterFailure(std::u16string_view, std::u16string_view) { return keepGoing_; }
 
 bool MoveMonitor::BeforeMoves(const MovePlan& plan) {
-  if (journalPath_.empty()) return true;
+  if (!history_) return true;
   int error = 0;
-  journal_ = UndoJournalWriter::Start(journalPath_, plan, error);
+  if (std::optional<StartedRun> started = history_->StartRun(run_, plan, error, journalPath_)) {
+    journal_ = std::move(started->journal);
+  }
   if (!journal_) {
     err_ << "velorin-cli: cannot write the undo journal " << journalPath_ << ": " << SystemErrorUtf8(error)
          << "; nothing was renamed\n";

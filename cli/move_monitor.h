@@ -7,15 +7,19 @@
 
 #include "cli/json_line.h"
 #include "cli/terminal_progress.h"
-#include "renamelist/undo_journal.h"
+#include "renamelist/run_history.h"
 
 namespace velorin::cli {
 
+// How the history names runs of the command line.
+inline constexpr std::u16string_view kCommandLineFrontEnd = u"velorin-cli";
+
 class MoveMonitor : public RenameMonitor {
  public:
-  // `journalPath` empty: no journal is written (undo).
-  MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, std::string journalPath,
-              bool progressBar);
+  // With a `history`, the run's journal goes into it as a new entry, described by `run`;
+  // without one, no journal is written (undo, which records in the journal it undoes).
+  MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, const RunHistory* history,
+              RunInfo run, bool progressBar);
 
   // Read-only files are renamed: a name's write bits do not protect its name here.
   bool RenameReadOnly(int messageNumber) override;
@@ -36,6 +40,8 @@ class MoveMonitor : public RenameMonitor {
   std::ostream& err_;
   bool json_;
   bool keepGoing_;
+  const RunHistory* history_;
+  RunInfo run_;
   std::string journalPath_;
   TerminalProgress progress_;
   std::optional<UndoJournalWriter> journal_;

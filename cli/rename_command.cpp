@@ -10,6 +10,7 @@
 #include "cli/move_monitor.h"
 #include "platform/system_error_text.h"
 #include "commands/recent_commands.h"
+#include "engine/command_text.h"
 #include "platform/settings_paths.h"
 #include "platform/settings_store.h"
 #include "platform/utf.h"
@@ -61,7 +62,9 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   // A regular expression has no command text, so it cannot be a recent command.
   if (options.list.command.regex.empty()) RememberCommand(command, err);
 
-  MoveMonitor monitor(out, err, options.list.json, options.keepGoing, UndoJournalPath(),
+  const RunHistory history = RunHistory::OfUser();
+  MoveMonitor monitor(out, err, options.list.json, options.keepGoing, &history,
+                      RunInfo{std::u16string(kCommandLineFrontEnd), WriteCommandText(command), CurrentFileTicks()},
                       TerminalProgress::StandardErrorIsTerminal());
   UndoRecord record;
   // The list is not looked at again: its folders need not be read a second time. The
