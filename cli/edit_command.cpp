@@ -128,7 +128,7 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
     out << std::flush;
     err << std::flush;
     const ProgramRun ran = EditFile(editor, file->path(), line);
-    // 127: the shell found no such command, as it has said above.
+    // 127: what a wrapper such as env(1) ends with when it finds no such program.
     if (ran.startError != 0 || (ran.signal == 0 && ran.exitStatus == 127)) {
       err << "velorin-cli: cannot start the editor " << editor.command << ": "
           << SystemErrorUtf8(ran.startError != 0 ? ran.startError : ENOENT) << " (set VISUAL or EDITOR); nothing was renamed\n";

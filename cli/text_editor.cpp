@@ -10,14 +10,12 @@ namespace velorin::cli {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\n";
-// Characters that make a command more than a program name for a shell.
-constexpr std::string_view kShellSyntax = " \t\n|&;<>()$`\\\"'*?[#~=%{}";
 
-std::string_view FirstWord(std::string_view command) {
-  const std::size_t start = command.find_first_not_of(kBlanks);
-  if (start == std::string_view::npos) return {};
-  command.remove_prefix(start);
-  return command.substr(0, command.find_first_of(kBlanks));
+std::vector<std::string> SplitWords(std::string_view command);
+
+std::string FirstWord(std::string_view command) {
+  std::vector<std::string> words = SplitWords(command);
+  return words.empty() ? std::string() : std::move(words.front());
 }
 
 // Editors known to open a file at "+LINE" (Debian's alternatives often end in a variant:
@@ -26,7 +24,7 @@ bool TakesLineArgument(std::string_view command) {
   static constexpr std::array<std::string_view, 20> kEditors = {
       "vi", "vim", "nvim", "view", "elvis", "nano", "rnano", "pico", "emacs", "emacsclient",
       "micro", "joe", "jmacs", "jstar", "jpico", "mcedit", "ne", "kak", "mg", "jed"};
-  const std::string program(FirstWord(command));
+  const std::string program = FirstWord(command);
   if (program.empty()) return false;
   std::error_code error;
   const std::string found = FindProgram(program);
@@ -42,7 +40,48 @@ bool TakesLineArgument(std::string_view command) {
 
 }  // namespace
 
-std::string TextEditor::Name() const { return std::filesystem::path(std::string(FirstWord(command))).filename().string(); }
+std::vector<std::string> SplitCommandWords(std::string_view command) { return SplitWords(command); }
+
+namespace {
+
+std::vector<std::string> SplitWords(std::string_view command) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  char quote = 0;
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    const char c = command[i];
+    if (quote) {
+      if (c == quote) {
+        quote = 0;
+      } else if (c == '\\' && quote == '"' && i + 1 < command.size() &&
+                 (command[i + 1] == '"' || command[i + 1] == '\\')) {
+        word += command[++i];
+      } else {
+        word += c;
+      }
+    } else if (kBlanks.find(c) != std::string_view::npos) {
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+    } else {
+      inWord = true;
+      if (c == '\'' || c == '"') {
+        quote = c;
+      } else if (c == '\\' && i + 1 < command.size()) {
+        word += command[++i];
+      } else {
+        word += c;
+      }
+    }
+  }
+  if (inWord) words.push_back(std::move(word));
+  return words;
+}
+
+}  // namespace
+
+std::string TextEditor::Name() const { return std::filesystem::path(FirstWord(command)).filename().string(); }
 
 TextEditor ChooseTextEditor() {
   TextEditor editor;
@@ -59,13 +98,7 @@ TextEditor ChooseTextEditor() {
 }
 
 ProgramRun EditFile(const TextEditor& editor, const std::string& file, std::size_t line) {
-  std::vector<std::string> arguments;
-  if (editor.command.find_first_of(kShellSyntax) == std::string::npos) {
-    arguments.push_back(editor.command);
-  } else {
-    // "$0" is the command itself, as shells name it in their messages.
-    arguments = {"/bin/sh", "-c", editor.command + " \"$@\"", editor.command};
-  }
+  std::vector<std::string> arguments = SplitCommandWords(editor.command);
   if (editor.takesLine && line > 0) arguments.push_back("+" + std::to_string(line));
   arguments.push_back(file);
   return RunProgram(arguments);

@@ -1,10 +1,13 @@
 #pragma once
 // The user's text editor, as programs on this system find it: $VISUAL, else $EDITOR,
-// else the system's "editor", else vi. The setting is the user's own command and runs as
-// a shell runs it ("code --wait", "emacs -nw", quoted paths); the file to edit only ever
-// reaches it as an argument of its own, never as text of the command.
+// else the system's "editor", else vi. The setting is the user's own command, split into
+// words as a shell splits them ("code --wait", "emacs -nw", quoted paths) and started
+// directly, without a shell: nothing in it or in the file's path is expanded or run, and
+// the file to edit only ever reaches it as an argument of its own.
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/process.h"
 
@@ -16,13 +19,15 @@ struct TextEditor {
   std::string Name() const; // the program's own name, for messages and the history
 };
 
+// The words of an editor setting: split at blanks, with '...' and "..." keeping blanks
+// in a word and a backslash keeping the next character; nothing is expanded.
+std::vector<std::string> SplitCommandWords(std::string_view command);
+
 // The editor the environment names.
 TextEditor ChooseTextEditor();
 
 // Opens `file` in the editor, at `line` where it takes one (0: no line), and waits for
-// it. A command that is one plain word is started directly; any other goes to /bin/sh
-// as `<command> "$@"`, with "+LINE" and `file` as the positional parameters. A command
-// the shell cannot find ends with status 127, as in a shell.
+// it. The setting's words, then "+LINE", then `file` are the program's argument vector.
 ProgramRun EditFile(const TextEditor& editor, const std::string& file, std::size_t line);
 
 }  // namespace velorin::cli
