@@ -7,44 +7,12 @@
 #include <vector>
 
 namespace velorin::cli {
+
 namespace {
-
 constexpr std::string_view kBlanks = " \t\n";
-
-std::vector<std::string> SplitWords(std::string_view command);
-
-std::string FirstWord(std::string_view command) {
-  std::vector<std::string> words = SplitWords(command);
-  return words.empty() ? std::string() : std::move(words.front());
-}
-
-// Editors known to open a file at "+LINE" (Debian's alternatives often end in a variant:
-// vim.basic, vim.tiny). Judged by the program the command starts with.
-bool TakesLineArgument(std::string_view command) {
-  static constexpr std::array<std::string_view, 20> kEditors = {
-      "vi", "vim", "nvim", "view", "elvis", "nano", "rnano", "pico", "emacs", "emacsclient",
-      "micro", "joe", "jmacs", "jstar", "jpico", "mcedit", "ne", "kak", "mg", "jed"};
-  const std::string program = FirstWord(command);
-  if (program.empty()) return false;
-  std::error_code error;
-  const std::string found = FindProgram(program);
-  const std::filesystem::path resolved = std::filesystem::canonical(found.empty() ? program : found, error);
-  for (const std::string& name : {std::filesystem::path(program).filename().string(), resolved.filename().string()}) {
-    const std::string base = name.substr(0, name.find('.'));
-    for (const std::string_view editor : kEditors) {
-      if (base == editor) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
-std::vector<std::string> SplitCommandWords(std::string_view command) { return SplitWords(command); }
-
-namespace {
-
-std::vector<std::string> SplitWords(std::string_view command) {
+std::vector<std::string> SplitCommandWords(std::string_view command) {
   std::vector<std::string> words;
   std::string word;
   bool inWord = false;
@@ -77,6 +45,33 @@ std::vector<std::string> SplitWords(std::string_view command) {
   }
   if (inWord) words.push_back(std::move(word));
   return words;
+}
+
+namespace {
+
+std::string FirstWord(std::string_view command) {
+  std::vector<std::string> words = SplitCommandWords(command);
+  return words.empty() ? std::string() : std::move(words.front());
+}
+
+// Editors known to open a file at "+LINE" (Debian's alternatives often end in a variant:
+// vim.basic, vim.tiny). Judged by the program the command starts with.
+bool TakesLineArgument(std::string_view command) {
+  static constexpr std::array<std::string_view, 20> kEditors = {
+      "vi", "vim", "nvim", "view", "elvis", "nano", "rnano", "pico", "emacs", "emacsclient",
+      "micro", "joe", "jmacs", "jstar", "jpico", "mcedit", "ne", "kak", "mg", "jed"};
+  const std::string program = FirstWord(command);
+  if (program.empty()) return false;
+  std::error_code error;
+  const std::string found = FindProgram(program);
+  const std::filesystem::path resolved = std::filesystem::canonical(found.empty() ? program : found, error);
+  for (const std::string& name : {std::filesystem::path(program).filename().string(), resolved.filename().string()}) {
+    const std::string base = name.substr(0, name.find('.'));
+    for (const std::string_view editor : kEditors) {
+      if (base == editor) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
