@@ -22,31 +22,6 @@ char ShortEscape(unsigned char c) {
   }
 }
 
-// The length of the valid UTF-8 sequence at `i`, or 0: overlong forms, surrogates and
-// values above U+10FFFF are not valid.
-std::size_t SequenceLength(std::string_view s, std::size_t i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  std::size_t length;
-  std::uint32_t cp, min;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2, cp = b0 & 0x1F, min = 0x80;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3, cp = b0 & 0x0F, min = 0x800;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4, cp = b0 & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return length;
-}
-
 // Escapes `bytes`; each invalid byte becomes U+FFFD when `replace`, else the whole text
 // is refused (false, `out` as it was).
 bool Escape(std::string& out, std::string_view bytes, bool replace) {
@@ -75,7 +50,7 @@ bool Escape(std::string& out, std::string_view bytes, bool replace) {
         out.push_back(kHex[c & 15]);
       }
       ++i;
-    } else if (const std::size_t length = SequenceLength(bytes, i)) {
+    } else if (const std::size_t length = Utf8SequenceLength(bytes, i)) {
       out.append(bytes.data() + i, length);
       i += length;
     } else if (replace) {
@@ -190,6 +165,28 @@ JsonLine& JsonLine::Json(std::string_view json) {
 
 JsonLine& JsonLine::Bool(bool value) {
   line_ += value ? "true" : "false";
+  return *this;
+}
+
+JsonLine& JsonLine::Number(std::uint64_t value) {
+  line_ += std::to_string(value);
+  return *this;
+}
+
+JsonLine& JsonLine::BeginArray() {
+  line_.push_back('[');
+  first_ = true;
+  return *this;
+}
+
+JsonLine& JsonLine::Item() {
+  Separate();
+  return *this;
+}
+
+JsonLine& JsonLine::EndArray() {
+  line_.push_back(']');
+  first_ = false;
   return *this;
 }
 

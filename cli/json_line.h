@@ -5,6 +5,7 @@
 // A file name whose bytes are not valid UTF-8 cannot be a JSON string without losing
 // bytes: it is written as {"bytes":"<base64 of the bytes>"} instead, so a script can
 // tell every name apart and act on the exact path.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ class JsonLine {
   // A value already written as JSON (AppendJsonName), for one that repeats line after line.
   JsonLine& Json(std::string_view json);
   JsonLine& Bool(bool value);
+  JsonLine& Number(std::uint64_t value);
+  // A list: Key("x").BeginArray(), then Item() before each value, then EndArray().
+  JsonLine& BeginArray();
+  JsonLine& Item();
+  JsonLine& EndArray();
   // A nested object: Key("x").BeginObject() ... EndObject().
   JsonLine& BeginObject();
   JsonLine& EndObject();

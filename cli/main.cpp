@@ -8,7 +8,9 @@
 #include "cli/auto_select_command.h"
 #include "cli/commands_command.h"
 #include "cli/describe_command.h"
+#include "cli/edit_command.h"
 #include "cli/exit_codes.h"
+#include "cli/history_command.h"
 #include "cli/preview_command.h"
 #include "cli/rename_command.h"
 #include "cli/undo_command.h"
@@ -25,6 +27,8 @@ int Run(int argc, char** argv) {
   AddPreviewCommand(app, exitCode);
   AddRenameCommand(app, exitCode);
   AddUndoCommand(app, exitCode);
+  AddHistoryCommand(app, exitCode);
+  AddEditCommand(app, exitCode);
   AddAutoSelectCommand(app, exitCode);
   AddCommandsCommand(app, exitCode);
   try {

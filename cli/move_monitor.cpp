@@ -4,7 +4,10 @@
 
 #include "cli/name_text.h"
 #include "platform/system_error_text.h"
+#include "platform/file_time.h"
 #include "platform/utf.h"
+#include "renamelist/journaled_rename.h"
+#include "renamelist/run_history.h"
 
 namespace velorin::cli {
 
@@ -46,6 +49,30 @@ void MoveMonitor::AfterMove(std::size_t /*index*/, const PlannedMove& move, cons
   }
   line_ += '\n';
   out_ << line_;
+}
+
+HistoryRename RenameIntoHistory(RenameList& list, MoveMonitor& monitor, std::u16string commandText,
+                                std::ostream& err) {
+  const RunHistory history = RunHistory::OfUser();
+  JournalingMonitor journaled(monitor, history,
+                              RunInfo{std::u16string(kCommandLineFrontEnd), std::move(commandText), CurrentFileTicks()});
+  UndoRecord record;
+  // The journal is the undo record here, and the folders need not be read a second time.
+  HistoryRename result;
+  result.outcome =
+      RenameAll(list, record, journaled, {.showFolder = false, .refreshListings = false, .keepUndoRecord = false});
+  monitor.Finish();
+  if (result.outcome.refused) {
+    err << "velorin-cli: cannot write the undo journal " << journaled.journalPath() << ": "
+        << SystemErrorUtf8(journaled.startError()) << "; nothing was renamed\n";
+  }
+  if (const int error = journaled.Finish(); error != 0) {
+    result.journalComplete = false;
+    err << "velorin-cli: the undo journal " << journaled.journalPath() << " could not be written ("
+        << SystemErrorUtf8(error)
+        << "); renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
+  }
+  return result;
 }
 
 }  // namespace velorin::cli

@@ -7,6 +7,7 @@
 
 #include "cli/json_line.h"
 #include "cli/terminal_progress.h"
+#include "renamelist/rename_execution.h"
 #include "renamelist/rename_monitor.h"
 
 namespace velorin::cli {
@@ -36,5 +37,17 @@ class MoveMonitor : public RenameMonitor {
   std::string folderBytes_;    // and its bytes
   JsonLine json_line_;
 };
+
+// What a rename of the command line came to, journal included.
+struct HistoryRename {
+  RenameOutcome outcome;
+  bool journalComplete = true;  // false: a record could not be written, the run stopped there
+};
+
+// Renames `list` through `monitor` as the command line does (the list is not looked at
+// again afterwards), with the run, described by `commandText`, recorded in the user's
+// history before the first move. Says on `err` when the journal could not be started
+// (nothing was renamed: `outcome.refused`) or completed.
+HistoryRename RenameIntoHistory(RenameList& list, MoveMonitor& monitor, std::u16string commandText, std::ostream& err);
 
 }  // namespace velorin::cli

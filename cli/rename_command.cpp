@@ -10,10 +10,10 @@
 #include "cli/move_monitor.h"
 #include "platform/system_error_text.h"
 #include "commands/recent_commands.h"
+#include "engine/command_text.h"
 #include "platform/settings_paths.h"
 #include "platform/settings_store.h"
 #include "platform/utf.h"
-#include "renamelist/journaled_rename.h"
 #include "renamelist/rename_execution.h"
 #include "renamelist/run_lock.h"
 
@@ -63,20 +63,9 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   if (options.list.command.regex.empty()) RememberCommand(command, err);
 
   MoveMonitor monitor(out, err, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
-  JournalingMonitor journaled(monitor, UndoJournalPath());
-  UndoRecord record;
-  // The list is not looked at again: its folders need not be read a second time. The
-  // journal is the undo record here.
-  const RenameOutcome outcome =
-      RenameAll(list, record, journaled, {.showFolder = false, .refreshListings = false, .keepUndoRecord = false});
-  monitor.Finish();
-  const int journalError = journaled.Finish();
-  if (journalError != 0) {
-    err << "velorin-cli: the undo journal " << journaled.journalPath() << " could not be written ("
-        << SystemErrorUtf8(journalError)
-        << "); renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
-  }
-  const bool finished = journalError == 0;
+  const HistoryRename renamed = RenameIntoHistory(list, monitor, WriteCommandText(command), err);
+  const RenameOutcome& outcome = renamed.outcome;
+  const bool finished = renamed.journalComplete;
   switch (outcome.messageNumber) {
     case 0: break;
     case 5016:
@@ -90,11 +79,7 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
       }
       return skipped ? kExitProblem : kExitOk;
   }
-  if (outcome.refused) {
-    err << "velorin-cli: cannot write the undo journal " << journaled.journalPath() << ": "
-        << SystemErrorUtf8(journaled.startError()) << "; nothing was renamed\n";
-    return kExitProblem;
-  }
+  if (outcome.refused) return kExitProblem;
   if (outcome.cancelled && outcome.failed > 0) {
     err << "velorin-cli: stopped at the failed rename; --keep-going goes on with the other files\n";
   }

@@ -99,12 +99,16 @@ RenameListRules CommandLineRules() {
   return rules;
 }
 
-void AddListOptions(CLI::App& sub, ListOptions& o) {
-  sub.add_flag("-r,--recursive{true}", o.select.recursiveDepth,
+void AddSelectOptions(CLI::App& sub, SelectOptions& select) {
+  sub.add_flag("-r,--recursive{true}", select.recursiveDepth,
                "Add files of subfolders too; --recursive=DEPTH limits the levels (1: direct subfolders)");
-  sub.add_option("--include", o.select.include, "Only add names that match this pattern");
-  sub.add_option("--exclude", o.select.exclude, "Do not add names that match this pattern");
-  sub.add_flag("--folders", o.select.folders, "Add the subfolders of each folder PATH instead of its files");
+  sub.add_option("--include", select.include, "Only add names that match this pattern");
+  sub.add_option("--exclude", select.exclude, "Do not add names that match this pattern");
+  sub.add_flag("--folders", select.folders, "Add the subfolders of each folder PATH instead of its files");
+}
+
+void AddListOptions(CLI::App& sub, ListOptions& o) {
+  AddSelectOptions(sub, o.select);
 
   sub.add_option("-e,--command", o.command.commandText, "A command text (the <<< >>> wrapper is optional)");
   sub.add_option("--change-text", o.command.changeText, "Change Text: replace FIND by REPLACE")
@@ -337,7 +341,10 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
   const bool severalFolders = list.ListsSeveralFolders();
   size_t matched = 0;
   size_t toRename = 0;
-  for (const auto& [key, folder] : list.folders()) toRename += folder->renameOrder.size();
+  for (const auto& [key, folder] : list.folders()) {
+    toRename += folder->renameOrder.size();
+    for (const RenameCycle& cycle : folder->cycles) toRename += cycle.entries.size();
+  }
   for (const RenameFile* e : rows) matched += e->matched;
 
   if (json) {

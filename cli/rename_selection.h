@@ -51,6 +51,8 @@ struct ListOptions {
 };
 
 void AddListOptions(CLI::App& sub, ListOptions& options);
+// The SELECT options alone: --recursive, --include, --exclude, --folders.
+void AddSelectOptions(CLI::App& sub, SelectOptions& select);
 
 // What velorin-cli's lists work by: the user's case and date rules, and tags read by the
 // linked VeloTags.so.

@@ -1,31 +1,153 @@
 #include "cli/undo_command.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
 #include <memory>
 
 #include "cli/exit_codes.h"
+#include "cli/history_command.h"
 #include "cli/json_line.h"
 #include "cli/move_monitor.h"
+#include "cli/name_text.h"
 #include "platform/system_error_text.h"
 #include "cli/rename_command.h"
-#include "renamelist/undo_journal.h"
+#include "platform/utf.h"
+#include "renamelist/run_history.h"
+#include "renamelist/undo_preview.h"
 
 namespace velorin::cli {
+namespace {
 
-int RunUndo(bool json, std::ostream& out, std::ostream& err) {
-  const std::optional<FileLock> lock = LockRun(err);
-  if (!lock) return kExitProblem;
-  const std::string path = UndoJournalPath();
+void PrintNothingToUndo(bool json, std::ostream& out) {
+  if (json) out << JsonLine().Begin().Key("message").Text("Nothing to undo.").End().text();
+  else out << "Nothing to undo.\n";
+}
+
+// Says why the run cannot be undone; the exit status.
+int Refuse(const UndoChoice& choice, const std::string& run, bool json, std::ostream& out, std::ostream& err) {
+  const std::string number = choice.entry ? std::to_string(choice.entry->id) : run;
+  switch (choice.refusal) {
+    case UndoRefusal::None: break;
+    case UndoRefusal::NothingToUndo: PrintNothingToUndo(json, out); return kExitOk;
+    case UndoRefusal::NoSuchRun:
+      err << "velorin-cli: there is no run " << run << " in the history (velorin-cli history lists them)\n";
+      return kExitUsage;
+    case UndoRefusal::AlreadyUndone:
+      err << "velorin-cli: run " << number << " is undone already; an undo is not undone again\n";
+      return kExitProblem;
+    case UndoRefusal::Blocked: {
+      const std::vector<std::uint64_t>& later = choice.entry->blockedBy;
+      err << "velorin-cli: run " << number << " cannot be undone: later " << (later.size() == 1 ? "run " : "runs ")
+          << RunNumbersText(later) << (later.size() == 1 ? " has" : " have")
+          << " moved the same files since; undo " << (later.size() == 1 ? "it" : "them") << " first\n";
+      return kExitProblem;
+    }
+    case UndoRefusal::Unreadable:
+      err << "velorin-cli: the undo journal " << choice.entry->path << " of run " << number << " cannot be read"
+          << (choice.entry->readError ? ": " + SystemErrorUtf8(choice.entry->readError) : std::string(" (damaged)"))
+          << "; nothing was moved\n";
+      return kExitProblem;
+  }
+  return kExitProblem;
+}
+
+std::string_view PreviewReason(MoveBackPreview outcome) {
+  switch (outcome) {
+    case MoveBackPreview::MoveBack: break;
+    case MoveBackPreview::NameTaken: return "name taken now";
+    case MoveBackPreview::FileGone: return "file gone";
+    case MoveBackPreview::FolderGone: return "folder gone";
+  }
+  return {};
+}
+
+// Prints, file by file, what undo of the run would move back and what it could not.
+int PrintDryRun(const HistoryEntry& entry, bool json, std::ostream& out, std::ostream& err) {
+  const UndoPreview preview = PreviewUndo(entry.path);
+  if (!preview.readable) {
+    return Refuse(UndoChoice{&entry, UndoRefusal::Unreadable}, std::string(), json, out, err);
+  }
+  if (preview.moves.empty()) {
+    PrintNothingToUndo(json, out);
+    return kExitOk;
+  }
+  JsonLine jsonLine;
+  std::string line, from, to;
+  bool blocked = false;
+  for (const UndoPreviewMove& move : preview.moves) {
+    from.clear();
+    AppendUtf8(from, move.folderPath);
+    to = from;
+    AppendUtf8(from, move.from);
+    AppendUtf8(to, move.to);
+    const bool moves = move.outcome == MoveBackPreview::MoveBack;
+    blocked |= !moves;
+    if (json) {
+      jsonLine.Begin().Key(moves ? "wouldMoveBack" : "cannotMoveBack").BeginObject();
+      jsonLine.Key("from").Name(std::string_view(from));
+      jsonLine.Key("to").Name(std::string_view(to));
+      if (!moves) jsonLine.Key("reason").Text(PreviewReason(move.outcome));
+      out << jsonLine.EndObject().End().text();
+      continue;
+    }
+    line.assign(moves ? "would move back\t" : "cannot move back\t");
+    AppendNameText(line, from);
+    line += '\t';
+    AppendNameText(line, to);
+    if (!moves) {
+      line += '\t';
+      line += PreviewReason(move.outcome);
+    }
+    line += '\n';
+    out << line;
+  }
+  return blocked ? kExitProblem : kExitOk;
+}
+
+std::optional<std::uint64_t> RunNumber(const std::string& text) {
+  std::uint64_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || id == 0) return std::nullopt;
+  return id;
+}
+
+}  // namespace
+
+int RunUndo(const UndoOptions& options, std::ostream& out, std::ostream& err) {
+  std::optional<std::uint64_t> id;
+  if (!options.run.empty()) {
+    id = RunNumber(options.run);
+    if (!id) {
+      err << "velorin-cli: RUN is a run number as velorin-cli history shows it, not '" << options.run << "'\n";
+      return kExitUsage;
+    }
+  }
+  const RunHistory history = RunHistory::OfUser();
+  // A dry run changes nothing and needs no lock; an undo runs alone, and first takes the
+  // journal of an earlier version into the history.
+  std::optional<FileLock> lock;
+  if (!options.dryRun) {
+    lock = LockRun(err);
+    if (!lock) return kExitProblem;
+    if (const int error = history.AdoptOldJournal()) {
+      err << "velorin-cli: the undo journal of an earlier version cannot be moved into " << history.folder() << ": "
+          << SystemErrorUtf8(error) << "; nothing was moved\n";
+      return kExitProblem;
+    }
+  }
+  const std::vector<HistoryEntry> entries = history.Read();
+  const UndoChoice choice = ChooseRunToUndo(entries, id);
+  if (choice.refusal != UndoRefusal::None) return Refuse(choice, options.run, options.json, out, err);
+  if (options.dryRun) return PrintDryRun(*choice.entry, options.json, out, err);
+
+  const std::string& path = choice.entry->path;
   // Every move back is tried: a blocked one must not keep the others from their names.
-  MoveMonitor monitor(out, err, json, true, TerminalProgress::StandardErrorIsTerminal());
+  MoveMonitor monitor(out, err, options.json, true, TerminalProgress::StandardErrorIsTerminal());
   const JournalUndoResult result = UndoFromJournal(path, monitor);
   monitor.Finish();
   switch (result.status) {
-    case JournalUndoStatus::NothingToUndo:
-      if (json) out << JsonLine().Begin().Key("message").Text("Nothing to undo.").End().text();
-      else out << "Nothing to undo.\n";
-      return kExitOk;
+    case JournalUndoStatus::NothingToUndo: PrintNothingToUndo(options.json, out); return kExitOk;
     case JournalUndoStatus::Unreadable:
       err << "velorin-cli: the undo journal " << path << " cannot be read"
           << (result.error ? ": " + SystemErrorUtf8(result.error) : std::string(" (damaged)")) << "; nothing was moved\n";
@@ -44,11 +166,20 @@ int RunUndo(bool json, std::ostream& out, std::ostream& err) {
   return kExitOk;
 }
 
+int RunUndo(bool json, std::ostream& out, std::ostream& err) {
+  UndoOptions options;
+  options.json = json;
+  return RunUndo(options, out, err);
+}
+
 void AddUndoCommand(CLI::App& app, int& exitCode) {
-  auto json = std::make_shared<bool>(false);
-  CLI::App* sub = app.add_subcommand("undo", "Move back the files the last velorin-cli rename renamed");
-  sub->add_flag("--json", *json, "Print one JSON object per line");
-  sub->callback([json, &exitCode] { exitCode = RunUndo(*json, std::cout, std::cerr); });
+  auto options = std::make_shared<UndoOptions>();
+  CLI::App* sub = app.add_subcommand(
+      "undo", "Move back what a rename moved: the newest one not undone, or run RUN of velorin-cli history");
+  sub->add_option("RUN", options->run, "The number of the run to undo, as velorin-cli history shows it");
+  sub->add_flag("--dry-run", options->dryRun, "Say, file by file, what would move back and what cannot; move nothing");
+  sub->add_flag("--json", options->json, "Print one JSON object per line");
+  sub->callback([options, &exitCode] { exitCode = RunUndo(*options, std::cout, std::cerr); });
 }
 
 }  // namespace velorin::cli

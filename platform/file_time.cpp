@@ -133,4 +133,10 @@ std::optional<FileTicks> FromLocalTime(const LocalTime& local) {
   return FileTicksFromUnix(seconds, 0) + static_cast<FileTicks>(local.milliseconds) * 10'000;
 }
 
+FileTicks CurrentFileTicks() {
+  timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return FileTicksFromTimespec(now);
+}
+
 }  // namespace velorin

@@ -20,6 +20,8 @@ inline constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
 FileTicks FileTicksFromUnix(std::int64_t seconds, std::uint32_t nanoseconds);
 FileTicks FileTicksFromTimespec(const timespec& time);
 FileTicks FileTicksFromStatx(const statx_timestamp& time);
+// The time now.
+FileTicks CurrentFileTicks();
 
 struct LocalTime {
   int year = 0;

@@ -277,6 +277,14 @@ Finding FindingOfFailure(const Connection& connection, const std::string& path) 
   }
 }
 
+// The application id and the number of schema entries, read in one transaction so that
+// both come from the same state of the file. After a failure the transaction stays open
+// so that the error stays readable; the caller drops the connection.
+bool ReadIdentity(Connection& connection, std::string& id, std::string& tables) {
+  return connection.Execute("BEGIN") && SingleValue(connection, "PRAGMA application_id", id) &&
+         SingleValue(connection, "SELECT count(*) FROM sqlite_master", tables) && connection.Execute("COMMIT");
+}
+
 bool IsEmptyFile(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && status.st_size == 0;
@@ -307,8 +315,10 @@ Prepared PrepareStore(const std::string& path, FileAccess access) {
   if (!checked) return fail(FindingOfFailure(*connection, path), connection->Error());
   if (value != "ok") return fail(HasVelorinHeader(path) ? Finding::Damaged : Finding::NotAStore, value);
   std::string id, tables;
-  if (!SingleValue(*connection, "PRAGMA application_id", id) ||
-      !SingleValue(*connection, "SELECT count(*) FROM sqlite_master", tables)) {
+  if (!ReadIdentity(*connection, id, tables)) return fail(FindingOfFailure(*connection, path), connection->Error());
+  // Another process may have made the schema of a new store since this one found the
+  // file empty: read again before calling the file someone else's.
+  if (id == "0" && tables == "0" && !IsEmptyFile(path) && !ReadIdentity(*connection, id, tables)) {
     return fail(FindingOfFailure(*connection, path), connection->Error());
   }
   if (id == "0" && tables == "0" && IsEmptyFile(path)) {

@@ -65,6 +65,11 @@ void AppendUtf8CodePoint(std::string& out, char32_t cp) {
 
 }  // namespace
 
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {
+  char32_t ignored = 0;
+  return ValidSequence(bytes, at, ignored);
+}
+
 std::u16string Utf8ToUtf16(std::string_view bytes) {
   std::u16string out;
   out.reserve(bytes.size());

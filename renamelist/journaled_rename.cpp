@@ -39,8 +39,9 @@ bool JournalingMonitor::Cancelled() {
 }
 
 bool JournalingMonitor::BeforeMoves(const MovePlan& plan) {
-  journal_ = UndoJournalWriter::Start(journalPath_, plan, startError_);
-  if (!journal_) return false;
+  std::optional<StartedRun> started = history_.StartRun(run_, plan, startError_, journalPath_);
+  if (!started) return false;
+  journal_ = std::move(started->journal);
   return shown_.BeforeMoves(plan);
 }
 
@@ -86,11 +87,6 @@ ListUndoResult UndoJournalIntoList(RenameList& list, const std::string& journalP
   }
   list.RematchAll();
   return result;
-}
-
-bool HasUndoJournal(const std::string& journalPath) {
-  struct stat status {};
-  return ActiveFileSystemCalls().LinkStatus(AT_FDCWD, journalPath.c_str(), &status) == 0;
 }
 
 }  // namespace velorin

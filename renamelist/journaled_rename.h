@@ -1,7 +1,8 @@
 #pragma once
-// Renaming with the undo journal, whichever program renames: the plan is on disk before
-// the first move and every attempted move is recorded, so the command line and the
-// desktop program each undo the other's last rename, also after a crash.
+// Renaming with the undo journal, whichever program renames: the run goes into the
+// history (run_history.h) with its plan on disk before the first move, and every
+// attempted move is recorded, so the command line and the desktop program each undo the
+// other's renames, also after a crash.
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -10,18 +11,20 @@
 #include <vector>
 
 #include "renamelist/rename_list.h"
+#include "renamelist/run_history.h"
 #include "renamelist/undo_journal.h"
 
 namespace velorin {
 
-// Stands between a rename and the monitor that shows it: writes the journal's plan in
-// BeforeMoves (refusing the rename when it cannot) and one record after each move, and
+// Stands between a rename and the monitor that shows it: starts the run in the history
+// with the journal's plan in BeforeMoves (refusing the rename when it cannot) and one record after each move, and
 // stops the run before its next move once a record could not be written. Everything
 // else goes to the monitor that shows the run.
 class JournalingMonitor final : public RenameMonitor {
  public:
-  JournalingMonitor(RenameMonitor& shown, std::string journalPath)
-      : shown_(shown), journalPath_(std::move(journalPath)) {}
+  // `history` is borrowed for the run; `run` describes it (front end, command, time).
+  JournalingMonitor(RenameMonitor& shown, const RunHistory& history, RunInfo run)
+      : shown_(shown), history_(history), run_(std::move(run)) {}
 
   void SetText(std::u16string_view text) override { shown_.SetText(text); }
   bool Cancelled() override;
@@ -35,6 +38,7 @@ class JournalingMonitor final : public RenameMonitor {
   bool BeforeMoves(const MovePlan& plan) override;
   void AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) override;
 
+  // The run's journal, once BeforeMoves tried to start it.
   const std::string& journalPath() const { return journalPath_; }
   // The errno value that kept the journal from being started (the rename was refused);
   // 0 otherwise.
@@ -45,6 +49,8 @@ class JournalingMonitor final : public RenameMonitor {
 
  private:
   RenameMonitor& shown_;
+  const RunHistory& history_;
+  RunInfo run_;
   std::string journalPath_;
   std::optional<UndoJournalWriter> journal_;
   int startError_ = 0;
@@ -65,8 +71,5 @@ struct ListUndoResult {
 // (UndoFromJournal), and the list then holds exactly the restored entries: folders when
 // the restored entries are folders, else files.
 ListUndoResult UndoJournalIntoList(RenameList& list, const std::string& journalPath, RenameMonitor& monitor);
-
-// Whether there is a journal to undo (the file exists).
-bool HasUndoJournal(const std::string& journalPath);
 
 }  // namespace velorin

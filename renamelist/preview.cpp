@@ -1,5 +1,7 @@
 // Preview and validation of the rename list: new names, statuses, rename order, summary.
 #include <algorithm>
+#include <random>
+#include <unordered_set>
 
 #include "engine/auto_text.h"
 #include "platform/text_format.h"
@@ -118,9 +120,59 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
     listing[i].status = RenameStatus::Ready;
     folder.renameOrder.push_back(&listing[i]);
   }
-  // 4. What is still pending belongs to a cycle.
+  // 4. What is still pending belongs to a cycle: a clash, unless the rules let cycles go
+  // round through a temporary name.
+  folder.cycles.clear();
+  if (rules_.cyclesThroughTemporaryNames) FindCycles(folder, target);
   for (RenameFile& e : listing) {
     if (e.status == RenameStatus::Pending) e.status = RenameStatus::NameExists;
+  }
+}
+
+void RenameList::FindCycles(RenameFolder& folder, std::span<const std::int32_t> target) {
+  std::vector<RenameFile>& listing = folder.listing;
+  // Each pending entry's target is the entry holding its new name; following targets
+  // from an entry either leaves the pending entries or comes round to an entry of the
+  // same walk, which closes a cycle.
+  std::vector<std::uint32_t> walkOf(listing.size(), 0);
+  std::vector<std::uint32_t> walk;
+  std::uint32_t walks = 0;
+  std::unordered_set<std::u16string_view> newNames;  // made only when a cycle is found
+  for (std::size_t start = 0; start < listing.size(); ++start) {
+    if (listing[start].status != RenameStatus::Pending || walkOf[start] != 0) continue;
+    ++walks;
+    walk.clear();
+    std::int32_t at = static_cast<std::int32_t>(start);
+    while (at != kNoTarget && listing[at].status == RenameStatus::Pending && walkOf[at] == 0) {
+      walkOf[at] = walks;
+      walk.push_back(static_cast<std::uint32_t>(at));
+      at = target[at];
+    }
+    if (at == kNoTarget || walkOf[at] != walks) continue;
+    const auto first = std::find(walk.begin(), walk.end(), static_cast<std::uint32_t>(at));
+    RenameCycle& cycle = folder.cycles.emplace_back();
+    // The walk runs from each entry to the one holding its new name; the moves go the
+    // other way round: into each name as soon as its holder has left it.
+    cycle.entries.push_back(&listing[*first]);
+    for (auto member = walk.end(); member-- != first + 1;) cycle.entries.push_back(&listing[*member]);
+    for (RenameFile* e : cycle.entries) e->status = RenameStatus::Ready;
+    if (newNames.empty()) {
+      for (const RenameFile& e : listing) {
+        if (e.matched) newNames.insert(e.newName);
+      }
+    }
+    cycle.temporaryName = FreeTemporaryName(folder, newNames);
+  }
+}
+
+std::u16string RenameList::FreeTemporaryName(const RenameFolder& folder,
+                                             const std::unordered_set<std::u16string_view>& newNames) {
+  static constexpr char16_t kDigits[] = u"0123456789abcdef";
+  for (;;) {
+    std::uint64_t random = std::uniform_int_distribution<std::uint64_t>()(temporaryNames_);
+    std::u16string name = u".velorin-swap-";
+    for (int i = 0; i < 16; ++i, random >>= 4) name += kDigits[random & 15];
+    if (FindIndex(folder, name) < 0 && !newNames.contains(name)) return name;
   }
 }
 
@@ -141,7 +193,7 @@ void RenameList::Summarise() {
       if (e.status != RenameStatus::Unchanged) combine(f, e.status);
     }
     combine(overallStatus_, f);
-    if (!folder->renameOrder.empty()) hasRenames_ = true;
+    if (!folder->renameOrder.empty() || !folder->cycles.empty()) hasRenames_ = true;
   }
 }
 
@@ -152,8 +204,18 @@ void RenameList::UpdatePreview() {
       if (folder->hasListing) ValidateFolder(*folder);
     }
   } else {
-    for (auto& [key, folder] : folders_) folder->renameOrder.clear();
+    for (auto& [key, folder] : folders_) {
+      folder->renameOrder.clear();
+      folder->cycles.clear();
+    }
     MarkInvalid();
+  }
+  Summarise();
+}
+
+void RenameList::ValidateNewNames() {
+  for (auto& [key, folder] : folders_) {
+    if (folder->hasListing) ValidateFolder(*folder);
   }
   Summarise();
 }

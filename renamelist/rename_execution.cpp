@@ -25,6 +25,7 @@ void SortListing(const RenameList& list, RenameFolder& folder) {
   std::stable_sort(folder.listing.begin(), folder.listing.end(),
                    [&](const RenameFile& a, const RenameFile& b) { return list.CompareNames(a.name, b.name) < 0; });
   folder.renameOrder.clear();
+  folder.cycles.clear();
 }
 
 // Folders in key order, except that a folder comes after every folder inside it. The
@@ -45,10 +46,11 @@ std::vector<RenameFolder*> FoldersInMoveOrder(RenameList& list) {
   return order;
 }
 
-// The moves of RenameAll: each folder's rename order, folder after folder, in a folder
-// held open. A renamed entry leaves the list and its names go to the undo record; after
-// a folder's moves its listing is read again and validated (unless the caller ends
-// after renaming).
+// The moves of RenameAll: each folder's moves (its rename order, then its cycles through
+// their temporary names), folder after folder, in a folder held open. A renamed entry
+// leaves the list and its names go to the undo record; after a folder's moves its
+// listing is read again and validated (unless the caller ends after renaming). A failed
+// move of a cycle ends that cycle: its later moves would find their names still taken.
 class ListMoves final : public MoveSource {
  public:
   ListMoves(RenameList& list, std::span<RenameFolder* const> folders, UndoRecord& record, RenameAllOptions options)
@@ -58,15 +60,19 @@ class ListMoves final : public MoveSource {
     while (next_ < folders_.size()) {
       RenameFolder& folder = *folders_[next_];
       if (!open_) {
-        if (folder.renameOrder.empty()) {
+        if (FolderMoveCount(folder) == 0) {
           ++next_;
           continue;
         }
         StartFolder(folder);
+      } else if (moved_) {
+        cursor_.Next(folder);
+      } else {
+        index_ += cursor_.SkipRestOfCycle(folder);  // moves keep their places in the plan
       }
-      if (entry_ < folder.renameOrder.size()) {
-        current_ = folder.renameOrder[entry_++];
-        step = MoveStep{&*open_, PlannedMove{folder.path, current_->name, current_->newName}, index_++};
+      moved_ = true;
+      if (!cursor_.AtEnd(folder)) {
+        step = MoveStep{&*open_, cursor_.Move(folder), index_++};
         return true;
       }
       FinishFolder();
@@ -75,22 +81,31 @@ class ListMoves final : public MoveSource {
     return false;
   }
 
-  void Done(const MoveStep&, const MoveResult& result) override {
-    if (!result.ok()) return;
-    RenameFile& entry = *current_;
+  void Done(const MoveStep& step, const MoveResult& result) override {
     const RenameFolder& folder = *folders_[next_];
-    entry.matched = false;
-    entry.excluded = true;  // a renamed file leaves the list
+    const bool inCycle = cursor_.InCycle(folder);
+    // After a failure the cursor stays, so Next passes over the rest of the cycle.
+    moved_ = result.ok() || !inCycle;
+    if (!result.ok()) return;
+    RenameFile& entry = cursor_.Entry(folder);
     if (entry.isFolder && options_.refreshListings) {
-      renamedFolders_.emplace_back(folder.path + entry.name + u'/', folder.path + entry.newName + u'/');
+      renamedFolders_.emplace_back(folder.path + std::u16string(step.move.oldName) + u'/',
+                                   folder.path + std::u16string(step.move.newName) + u'/');
     }
     std::u16string_view newName = entry.newName;
     if (group_) {
-      // The entry's names go to the record: the entry leaves the list and the listing
-      // is read again or cleared. The pairs never grow past their reserve, so views of
-      // their names stay valid.
-      newName = group_->pairs.emplace_back(RenamedPair{std::move(entry.name), std::move(entry.newName)}).newName;
+      // The names go to the record: the entry leaves the list and the listing is read
+      // again or cleared. The pairs never grow past their reserve, so views of their
+      // names stay valid. A cycle's names are still needed by its later moves: copied.
+      if (inCycle) {
+        group_->pairs.push_back(RenamedPair{std::u16string(step.move.oldName), std::u16string(step.move.newName)});
+      } else {
+        newName = group_->pairs.emplace_back(RenamedPair{std::move(entry.name), std::move(entry.newName)}).newName;
+      }
     }
+    if (!cursor_.FinishesEntry(folder)) return;
+    entry.matched = false;
+    entry.excluded = true;  // a renamed file leaves the list
     if (options_.refreshListings) renamed_.emplace(newName, &entry);
   }
 
@@ -106,11 +121,12 @@ class ListMoves final : public MoveSource {
 
  private:
   void StartFolder(RenameFolder& folder) {
-    entry_ = 0;
+    cursor_ = {};
+    moved_ = false;
     if (options_.keepUndoRecord) {
       group_ = &record_.groups.emplace_back();
       group_->folderPath = folder.path;
-      group_->pairs.reserve(folder.renameOrder.size());
+      group_->pairs.reserve(FolderMoveCount(folder));
     }
     // The renamed files, by their new names: a rename keeps size, times and
     // permissions, so reading the folder again need not examine them.
@@ -143,10 +159,10 @@ class ListMoves final : public MoveSource {
   UndoRecord& record_;
   RenameAllOptions options_;
   std::size_t next_ = 0;   // the folder in progress
-  std::size_t entry_ = 0;  // the next entry of its rename order
-  std::size_t index_ = 0;  // the next move's place in the plan
+  FolderMoveCursor cursor_;  // the move in progress in that folder
+  bool moved_ = false;       // the move in progress went, or failed outside a cycle
+  std::size_t index_ = 0;    // the next move's place in the plan
   std::optional<MoveFolder> open_;
-  RenameFile* current_ = nullptr;
   UndoGroup* group_ = nullptr;
   std::unordered_map<std::u16string_view, const RenameFile*> renamed_;
   std::vector<std::pair<std::u16string, std::u16string>> renamedFolders_;

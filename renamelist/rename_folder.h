@@ -8,6 +8,18 @@
 
 namespace velorin {
 
+// Renames that go round (a to b and b to a, or longer rounds), which no order can make
+// while every name is still taken: the first entry moves to a temporary name, the
+// others follow round, each into the name just left, and the first entry takes its new
+// name from the temporary one last. The temporary name is in the journal's plan like
+// every move, so a run stopped half-way round is undone like any other.
+struct RenameCycle {
+  // In the order they move: entries[0] (to the temporary name first, to its new name
+  // last), then the entry whose new name entries[0] left, and so on round.
+  std::vector<RenameFile*> entries;
+  std::u16string temporaryName;  // free in the folder, and nobody's new name
+};
+
 // One folder that has entries in the list, with its full directory listing.
 class RenameFolder {
  public:
@@ -30,6 +42,9 @@ class RenameFolder {
   std::vector<RenameFile> listing;
   std::int32_t numberCounter = 0;
   std::vector<RenameFile*> renameOrder;  // filled by validation
+  // Filled by validation when the list's rules let cycles go through temporary names;
+  // made after the rename order.
+  std::vector<RenameCycle> cycles;
 };
 
 }  // namespace velorin

@@ -169,6 +169,7 @@ void Permute(std::vector<RenameFile>& items, std::vector<std::uint32_t>& order) 
 
 void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
   folder.renameOrder.clear();
+  folder.cycles.clear();
   std::vector<RenameFile> listing;
   ListingSink sink(listing, folder);
   const DirectoryListing read = ReadDirectory(folder.path, known, sink);

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <random>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/auto_text.h"
@@ -24,6 +26,9 @@ namespace velorin {
 struct RenameListRules {
   CaseRules caseRules = CaseRules::User();
   AutoTextRules autoText{CaseRules::User(), TimeLocale::User()};
+  // Renames that go round (a to b, b to a) are made through a temporary name instead of
+  // being a clash (NameExists), as names typed one by one need.
+  bool cyclesThroughTemporaryNames = false;
 
   static RenameListRules Classic() {
     return {CaseRules::Classic(), AutoTextRules{CaseRules::Classic(), TimeLocale::Classic()}};
@@ -86,6 +91,10 @@ class RenameList {
   // Statuses and rename order of one folder from the entries' new names (after a
   // folder's listing was read again, the rename re-validates that folder alone).
   void ValidateFolder(RenameFolder& folder);
+  // Statuses, rename order and summary from the new names the entries hold, without
+  // making them from the command: for names typed one by one (each matched entry's
+  // `newName` set, its status Ready).
+  void ValidateNewNames();
   // Numbers the matched entries in the given display order, then updates the preview.
   void Renumber(std::span<RenameFile* const> displayOrder);
   std::u16string DescribeStatus(const RenameFile& entry) const;
@@ -120,6 +129,9 @@ class RenameList {
   bool hasReadOnly() const { return hasReadOnly_; }
 
  private:
+  void FindCycles(RenameFolder& folder, std::span<const std::int32_t> target);
+  std::u16string FreeTemporaryName(const RenameFolder& folder,
+                                   const std::unordered_set<std::u16string_view>& newNames);
   void ComputeNewNames();
   void ComputeNewName(RenameFile& entry);
   void MarkInvalid();
@@ -134,6 +146,7 @@ class RenameList {
 
   RenameListRules rules_;
   PatternMatcher matcher_;
+  std::mt19937_64 temporaryNames_{std::random_device{}()};
   Folders folders_;
   bool holdsFolders_ = false;
   NameParts parts_;

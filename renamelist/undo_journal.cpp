@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 #include "platform/state_paths.h"
 #include "platform/utf.h"
@@ -87,6 +89,17 @@ bool ReadPlan(PlanReader& in, UndoJournal& journal) {
     const std::optional<char> kind = in.Kind();
     if (!kind) return false;
     switch (*kind) {
+      case 'R': {
+        // The run's own record comes first, in journals that have one.
+        if (journal.version < 2 || !journal.folders.empty()) return false;
+        std::size_t time = 0;
+        if (!in.Name(journal.run.frontEnd) || !in.Literal(' ') || !in.Count(time) || !in.Literal(' ') ||
+            !in.Name(journal.run.command) || !in.Literal('\n')) {
+          return false;
+        }
+        journal.run.time = static_cast<FileTicks>(time);
+        break;
+      }
       case 'G': {
         std::u16string folder;
         if (!in.Name(folder) || !in.Literal('\n')) return false;
@@ -117,6 +130,10 @@ bool ReadPlan(PlanReader& in, UndoJournal& journal) {
 bool ApplyRecord(std::string_view line, UndoJournal& journal) {
   if (line == "E") {
     journal.ended = true;
+    return true;
+  }
+  if (line == "X") {
+    journal.undoneAll = true;
     return true;
   }
   if (line.size() < 3 || line[1] != ' ') return false;
@@ -163,13 +180,10 @@ class JournalMoves final : public MoveSource {
       struct stat newStatus {}, oldStatus {};
       const bool newExists = folder.Status(move.newName, newStatus) == 0;
       const bool oldExists = folder.Status(move.oldName, oldStatus) == 0;
-      // A move without a record that stopped between taking the new name as a hard link
-      // and removing the old one: one file, two names.
-      const bool halfMade = move.state == JournalMoveState::Unknown && newExists && oldExists &&
-                            newStatus.st_dev == oldStatus.st_dev && newStatus.st_ino == oldStatus.st_ino &&
-                            S_ISREG(newStatus.st_mode) && newStatus.st_nlink > 1;
-      if (move.state == JournalMoveState::Unknown && !halfMade && !(newExists && !oldExists)) continue;  // not made
-      if (move.state == JournalMoveState::Moved && oldExists && !newExists) continue;  // already back
+      const MoveBackAction action =
+          JudgeMoveBack(journal_, i, newExists ? &newStatus : nullptr, oldExists ? &oldStatus : nullptr);
+      if (action == MoveBackAction::Skip) continue;
+      const bool halfMade = action == MoveBackAction::RemoveNewName;
       current_ = i;
       step = MoveStep{&folder, PlannedMove{journal_.folders[move.folder], move.newName, move.oldName}, index_++,
                       halfMade};
@@ -212,15 +226,51 @@ class JournalMoves final : public MoveSource {
   std::string record_;
 };
 
+// Finds, move by move in plan order, the earlier move whose new name each one moves
+// from (`kNoMove` when none). A run moves each name away once, so only a temporary name
+// is taken and left again. The names are views: they must outlive the finder.
+class NameMakerFinder {
+ public:
+  explicit NameMakerFinder(std::size_t moves) { takenBy_.reserve(moves); }
+  std::size_t Add(std::u16string_view folder, std::u16string_view oldName, std::u16string_view newName) {
+    std::size_t maker = kNoMove;
+    if (const auto found = takenBy_.find(Key{folder, oldName}); found != takenBy_.end()) maker = found->second;
+    takenBy_.insert_or_assign(Key{folder, newName}, next_++);
+    return maker;
+  }
+
+ private:
+  struct Key {
+    std::u16string_view folder;
+    std::u16string_view name;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      const std::hash<std::u16string_view> hash;
+      return hash(key.folder) * 31 + hash(key.name);
+    }
+  };
+  std::unordered_map<Key, std::size_t, KeyHash> takenBy_;
+  std::size_t next_ = 0;
+};
+
 // Encodes a plan into `out` a piece at a time: `flush` is handed `out` (and empties it)
 // whenever it passes `chunkBytes`, and once more at the end. Returns 0 or the first
 // error of `flush`, after which nothing more is encoded.
 template <typename Flush>
-int EncodePlan(const MovePlan& plan, std::string& out, std::size_t chunkBytes, Flush flush) {
+int EncodePlan(const MovePlan& plan, const RunInfo& run, std::string& out, std::size_t chunkBytes, Flush flush) {
   out += kHeaderStart;
   AppendDecimal(out, kUndoJournalVersion);
   out += '\n';
   out.reserve(std::min(chunkBytes, plan.size() * 48) + 1024);  // room for most names without growing again
+  out += "R ";
+  AppendName(out, run.frontEnd);
+  out += ' ';
+  AppendDecimal(out, static_cast<std::uint64_t>(std::max<FileTicks>(run.time, 0)));
+  out += ' ';
+  AppendName(out, run.command);
+  out += '\n';
   std::u16string_view folder;
   bool first = true;
   for (const PlannedMove move : plan) {
@@ -248,9 +298,9 @@ int EncodePlan(const MovePlan& plan, std::string& out, std::size_t chunkBytes, F
 
 }  // namespace
 
-std::string EncodeJournalPlan(const MovePlan& plan) {
+std::string EncodeJournalPlan(const MovePlan& plan, const RunInfo& run) {
   std::string whole;
-  EncodePlan(plan, whole, SIZE_MAX, [](std::string&) { return 0; });
+  EncodePlan(plan, run, whole, SIZE_MAX, [](std::string&) { return 0; });
   return whole;
 }
 
@@ -264,6 +314,10 @@ std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
   }
   PlanReader plan(bytes.substr(headerEnd + 1));
   if (!ReadPlan(plan, journal)) return std::nullopt;
+  NameMakerFinder makers(journal.moves.size());
+  for (JournalMove& move : journal.moves) {
+    move.nameMadeBy = makers.Add(journal.folders[move.folder], move.oldName, move.newName);
+  }
 
   // Appended records, one line each: each line is read whole, then looked at. The first
   // line cut short or not understood ends them.
@@ -284,13 +338,13 @@ std::string UndoJournalPath() {
 }
 
 std::optional<UndoJournalWriter> UndoJournalWriter::Start(const std::string& path, const MovePlan& plan, int& error,
-                                                          std::size_t batchBytes) {
+                                                          std::size_t batchBytes, const RunInfo& run) {
   // The plan goes to the file in pieces, so it is never held whole in memory.
   std::optional<DurableFile> file = DurableFile::Replace(
       path,
-      [&plan](DurableFile& draft) {
+      [&plan, &run](DurableFile& draft) {
         std::string piece;
-        return EncodePlan(plan, piece, kBatchBytes, [&draft](std::string& bytes) {
+        return EncodePlan(plan, run, piece, kBatchBytes, [&draft](std::string& bytes) {
           const int failed = draft.Append(bytes);
           bytes.clear();
           return failed;
@@ -298,7 +352,15 @@ std::optional<UndoJournalWriter> UndoJournalWriter::Start(const std::string& pat
       },
       error);
   if (!file) return std::nullopt;
-  return UndoJournalWriter(std::move(*file), batchBytes);
+  // The moves to a name a later move leaves again: their records are synced at once.
+  std::vector<bool> syncAfter(plan.size());
+  NameMakerFinder makers(plan.size());
+  for (const PlannedMove move : plan) {
+    if (const std::size_t maker = makers.Add(move.folderPath, move.oldName, move.newName); maker != kNoMove) {
+      syncAfter[maker] = true;
+    }
+  }
+  return UndoJournalWriter(std::move(*file), batchBytes, std::move(syncAfter));
 }
 
 UndoJournalWriter::~UndoJournalWriter() {
@@ -317,7 +379,12 @@ void UndoJournalWriter::Record(std::size_t index, const MoveResult& result) {
     AppendDecimal(pending_, result.error);
   }
   pending_ += '\n';
-  if (pending_.size() >= batchBytes_) Flush();
+  if (index < syncAfter_.size() && syncAfter_[index] && result.ok()) {
+    Flush();
+    if (error_ == 0) error_ = file_->Sync();
+  } else if (pending_.size() >= batchBytes_) {
+    Flush();
+  }
 }
 
 void UndoJournalWriter::Flush() {
@@ -335,6 +402,34 @@ int UndoJournalWriter::Finish() {
   if (error_ == 0) error_ = file_->Sync();
   file_.reset();
   return error_;
+}
+
+bool MayNeedMoveBack(const JournalMove& move, bool ended) {
+  if (move.state == JournalMoveState::Failed || move.undone) return false;
+  return move.state == JournalMoveState::Moved || !ended;  // without a record and no end: perhaps made
+}
+
+MoveBackAction JudgeMoveBack(const UndoJournal& journal, std::size_t index, const struct stat* atNewName,
+                             const struct stat* atOldName) {
+  const JournalMove& move = journal.moves[index];
+  if (!MayNeedMoveBack(move, journal.ended)) return MoveBackAction::Skip;
+  if (move.state == JournalMoveState::Unknown) {
+    // A move from a temporary name: that name was missing before the run too, so it
+    // tells nothing. The move that took it was recorded and synced before this one was
+    // tried: without its record, this one was never made.
+    if (move.nameMadeBy != kNoMove) {
+      const JournalMove& maker = journal.moves[move.nameMadeBy];
+      if (maker.state != JournalMoveState::Moved || maker.undone) return MoveBackAction::Skip;
+    }
+    // A move without a record that stopped between taking the new name as a hard link
+    // and removing the old one: one file, two names.
+    if (atNewName && atOldName && atNewName->st_dev == atOldName->st_dev && atNewName->st_ino == atOldName->st_ino &&
+        S_ISREG(atNewName->st_mode) && atNewName->st_nlink > 1) {
+      return MoveBackAction::RemoveNewName;
+    }
+    return atNewName && !atOldName ? MoveBackAction::MoveBack : MoveBackAction::Skip;  // else never made
+  }
+  return atOldName && !atNewName ? MoveBackAction::Skip : MoveBackAction::MoveBack;  // else back already
 }
 
 JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monitor) {
@@ -358,10 +453,7 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
   // so it is given back only after the taker has moved back.
   std::vector<std::size_t> back;
   for (std::size_t i = journal->moves.size(); i-- > 0;) {
-    const JournalMove& move = journal->moves[i];
-    if (move.state == JournalMoveState::Failed || move.undone) continue;
-    if (move.state == JournalMoveState::Unknown && journal->ended) continue;  // never attempted
-    back.push_back(i);
+    if (MayNeedMoveBack(journal->moves[i], journal->ended)) back.push_back(i);
   }
 
   // Undo's records follow the last whole record: a record left half-written by a failed
@@ -377,10 +469,11 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
   result.moves.cancelled = counts.cancelled;
   result.status = counts.moved + counts.failed == 0 && !counts.cancelled ? JournalUndoStatus::NothingToUndo
                                                                          : JournalUndoStatus::Undone;
-  if (counts.failed == 0 && !counts.cancelled) {
-    RemoveDurably(path);
-  } else if (file && result.journalError == 0) {
-    result.journalError = file->Sync();
+  if (file && result.journalError == 0) {
+    // Every move that had been made is back: the run is undone. The journal stays, as
+    // the record of a run the history shows.
+    if (counts.failed == 0 && !counts.cancelled && !journal->undoneAll) result.journalError = file->Append("X\n");
+    if (result.journalError == 0) result.journalError = file->Sync();
   }
   return result;
 }

@@ -4,30 +4,45 @@
 // After a crash or a power loss in the middle of a batch, undo still restores exactly the
 // moves that happened. Names are stored as their own bytes, so every name survives.
 //
-// Layout: a header line "velorin undo journal <version>", then the plan ("G" folder
-// records, "M" move records, names as "<length>:<bytes>"), closed by "P <count>"; then
+// Layout: a header line "velorin undo journal <version>", then the plan: from version 2
+// an "R" record of the run (front end, time, command), then "G" folder records and "M"
+// move records (names and texts as "<length>:<bytes>"), closed by "P <count>"; then
 // appended records, one line each: "D <index>" (moved), "F <index> <errno>" (failed),
 // "E" (the rename ended and every record before it reached the file), and the records
-// of undo, "U <index>" (moved back). A record cut short or damaged ends the reading;
-// what follows counts as unknown, and the moves without a record are judged by the
-// names on disk. Readers accept every version up to their own, so older journals stay
-// readable; a later version may add header lines and record kinds.
+// of undo, "U <index>" (moved back) and "X" (undo brought back every move that had been
+// made). A record cut short or damaged ends the reading; what follows counts as
+// unknown, and the moves without a record are judged by the names on disk. Readers
+// accept every version up to their own, so older journals stay readable; a later
+// version may add header lines and record kinds.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/durable_file.h"
+#include "platform/file_time.h"
 #include "renamelist/rename_execution.h"
 
 namespace velorin {
 
-inline constexpr int kUndoJournalVersion = 1;
+inline constexpr int kUndoJournalVersion = 2;
+
+// What a journal tells of its run besides its moves (journals of version 1 tell nothing).
+struct RunInfo {
+  std::u16string frontEnd;  // the program that ran it: "velorin-cli", "velorin", "VeloDll"
+  std::u16string command;   // its command text, or a description of what it did
+  FileTicks time = 0;       // when it started; 0 when not known
+};
 
 enum class JournalMoveState : std::uint8_t { Unknown, Moved, Failed };
+
+inline constexpr std::size_t kNoMove = SIZE_MAX;
 
 struct JournalMove {
   std::uint32_t folder = 0;  // index into UndoJournal::folders
@@ -35,18 +50,23 @@ struct JournalMove {
   std::u16string newName;
   JournalMoveState state = JournalMoveState::Unknown;
   bool undone = false;  // moved back by an undo that was interrupted
+  // The earlier move of the run that took the name this one moves from (a temporary
+  // name of a cycle), or kNoMove: the name was there before the run.
+  std::size_t nameMadeBy = kNoMove;
 };
 
 struct UndoJournal {
   int version = kUndoJournalVersion;
+  RunInfo run;
   std::vector<std::u16string> folders;  // each ends in "/"
   std::vector<JournalMove> moves;       // in the order they were to be made
   bool ended = false;                   // moves without a record were never attempted
+  bool undoneAll = false;               // an undo brought back every move that was made
   std::size_t wholeBytes = 0;           // the bytes up to the end of the last whole record
 };
 
 // The plan part of a journal.
-std::string EncodeJournalPlan(const MovePlan& plan);
+std::string EncodeJournalPlan(const MovePlan& plan, const RunInfo& run = {});
 // Nothing when the bytes do not start with a whole plan.
 std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes);
 
@@ -67,7 +87,7 @@ class UndoJournalWriter {
   // cannot be written (then no move may be made). Records are gathered and written
   // `batchBytes` at a time.
   static std::optional<UndoJournalWriter> Start(const std::string& path, const MovePlan& plan, int& error,
-                                                std::size_t batchBytes = kBatchBytes);
+                                                std::size_t batchBytes = kBatchBytes, const RunInfo& run = {});
 
   UndoJournalWriter(UndoJournalWriter&&) noexcept = default;
   UndoJournalWriter& operator=(UndoJournalWriter&&) noexcept = default;
@@ -76,7 +96,10 @@ class UndoJournalWriter {
 
   // Gathers the record of one attempted move; gathered records go to the file in
   // batches, since undo can tell a move that was made from one that was not by the names
-  // on disk when its record was lost.
+  // on disk when its record was lost. The exception is a move to a name a later move
+  // takes away again (a cycle's temporary name): its record is written and synced before
+  // the next move, as undo cannot tell by the names whether the move away from it was
+  // made (the name was not there before the run either).
   void Record(std::size_t index, const MoveResult& result);
   // The errno value of the first write that failed; 0 while every record reached the
   // file. Once set it stays: the run must make no further move.
@@ -87,12 +110,14 @@ class UndoJournalWriter {
   int Finish();
 
  private:
-  UndoJournalWriter(DurableFile file, std::size_t batchBytes) : file_(std::move(file)), batchBytes_(batchBytes) {}
+  UndoJournalWriter(DurableFile file, std::size_t batchBytes, std::vector<bool> syncAfter)
+      : file_(std::move(file)), batchBytes_(batchBytes), syncAfter_(std::move(syncAfter)) {}
   void Flush();
 
   std::optional<DurableFile> file_;
   std::string pending_;
   std::size_t batchBytes_;
+  std::vector<bool> syncAfter_;  // by move: a later move takes its new name away again
   int error_ = 0;
 };
 
@@ -109,14 +134,26 @@ struct JournalUndoResult {
   int journalError = 0;  // errno of a failed write of undo's own records (they only speed up a later undo)
 };
 
+// Whether undo is to give a move of the journal back (judged when every later move has
+// gone back), from what is found now at its new and its old name (null: nothing there).
+enum class MoveBackAction {
+  Skip,           // never made, failed, or back already
+  MoveBack,       // new name to old name
+  RemoveNewName,  // a move by hard link cut short: one file under both names
+};
+MoveBackAction JudgeMoveBack(const UndoJournal& journal, std::size_t index, const struct stat* atNewName,
+                             const struct stat* atOldName);
+// Whether a move may have been made and not yet been given back: what undo looks at.
+bool MayNeedMoveBack(const JournalMove& move, bool ended);
+
 // Moves back, last-first, every move of the journal that happened: those recorded as
 // moved, and those without a record (after a crash or a lost record) whose new name
 // exists while their old name does not. A move cut short between its two steps on a
 // file system without RENAME_NOREPLACE leaves the old and the new name on one file:
 // the new name is removed then. Each move back is recorded in the journal as it is made,
 // so an undo that was interrupted is resumed where it stopped. Never replaces a file.
-// The journal is removed when every move back succeeded, so a second undo has nothing
-// to do; after a failure it stays, for another try.
+// When every move back succeeded, the journal ends with "X" (the run is undone, and a
+// second undo has nothing to do); after a failure it stays open, for another try.
 JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monitor);
 
 }  // namespace velorin

@@ -18,6 +18,7 @@
 #include "app/commandpanel/auto_text_panel.h"
 #include "app/commandpanel/command_controls.h"
 #include "app/commandpanel/rename_type_panel.h"
+#include "app/commandpanel/sideways_scroll_area.h"
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
 #include "app/listview/rename_list_model.h"
@@ -42,7 +43,9 @@
 #include "engine/rename_types.h"
 #include "platform/system_error_text.h"
 #include "renamelist/adding.h"
+#include "platform/file_time.h"
 #include "renamelist/journaled_rename.h"
+#include "renamelist/run_history.h"
 
 namespace velorin {
 namespace {
@@ -70,7 +73,8 @@ CommandPanel::CommandPanel(const ProfileSettings& options, CommandStore& store, 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(5, 0, 5, 5);
   layout->setSpacing(5);
-  layout->addWidget(controls_);
+  auto* scroller = new SidewaysScrollArea(controls_);
+  layout->addWidget(scroller);
   layout->addWidget(listView_, 1);
   nameParts_ = NamePartsArea::Install(*controls_->advanced(), menus.tokenMenu(), wizardMemory_)->partsWindow();
   SetAutoTextWizard([this](QWidget* owner, const QString& text) -> std::optional<QString> {
@@ -339,7 +343,12 @@ void CommandPanel::RenameFiles() {
     began = true;
     listView_->listModel().SetRows({});
   });
-  JournalingMonitor journaled(monitor, UndoJournalPath());
+  RenameCommand command;
+  static_cast<Selector&>(command) = selector;
+  command.name = currentName_;
+  const RunHistory history = RunHistory::OfUser();
+  JournalingMonitor journaled(monitor, history,
+                              RunInfo{std::u16string(kDesktopFrontEnd), WriteCommandText(command), CurrentFileTicks()});
   const RenameOutcome outcome =
       RenameAll(list_, undo_, journaled, {.showFolder = listView_->IsColumnShown(ListColumn::Folder)});
   const int journalError = journaled.Finish();
@@ -363,14 +372,51 @@ void CommandPanel::RenameFiles() {
   if (began) AfterRename(list_.holdsFolders() && outcome.renamed > 0);
 }
 
-bool CommandPanel::CanUndo() const { return HasUndoJournal(UndoJournalPath()); }
+bool CommandPanel::CanUndo() const {
+  // Asked whenever the commands' states are updated: the journals are read again only
+  // when the history changed on disk, whoever changed it.
+  const RunHistory history = RunHistory::OfUser();
+  HistoryStamp stamp = history.Stamp();
+  if (!undoStamp_ || *undoStamp_ != stamp) {
+    canUndo_ = ChooseRunToUndo(history.Read(), std::nullopt).refusal == UndoRefusal::None;
+    undoStamp_ = std::move(stamp);
+  }
+  return canUndo_;
+}
 
 void CommandPanel::UndoRename() {
   const std::optional<FileLock> lock = TakeRunLock(window());
   if (!lock) return;
+  const RunHistory history = RunHistory::OfUser();
+  // A journal an earlier version left is taken into the history first, as the newest run.
+  if (const int error = history.AdoptOldJournal()) {
+    ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
+                {PathText(history.folder()), FromU16(SystemErrorText(error))});
+    return;
+  }
+  // The newest run not undone, as `velorin-cli undo` takes it.
+  const std::vector<HistoryEntry> entries = history.Read();
+  const UndoChoice choice = ChooseRunToUndo(entries, std::nullopt);
+  switch (choice.refusal) {
+    case UndoRefusal::None: break;
+    case UndoRefusal::Unreadable:
+      ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
+                  {PathText(choice.entry->path), choice.entry->readError != 0
+                                                     ? FromU16(SystemErrorText(choice.entry->readError))
+                                                     : AppText(str::kDamaged)});
+      return;
+    case UndoRefusal::Blocked: {
+      QStringList later;
+      for (const std::uint64_t id : choice.entry->blockedBy) later << QString::number(id);
+      ShowMessage(window(), str::kUndoBlocked, MessageIcon::Warning, MessageButtons::Ok,
+                  {QString::number(choice.entry->id), later.join(QStringLiteral(", "))});
+      return;
+    }
+    default: return;  // nothing to undo: the command is not enabled then
+  }
   DialogRenameMonitor monitor(window());
   listView_->listModel().SetRows({});  // the list is emptied before anything moves back
-  const std::string path = UndoJournalPath();
+  const std::string path = choice.entry->path;
   const ListUndoResult result = UndoJournalIntoList(list_, path, monitor);
   monitor.End();
   undo_.Clear();

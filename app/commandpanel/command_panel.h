@@ -20,6 +20,7 @@
 #include "engine/rename_command.h"
 #include "renamelist/rename_execution.h"
 #include "renamelist/rename_list.h"
+#include "renamelist/run_history.h"
 
 namespace velorin {
 
@@ -165,6 +166,9 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   CommandStore& store_;
   RenameList list_;
   UndoRecord undo_;
+  // Whether a run can be undone, for the history as it was stamped.
+  mutable std::optional<HistoryStamp> undoStamp_;
+  mutable bool canUndo_ = false;
   RecentCommandList recent_;
   RenameTypeValues values_;
   RenameType renameType_ = RenameType::ChangeText;

@@ -59,6 +59,7 @@ RenameListView::RenameListView(RenameList& list, const ViewSettings& settings, C
   horizontalHeader()->setSortIndicatorShown(true);
   horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
   horizontalHeader()->setMinimumSectionSize(40);
+  horizontalHeader()->setAccessibleName(AppText(str::kListHeadingsName));
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
   setDropIndicatorShown(false);

@@ -320,6 +320,7 @@ constexpr std::array kEnglish = {
     StringEntry{6533, u"Depth"},
     StringEntry{6534, u"New name"},
     StringEntry{6535, u"Current name"},
+    StringEntry{6536, u"Rename list columns"},
 
     // Messages of renaming and undo in the desktop program.
     StringEntry{6550,
@@ -337,6 +338,9 @@ constexpr std::array kEnglish = {
     StringEntry{6554, u"Another rename or undo is running.  Try again when it has finished.  (Press F1 for help)."},
     StringEntry{6555, u"Velorin could not take the lock that keeps renames apart (\"%1\": %2).  (Press F1 for help)."},
     StringEntry{6556, u"damaged"},
+    StringEntry{6557,
+                u"Rename %1 can not be undone: later renames (%2) moved the same files since.  Undo them first with "
+                u"velorin-cli undo.  (Press F1 for help)."},
 
     // The name parts window and the part dialogs.
     StringEntry{6600, u"Name parts"},

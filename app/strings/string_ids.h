@@ -231,6 +231,7 @@ inline constexpr int kExcludePatternName = 6532;
 inline constexpr int kDepthName = 6533;
 inline constexpr int kNewNameName = 6534;
 inline constexpr int kCurrentNameName = 6535;
+inline constexpr int kListHeadingsName = 6536;
 
 // Messages of renaming and undo in the desktop program.
 inline constexpr int kJournalNotStarted = 6550;
@@ -240,6 +241,7 @@ inline constexpr int kUndoFailures = 6553;
 inline constexpr int kRunBusy = 6554;
 inline constexpr int kRunLockFailed = 6555;
 inline constexpr int kDamaged = 6556;
+inline constexpr int kUndoBlocked = 6557;
 
 // The name parts window and the part dialogs.
 inline constexpr int kCaseUpperWord = 5106;  // 5106..5110 by CaseChange, from Upper

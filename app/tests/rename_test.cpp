@@ -123,7 +123,35 @@ class RenameTest : public ProgramTest {
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(FilesIn(documents()), (QStringList{"a.txt", "b.txt", "c.log"}));
-    QVERIFY(!UndoEnabled());  // one journal: nothing is left for the window to undo
+    QVERIFY(!UndoEnabled());  // the one run is undone: nothing is left for the window to undo
+  }
+
+  void theWindowUndoesItsRunsNewestFirstAndTheHistoryNamesThem() {
+    Find(QStringLiteral(".txt"), QStringLiteral(".md"));
+    Trigger(CommandId::Rename);
+    Find(QStringLiteral(".log"), QStringLiteral(".md"));
+    Trigger(CommandId::Rename);
+    QCOMPARE(FilesIn(documents()), (QStringList{"a.md", "b.md", "c.md"}));
+
+    Trigger(CommandId::UndoRename);
+    QCOMPARE(FilesIn(documents()), (QStringList{"a.md", "b.md", "c.log"}));
+    QCOMPARE(OldNames(view()), QStringList{"c.log"});
+    QVERIFY(UndoEnabled());  // the first run is still in effect
+    Trigger(CommandId::UndoRename);
+    QCOMPARE(FilesIn(documents()), (QStringList{"a.txt", "b.txt", "c.log"}));
+    QVERIFY(!UndoEnabled());
+
+    QProcess cli;
+    cli.start(qEnvironmentVariable("VELORIN_BIN_DIR") + QStringLiteral("/velorin-cli"),
+              {QStringLiteral("history"), QStringLiteral("--json")});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    for (const QString& line : lines) {
+      QVERIFY2(line.contains(QStringLiteral("\"frontEnd\":\"velorin\"")), qPrintable(line));
+      QVERIFY2(line.contains(QStringLiteral("\"state\":\"undone\"")), qPrintable(line));
+    }
   }
 
   void aChainIsRenamedAndUndoneInOrder() {

@@ -1,5 +1,5 @@
 #pragma once
-// Points the user store and the undo journal of velorin-cli into the test's own
+// Points the user store and the rename history of velorin-cli into the test's own
 // temporary folder, for this test process only.
 #include <cstdlib>
 #include <string>
@@ -23,7 +23,10 @@ class CliEnvironment {
 
   std::string StorePath() const { return (state_.root() / "settings.db").string(); }
   std::string StateHome() const { return (state_.root() / "state").string(); }
-  std::string JournalPath() const { return StateHome() + "/velorin/last-rename.journal"; }
+  // The journal of run `run` in the history (the first run's by default).
+  std::string JournalPath(int run = 1) const { return StateHome() + "/velorin/history/" + std::to_string(run) + ".journal"; }
+  // Where versions before the history kept the one journal of the last rename.
+  std::string OldJournalPath() const { return StateHome() + "/velorin/last-rename.journal"; }
 
  private:
   velorin::testing::TempFolder state_;

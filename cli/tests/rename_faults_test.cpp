@@ -16,10 +16,13 @@
 #include "cli/exit_codes.h"
 #include "cli/preview_command.h"
 #include "cli/rename_command.h"
+#include "cli/rename_selection.h"
 #include "cli/tests/cli_output.h"
 #include "cli/undo_command.h"
 #include "cli_environment.h"
+#include "engine/command_text.h"
 #include "platform/file_system_calls.h"
+#include "platform/file_time.h"
 #include "renamelist/run_lock.h"
 #include "renamelist/undo_journal.h"
 #include "testsupport/test_mounts.h"
@@ -109,10 +112,19 @@ TEST_F(RenameFaults, AJournalOnATinyRealDiskThatFillsUp) {
   if (!disk.ok()) GTEST_SKIP() << "no tiny tmpfs: " << disk.why();
   setenv("XDG_STATE_HOME", disk.path().c_str(), 1);
   // Names whose plan fills one page all but a few bytes: the plan fits, the records of
-  // the moves then need a page that is not there.
+  // the moves then need a page that is not there (the records take 52 bytes; each step
+  // of the length moves the plan by 24, so a window of 25 always holds one).
   constexpr int kFiles = 12;
   std::vector<std::string> names;
   const std::u16string folder = dir.Path();
+  RenameOptions o = Options();
+  o.list.command.changeNumber = "+1";
+  // The run's own record comes first in the plan: the command line, its time, its command.
+  std::string why;
+  int status = 0;
+  const std::optional<RenameCommand> command = BuildCommand(o.list.command, why, status);
+  ASSERT_TRUE(command) << why;
+  const RunInfo run{u"velorin-cli", WriteCommandText(*command), CurrentFileTicks()};
   for (std::size_t length = 100; length < 300 && names.empty(); ++length) {
     std::vector<std::u16string> olds, news;
     std::vector<PlannedMove> plan;
@@ -121,8 +133,9 @@ TEST_F(RenameFaults, AJournalOnATinyRealDiskThatFillsUp) {
       news.push_back(std::u16string(length, static_cast<char16_t>(u'a' + i)) + u"2");
     }
     for (int i = 0; i < kFiles; ++i) plan.push_back({folder, olds[i], news[i]});
-    const std::size_t spare = 4096 - EncodeJournalPlan(plan).size() % 4096;
-    if (EncodeJournalPlan(plan).size() < 4096 && spare >= 20 && spare <= 40) {
+    const std::size_t planBytes = EncodeJournalPlan(plan, run).size();
+    const std::size_t spare = 4096 - planBytes % 4096;
+    if (planBytes < 4096 && spare >= 20 && spare <= 44) {
       for (const std::u16string& name : olds) names.push_back(Utf16ToUtf8(name));
     }
   }
@@ -130,12 +143,10 @@ TEST_F(RenameFaults, AJournalOnATinyRealDiskThatFillsUp) {
   for (const std::string& name : names) dir.File(name, name.substr(0, 1));
   velorin::testing::WriteFileBytes(disk.PathOf("filler"), std::string(4096, 'f'));  // one page of two
 
-  RenameOptions o = Options();
-  o.list.command.changeNumber = "+1";
   const Output r = Rename(o);
   EXPECT_EQ(r.status, kExitProblem) << r.out << r.err;
   EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
-  const auto journal = ParseUndoJournal(velorin::testing::ReadFileBytes(disk.PathOf("velorin/last-rename.journal")));
+  const auto journal = ParseUndoJournal(velorin::testing::ReadFileBytes(disk.PathOf("velorin/history/1.journal")));
   ASSERT_TRUE(journal);
   EXPECT_FALSE(journal->ended);
 

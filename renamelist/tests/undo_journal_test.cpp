@@ -111,10 +111,22 @@ TEST(UndoJournalFormat, ADamagedRecordEndsTheReadingWhereItStarts) {
 
 TEST(UndoJournalFormat, OlderVersionsReadAndLaterOnesDoNot) {
   const std::vector<PlannedMove> plan = {{u"/f/", u"a", u"b"}};
-  const std::string head = EncodeJournalPlan(plan);
-  EXPECT_TRUE(head.starts_with("velorin undo journal 1\n"));
+  const std::u16string odd = Utf8ToUtf16("velorin\n\xff 3:x");
+  const std::string head = EncodeJournalPlan(plan, RunInfo{u"velorin-cli", odd, 133'000'000'000'000'000});
+  EXPECT_TRUE(head.starts_with("velorin undo journal 2\nR 11:velorin-cli 133000000000000000 "));
+  const auto journal = ParseUndoJournal(head + "D 0\nE\nU 0\nX\n");
+  ASSERT_TRUE(journal);
+  EXPECT_EQ(journal->run.command, odd);
+  EXPECT_EQ(journal->run.time, 133'000'000'000'000'000);
+  EXPECT_TRUE(journal->undoneAll);
+  // Version 1: no run record, which it cannot hold either.
+  const auto first = ParseUndoJournal("velorin undo journal 1\nG 3:/f/\nM 1:a 1:b\nP 1\nD 0\nE\n");
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->run.frontEnd.empty());
+  EXPECT_EQ(first->moves[0].state, JournalMoveState::Moved);
+  EXPECT_FALSE(ParseUndoJournal("velorin undo journal 1\nR 1:x 0 0:\nG 3:/f/\nM 1:a 1:b\nP 1\n"));
   std::string later = head;
-  later.replace(0, std::string_view("velorin undo journal 1").size(), "velorin undo journal 99");
+  later.replace(0, std::string_view("velorin undo journal 2").size(), "velorin undo journal 99");
   EXPECT_FALSE(ParseUndoJournal(later)) << "a journal of a later Velorin is not guessed at";
 }
 
@@ -243,7 +255,9 @@ TEST_F(JournalUndo, NeverReplacesAFileThatTookAnOldName) {
   std::string content;
   std::getline(in, content);
   EXPECT_EQ(content, "stranger");
-  EXPECT_TRUE(std::filesystem::exists(JournalPath())) << "kept for another try";
+  const auto kept = ParseUndoJournal(testing::ReadFileBytes(JournalPath()));
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->undoneAll) << "not undone: another try goes on with it";
 }
 
 TEST_F(JournalUndo, DamagedOrMissingJournal) {
@@ -317,7 +331,9 @@ TEST_P(JournalWriteFault, StopsBeforeTheNextMoveNeverEndsTheJournalAndUndoBrings
   EXPECT_EQ(result.moves.renamed, monitor.moved.size());
   EXPECT_EQ(result.moves.failed, 0u);
   ExpectOriginals();
-  EXPECT_FALSE(std::filesystem::exists(JournalPath()));
+  const auto undone = ParseUndoJournal(testing::ReadFileBytes(JournalPath()));
+  ASSERT_TRUE(undone);
+  EXPECT_TRUE(undone->undoneAll) << "the run is undone, and its journal says so";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,263 @@
+#include "renamelist/run_history.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <functional>
+
+#include "platform/directory.h"
+#include "platform/file_move.h"
+#include "platform/state_paths.h"
+#include "platform/utf.h"
+
+namespace velorin {
+namespace {
+
+constexpr std::u16string_view kOldJournalName = u"last-rename.journal";
+constexpr std::u16string_view kEntrySuffix = u".journal";
+// Only the command line kept a journal before the history.
+constexpr std::u16string_view kOldFrontEnd = kCommandLineFrontEnd;
+
+// The run number of a history file name ("12.journal"), or nothing for any other file
+// (a journal being written is "12.journal.XXXXXX").
+std::optional<std::uint64_t> IdOfName(std::u16string_view name) {
+  if (!name.ends_with(kEntrySuffix)) return std::nullopt;
+  const std::string digits = Utf16ToUtf8(name.substr(0, name.size() - kEntrySuffix.size()));
+  if (digits.empty() || digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  std::uint64_t id = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return id;
+}
+
+// The names a run's moves still hold or left, and the folders around them, as hashes of
+// their paths: enough to tell whether two runs touched the same names, in a few bytes a
+// move. (Two different paths sharing a hash would only make undo ask for one run more.)
+struct Footprint {
+  std::vector<std::size_t> touched;  // folder + old name, folder + new name
+  std::vector<std::size_t> around;   // every folder above those names
+};
+
+std::size_t HashOf(std::u16string_view path) { return std::hash<std::u16string_view>{}(path); }
+
+void SortUnique(std::vector<std::size_t>& hashes) {
+  std::sort(hashes.begin(), hashes.end());
+  hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+}
+
+// Whether two sorted lists share a value.
+bool Meet(const std::vector<std::size_t>& a, const std::vector<std::size_t>& b) {
+  auto i = a.begin();
+  auto j = b.begin();
+  while (i != a.end() && j != b.end()) {
+    if (*i < *j) {
+      ++i;
+    } else if (*j < *i) {
+      ++j;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
+Footprint FootprintOf(const UndoJournal& journal) {
+  Footprint footprint;
+  std::vector<std::uint8_t> folderUsed(journal.folders.size());
+  std::u16string path;
+  for (const JournalMove& move : journal.moves) {
+    if (journal.undoneAll || !MayNeedMoveBack(move, journal.ended)) continue;
+    folderUsed[move.folder] = 1;
+    const std::u16string& folder = journal.folders[move.folder];
+    path.assign(folder).append(move.oldName);
+    footprint.touched.push_back(HashOf(path));
+    path.assign(folder).append(move.newName);
+    footprint.touched.push_back(HashOf(path));
+  }
+  for (std::size_t f = 0; f < journal.folders.size(); ++f) {
+    if (!folderUsed[f]) continue;
+    const std::u16string_view folder = journal.folders[f];
+    // "/a/b/" is around "/a" and "/a/b".
+    for (std::size_t slash = folder.find(u'/', 1); slash != std::u16string_view::npos;
+         slash = folder.find(u'/', slash + 1)) {
+      footprint.around.push_back(HashOf(folder.substr(0, slash)));
+    }
+  }
+  SortUnique(footprint.touched);
+  SortUnique(footprint.around);
+  return footprint;
+}
+
+RunState StateOf(const UndoJournal& journal) {
+  if (journal.undoneAll) return RunState::Undone;
+  bool anyUndone = false, whole = journal.ended;
+  for (const JournalMove& move : journal.moves) {
+    anyUndone |= move.undone;
+    whole &= move.state == JournalMoveState::Moved;
+  }
+  if (anyUndone) return RunState::PartlyUndone;
+  return whole ? RunState::Done : RunState::PartlyDone;
+}
+
+// One entry read from its journal; `modified` stands for the time of a journal that
+// does not record it.
+HistoryEntry ReadEntry(std::uint64_t id, std::string path, FileTicks modified, Footprint& footprint) {
+  HistoryEntry entry;
+  entry.id = id;
+  entry.path = std::move(path);
+  entry.state = RunState::Unreadable;
+  const std::optional<std::string> bytes = ReadWholeFile(entry.path, entry.readError);
+  if (!bytes) return entry;
+  std::optional<UndoJournal> journal = ParseUndoJournal(*bytes);
+  if (!journal) return entry;
+  entry.run = std::move(journal->run);
+  if (entry.run.frontEnd.empty()) entry.run.frontEnd = kOldFrontEnd;
+  if (entry.run.time == 0) entry.run.time = modified;
+  entry.state = StateOf(*journal);
+  for (const JournalMove& move : journal->moves) {
+    entry.moves += move.state == JournalMoveState::Moved;
+    entry.hasMovesToUndo |= !journal->undoneAll && MayNeedMoveBack(move, journal->ended);
+  }
+  footprint = FootprintOf(*journal);
+  entry.folders = std::move(journal->folders);
+  return entry;
+}
+
+}  // namespace
+
+RunHistory::RunHistory(std::string stateFolder)
+    : stateFolder_(std::move(stateFolder)), folder_(stateFolder_.empty() ? std::string() : stateFolder_ + "/history") {}
+
+RunHistory RunHistory::OfUser() { return RunHistory(StateFolderPath()); }
+
+std::string RunHistory::EntryPath(std::uint64_t id) const { return folder_ + "/" + std::to_string(id) + ".journal"; }
+
+std::string RunHistory::OldJournalPath() const { return stateFolder_ + "/" + Utf16ToUtf8(kOldJournalName); }
+
+std::vector<std::uint64_t> RunHistory::EntryIds() const {
+  std::vector<std::uint64_t> ids;
+  for (const DirectoryEntry& file : ReadDirectory(Utf8ToUtf16(folder_)).entries) {
+    if (const std::optional<std::uint64_t> id = IdOfName(file.name); id && !file.isDirectory) ids.push_back(*id);
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::vector<HistoryEntry> RunHistory::Read() const {
+  std::vector<HistoryEntry> entries;
+  if (stateFolder_.empty()) return entries;
+  std::vector<Footprint> footprints;
+  const auto add = [&](std::uint64_t id, std::string path, FileTicks modified) {
+    Footprint footprint;
+    entries.push_back(ReadEntry(id, std::move(path), modified, footprint));
+    footprints.push_back(std::move(footprint));
+  };
+  // Newest first: the old journal, not yet adopted, would be adopted as the next number.
+  std::vector<std::uint64_t> ids = EntryIds();
+  const std::uint64_t next = ids.empty() ? 1 : ids.back() + 1;
+  for (const DirectoryEntry& file : ReadDirectory(Utf8ToUtf16(stateFolder_)).entries) {
+    if (file.name == kOldJournalName && !file.isDirectory) add(next, OldJournalPath(), file.modified);
+  }
+  const DirectoryListing listing = ReadDirectory(Utf8ToUtf16(folder_));
+  for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
+    FileTicks modified = 0;
+    for (const DirectoryEntry& file : listing.entries) {
+      if (IdOfName(file.name) == *id) modified = file.modified;
+    }
+    add(*id, EntryPath(*id), modified);
+  }
+
+  // A run is blocked by every newer run still in effect that moved one of its names, a
+  // folder around them, or a name inside a folder it moved; and by a newer run whose
+  // journal cannot be read, which may have done any of these.
+  for (std::size_t older = 0; older < entries.size(); ++older) {
+    HistoryEntry& entry = entries[older];
+    if (!entry.hasMovesToUndo) continue;
+    for (std::size_t newer = older; newer-- > 0;) {
+      const HistoryEntry& later = entries[newer];
+      const Footprint& a = footprints[older];
+      const Footprint& b = footprints[newer];
+      const bool unknown = later.state == RunState::Unreadable && later.readError != 0;
+      if (unknown || Meet(a.touched, b.touched) || Meet(a.touched, b.around) || Meet(b.touched, a.around)) {
+        entry.blockedBy.push_back(later.id);
+      }
+    }
+    std::sort(entry.blockedBy.begin(), entry.blockedBy.end());
+  }
+  return entries;
+}
+
+HistoryStamp RunHistory::Stamp() const {
+  HistoryStamp stamp;
+  if (stateFolder_.empty()) return stamp;
+  const auto add = [&stamp](const DirectoryEntry& file) { stamp.push_back({file.name, file.size, file.modified}); };
+  for (const DirectoryEntry& file : ReadDirectory(Utf8ToUtf16(stateFolder_)).entries) {
+    if (file.name == kOldJournalName && !file.isDirectory) add(file);
+  }
+  for (const DirectoryEntry& file : ReadDirectory(Utf8ToUtf16(folder_)).entries) {
+    if (IdOfName(file.name) && !file.isDirectory) add(file);
+  }
+  std::sort(stamp.begin(), stamp.end(), [](const JournalStamp& a, const JournalStamp& b) { return a.name < b.name; });
+  return stamp;
+}
+
+int RunHistory::AdoptOldJournal() const {
+  if (stateFolder_.empty()) return 0;
+  const std::u16string old = Utf8ToUtf16(OldJournalPath());
+  struct stat status {};
+  if (MoveFolder(Utf8ToUtf16(stateFolder_)).Status(kOldJournalName, status) != 0) return 0;
+  if (const int error = MakeFoldersDurably(folder_)) return error;
+  const std::vector<std::uint64_t> ids = EntryIds();
+  const std::uint64_t id = ids.empty() ? 1 : ids.back() + 1;
+  return MoveNoReplace(old, Utf8ToUtf16(EntryPath(id))).error;
+}
+
+std::optional<StartedRun> RunHistory::StartRun(const RunInfo& run, const MovePlan& plan, int& error,
+                                               std::string& path) const {
+  if (stateFolder_.empty()) {
+    error = ENOENT;  // no home folder is known: nowhere to keep the journal
+    path.clear();
+    return std::nullopt;
+  }
+  if ((error = AdoptOldJournal()) != 0) {
+    path = OldJournalPath();
+    return std::nullopt;
+  }
+  std::vector<std::uint64_t> ids = EntryIds();
+  const std::uint64_t id = ids.empty() ? 1 : ids.back() + 1;
+  path = EntryPath(id);
+  std::optional<UndoJournalWriter> journal = UndoJournalWriter::Start(path, plan, error, UndoJournalWriter::kBatchBytes, run);
+  if (!journal) return std::nullopt;
+  // The new entry is in place: the oldest go. One that cannot be removed now goes with
+  // the next run.
+  ids.push_back(id);
+  for (std::size_t drop = 0; drop + kHistoryRuns < ids.size(); ++drop) RemoveDurably(EntryPath(ids[drop]));
+  return StartedRun{id, path, std::move(*journal)};
+}
+
+UndoChoice ChooseRunToUndo(const std::vector<HistoryEntry>& history, std::optional<std::uint64_t> id) {
+  if (id) {
+    const auto found =
+        std::find_if(history.begin(), history.end(), [&](const HistoryEntry& entry) { return entry.id == *id; });
+    if (found == history.end()) return {nullptr, UndoRefusal::NoSuchRun};
+    const HistoryEntry& entry = *found;
+    if (entry.state == RunState::Undone) return {&entry, UndoRefusal::AlreadyUndone};
+    if (entry.state == RunState::Unreadable) return {&entry, UndoRefusal::Unreadable};
+    if (!entry.blockedBy.empty()) return {&entry, UndoRefusal::Blocked};
+    if (!entry.hasMovesToUndo) return {&entry, UndoRefusal::NothingToUndo};
+    return {&entry, UndoRefusal::None};
+  }
+  for (const HistoryEntry& entry : history) {
+    if (entry.state == RunState::Unreadable) {
+      if (entry.readError != 0) return {&entry, UndoRefusal::Unreadable};
+      continue;  // damaged before its first move
+    }
+    if (entry.state == RunState::Undone || !entry.hasMovesToUndo) continue;
+    return {&entry, entry.blockedBy.empty() ? UndoRefusal::None : UndoRefusal::Blocked};
+  }
+  return {nullptr, UndoRefusal::NothingToUndo};
+}
+
+}  // namespace velorin
