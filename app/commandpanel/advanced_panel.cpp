@@ -89,7 +89,8 @@ AdvancedPanel::AdvancedPanel(CaseRules rules, QWidget* parent) : RenameTypePanel
 
 void AdvancedPanel::InstallNamePartsWindow(QWidget* window, std::function<void(const Selector&)> show) {
   auto* grid = static_cast<QGridLayout*>(layout());
-  grid->replaceWidget(parts_, window);
+  // The layout hands back the item that held the old window; it is ours to delete.
+  delete grid->replaceWidget(parts_, window);
   delete parts_;
   parts_ = window;
   oldParts_ = newParts_ = nullptr;
