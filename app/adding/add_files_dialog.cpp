@@ -55,11 +55,7 @@ AddFilesDialog::AddFilesDialog(const QString& folder, QWidget* parent) : QDialog
   exclude_ = exclude.edit;
   grid->setColumnStretch(1, 1);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-  UseTableTexts(*buttons);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { RequestHelp(HelpContextOf(this)); });
+  QDialogButtonBox* buttons = NewOkCancelHelp(*this, [this] { return HelpContextOf(this); });
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(buttons);

@@ -33,11 +33,7 @@ AddFoldersDialog::AddFoldersDialog(const QString& folder, QWidget* parent) : QDi
   exclude_ = exclude.edit;
   grid->setColumnStretch(1, 1);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-  UseTableTexts(*buttons);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { RequestHelp(HelpContextOf(this)); });
+  QDialogButtonBox* buttons = NewOkCancelHelp(*this, [this] { return HelpContextOf(this); });
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(buttons);

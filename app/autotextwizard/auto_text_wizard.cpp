@@ -106,12 +106,8 @@ AutoTextWizard::AutoTextWizard(const QString& text, const NameParts& parts, Auto
   // Room for the tallest page, so the dialog keeps its size from item to item.
   properties_->setMinimumSize(440, 220);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+  QDialogButtonBox* buttons = NewOkCancelHelp(*this, [this] { return helpContext(); });
   buttons->setObjectName(QStringLiteral("wizardButtons"));
-  UseTableTexts(*buttons);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { RequestHelp(helpContext()); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(itemsGroup);

@@ -34,12 +34,8 @@ PartDialog::PartDialog(const NamePart& part, int caption, int helpContext, const
   connect(group, &QButtonGroup::idClicked, this, [this](int id) { ChoiceClicked(static_cast<Choice>(id)); });
 
   contents_ = new QVBoxLayout;
-  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+  buttons_ = NewOkCancelHelp(*this, [helpContext] { return helpContext; });
   buttons_->setObjectName(QStringLiteral("partButtons"));
-  UseTableTexts(*buttons_);
-  connect(buttons_, &QDialogButtonBox::accepted, this, &PartDialog::accept);
-  connect(buttons_, &QDialogButtonBox::rejected, this, &PartDialog::reject);
-  connect(buttons_, &QDialogButtonBox::helpRequested, this, [helpContext] { RequestHelp(helpContext); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(choicesRow);

@@ -421,7 +421,7 @@ class AdvancedPartsTest : public testing::ProgramTest {
 
     parts->SelectPart(literal);
     window().contextMenus().tokenMenu()->actions().front()->trigger();  // "Clear"
-    const NamePart& cleared = panel.CurrentCommand().parts[static_cast<std::size_t>(literal)];
+    const NamePart cleared = panel.CurrentCommand().parts[static_cast<std::size_t>(literal)];  // a copy: the command is a temporary
     QVERIFY(!cleared.unchanged);
     QVERIFY(cleared.newText.empty());
   }
