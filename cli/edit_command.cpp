@@ -21,7 +21,6 @@
 #include "cli/text_editor.h"
 #include "platform/utf.h"
 #include "renamelist/rename_execution.h"
-#include "renamelist/run_history.h"
 
 namespace velorin::cli {
 namespace {
@@ -198,15 +197,11 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
       return kExitProblem;
     }
 
-    const RunHistory history = RunHistory::OfUser();
-    MoveMonitor monitor(out, err, options.list.json, options.keepGoing, &history,
-                        RunInfo{std::u16string(kCommandLineFrontEnd), u"Names edited in " + Utf8ToUtf16(editor.Name()),
-                                CurrentFileTicks()},
-                        TerminalProgress::StandardErrorIsTerminal());
-    UndoRecord record;
-    const RenameOutcome outcome =
-        RenameAll(list, record, monitor, {.showFolder = false, .refreshListings = false, .keepUndoRecord = false});
-    const bool finished = monitor.Finish();
+    MoveMonitor monitor(out, err, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
+    const HistoryRename renamed =
+        RenameIntoHistory(list, monitor, u"Names edited in " + Utf8ToUtf16(editor.Name()), err);
+    const RenameOutcome& outcome = renamed.outcome;
+    const bool finished = renamed.journalComplete;
     if (outcome.messageNumber != 0) {
       if (options.list.json) {
         out << JsonLine().Begin().Key("message").Text(Utf16ToUtf8(outcome.message)).End().text();

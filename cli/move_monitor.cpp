@@ -4,40 +4,21 @@
 
 #include "cli/name_text.h"
 #include "platform/system_error_text.h"
+#include "platform/file_time.h"
 #include "platform/utf.h"
+#include "renamelist/journaled_rename.h"
+#include "renamelist/run_history.h"
 
 namespace velorin::cli {
 
-MoveMonitor::MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, const RunHistory* history,
-                         RunInfo run, bool progressBar)
-    : out_(out),
-      err_(err),
-      json_(json),
-      keepGoing_(keepGoing),
-      history_(history),
-      run_(std::move(run)),
-      progress_(progressBar) {}
+MoveMonitor::MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, bool progressBar)
+    : out_(out), err_(err), json_(json), keepGoing_(keepGoing), progress_(progressBar) {}
 
 bool MoveMonitor::RenameReadOnly(int) { return true; }
 
 bool MoveMonitor::ContinueAfterFailure(std::u16string_view, std::u16string_view) { return keepGoing_; }
 
-bool MoveMonitor::BeforeMoves(const MovePlan& plan) {
-  if (!history_) return true;
-  int error = 0;
-  if (std::optional<StartedRun> started = history_->StartRun(run_, plan, error, journalPath_)) {
-    journal_ = std::move(started->journal);
-  }
-  if (!journal_) {
-    err_ << "velorin-cli: cannot write the undo journal " << journalPath_ << ": " << SystemErrorUtf8(error)
-         << "; nothing was renamed\n";
-    return false;
-  }
-  return true;
-}
-
-void MoveMonitor::AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) {
-  if (journal_) journal_->Record(index, result);
+void MoveMonitor::AfterMove(std::size_t /*index*/, const PlannedMove& move, const MoveResult& result) {
   // Most moves are in the folder of the move before: its bytes are converted once.
   if (move.folderPath != folderText_) {
     folderText_.assign(move.folderPath);
@@ -70,15 +51,28 @@ void MoveMonitor::AfterMove(std::size_t index, const PlannedMove& move, const Mo
   out_ << line_;
 }
 
-bool MoveMonitor::Finish() {
-  progress_.Finish();
-  if (!journal_) return true;
-  const int error = journal_->Finish();
-  journal_.reset();
-  if (error == 0) return true;
-  err_ << "velorin-cli: the undo journal " << journalPath_ << " could not be written (" << SystemErrorUtf8(error)
-       << "); renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
-  return false;
+HistoryRename RenameIntoHistory(RenameList& list, MoveMonitor& monitor, std::u16string commandText,
+                                std::ostream& err) {
+  const RunHistory history = RunHistory::OfUser();
+  JournalingMonitor journaled(monitor, history,
+                              RunInfo{std::u16string(kCommandLineFrontEnd), std::move(commandText), CurrentFileTicks()});
+  UndoRecord record;
+  // The journal is the undo record here, and the folders need not be read a second time.
+  HistoryRename result;
+  result.outcome =
+      RenameAll(list, record, journaled, {.showFolder = false, .refreshListings = false, .keepUndoRecord = false});
+  monitor.Finish();
+  if (result.outcome.refused) {
+    err << "velorin-cli: cannot write the undo journal " << journaled.journalPath() << ": "
+        << SystemErrorUtf8(journaled.startError()) << "; nothing was renamed\n";
+  }
+  if (const int error = journaled.Finish(); error != 0) {
+    result.journalComplete = false;
+    err << "velorin-cli: the undo journal " << journaled.journalPath() << " could not be written ("
+        << SystemErrorUtf8(error)
+        << "); renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
+  }
+  return result;
 }
 
 }  // namespace velorin::cli

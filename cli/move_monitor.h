@@ -1,55 +1,53 @@
 #pragma once
 // How velorin-cli follows the moves of rename and undo: one output line per attempted
-// move, the progress bar, the answer to a failure, and the undo journal (rename only).
+// move, the progress bar and the answer to a failure. The journal of a rename is written
+// around it by JournalingMonitor (renamelist/journaled_rename.h).
 #include <iosfwd>
-#include <optional>
 #include <string>
 
 #include "cli/json_line.h"
 #include "cli/terminal_progress.h"
-#include "renamelist/run_history.h"
+#include "renamelist/rename_execution.h"
+#include "renamelist/rename_monitor.h"
 
 namespace velorin::cli {
 
-// How the history names runs of the command line.
-inline constexpr std::u16string_view kCommandLineFrontEnd = u"velorin-cli";
-
 class MoveMonitor : public RenameMonitor {
  public:
-  // With a `history`, the run's journal goes into it as a new entry, described by `run`;
-  // without one, no journal is written (undo, which records in the journal it undoes).
-  MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, const RunHistory* history,
-              RunInfo run, bool progressBar);
+  MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, bool progressBar);
 
   // Read-only files are renamed: a name's write bits do not protect its name here.
   bool RenameReadOnly(int messageNumber) override;
   bool ContinueAfterFailure(std::u16string_view fromPath, std::u16string_view errorText) override;
   void Begin(std::size_t total) override { progress_.Begin(total); }
   void Step() override { progress_.Step(); }
-  bool BeforeMoves(const MovePlan& plan) override;
   void AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) override;
-  // A journal record that could not be written stops the run before its next move.
-  bool Cancelled() override { return journal_ && journal_->error() != 0; }
-
-  // Ends the journal and the progress bar; false (after saying so) when any record of
-  // the journal could not be written.
-  bool Finish();
+  // Ends the progress bar.
+  void Finish() { progress_.Finish(); }
 
  private:
   std::ostream& out_;
   std::ostream& err_;
   bool json_;
   bool keepGoing_;
-  const RunHistory* history_;
-  RunInfo run_;
-  std::string journalPath_;
   TerminalProgress progress_;
-  std::optional<UndoJournalWriter> journal_;
   std::string line_;   // one text line, reused
   std::string bytes_;  // one path's bytes, reused
   std::u16string folderText_;  // the folder of the last move
   std::string folderBytes_;    // and its bytes
   JsonLine json_line_;
 };
+
+// What a rename of the command line came to, journal included.
+struct HistoryRename {
+  RenameOutcome outcome;
+  bool journalComplete = true;  // false: a record could not be written, the run stopped there
+};
+
+// Renames `list` through `monitor` as the command line does (the list is not looked at
+// again afterwards), with the run, described by `commandText`, recorded in the user's
+// history before the first move. Says on `err` when the journal could not be started
+// (nothing was renamed: `outcome.refused`) or completed.
+HistoryRename RenameIntoHistory(RenameList& list, MoveMonitor& monitor, std::u16string commandText, std::ostream& err);
 
 }  // namespace velorin::cli

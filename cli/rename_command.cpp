@@ -62,16 +62,10 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   // A regular expression has no command text, so it cannot be a recent command.
   if (options.list.command.regex.empty()) RememberCommand(command, err);
 
-  const RunHistory history = RunHistory::OfUser();
-  MoveMonitor monitor(out, err, options.list.json, options.keepGoing, &history,
-                      RunInfo{std::u16string(kCommandLineFrontEnd), WriteCommandText(command), CurrentFileTicks()},
-                      TerminalProgress::StandardErrorIsTerminal());
-  UndoRecord record;
-  // The list is not looked at again: its folders need not be read a second time. The
-  // journal is the undo record here.
-  const RenameOutcome outcome =
-      RenameAll(list, record, monitor, {.showFolder = false, .refreshListings = false, .keepUndoRecord = false});
-  const bool finished = monitor.Finish();
+  MoveMonitor monitor(out, err, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
+  const HistoryRename renamed = RenameIntoHistory(list, monitor, WriteCommandText(command), err);
+  const RenameOutcome& outcome = renamed.outcome;
+  const bool finished = renamed.journalComplete;
   switch (outcome.messageNumber) {
     case 0: break;
     case 5016:

@@ -143,8 +143,7 @@ int RunUndo(const UndoOptions& options, std::ostream& out, std::ostream& err) {
 
   const std::string& path = choice.entry->path;
   // Every move back is tried: a blocked one must not keep the others from their names.
-  MoveMonitor monitor(out, err, options.json, true, nullptr, RunInfo{},
-                      TerminalProgress::StandardErrorIsTerminal());
+  MoveMonitor monitor(out, err, options.json, true, TerminalProgress::StandardErrorIsTerminal());
   const JournalUndoResult result = UndoFromJournal(path, monitor);
   monitor.Finish();
   switch (result.status) {

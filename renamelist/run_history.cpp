@@ -16,7 +16,7 @@ namespace {
 constexpr std::u16string_view kOldJournalName = u"last-rename.journal";
 constexpr std::u16string_view kEntrySuffix = u".journal";
 // Only the command line kept a journal before the history.
-constexpr std::u16string_view kOldFrontEnd = u"velorin-cli";
+constexpr std::u16string_view kOldFrontEnd = kCommandLineFrontEnd;
 
 // The run number of a history file name ("12.journal"), or nothing for any other file
 // (a journal being written is "12.journal.XXXXXX").
@@ -187,6 +187,20 @@ std::vector<HistoryEntry> RunHistory::Read() const {
     std::sort(entry.blockedBy.begin(), entry.blockedBy.end());
   }
   return entries;
+}
+
+HistoryStamp RunHistory::Stamp() const {
+  HistoryStamp stamp;
+  if (stateFolder_.empty()) return stamp;
+  const auto add = [&stamp](const DirectoryEntry& file) { stamp.push_back({file.name, file.size, file.modified}); };
+  for (const DirectoryEntry& file : ReadDirectory(Utf8ToUtf16(stateFolder_)).entries) {
+    if (file.name == kOldJournalName && !file.isDirectory) add(file);
+  }
+  for (const DirectoryEntry& file : ReadDirectory(Utf8ToUtf16(folder_)).entries) {
+    if (IdOfName(file.name) && !file.isDirectory) add(file);
+  }
+  std::sort(stamp.begin(), stamp.end(), [](const JournalStamp& a, const JournalStamp& b) { return a.name < b.name; });
+  return stamp;
 }
 
 int RunHistory::AdoptOldJournal() const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "renamelist/undo_journal.h"
@@ -17,6 +18,10 @@
 namespace velorin {
 
 inline constexpr std::size_t kHistoryRuns = 25;
+
+// How the history names the front ends' runs.
+inline constexpr std::u16string_view kCommandLineFrontEnd = u"velorin-cli";
+inline constexpr std::u16string_view kDesktopFrontEnd = u"velorin";
 
 enum class RunState : std::uint8_t {
   Done,          // every planned move was made
@@ -47,6 +52,17 @@ struct StartedRun {
   UndoJournalWriter journal;
 };
 
+// A cheap picture of the history on disk: each journal's name, size and time of change.
+// While it stays the same, Read() gives the same entries, so a caller that asks often
+// (is there a run to undo?) reads the journals again only after a change.
+struct JournalStamp {
+  std::u16string name;
+  std::uint64_t size = 0;
+  FileTicks modified = 0;
+  bool operator==(const JournalStamp&) const = default;
+};
+using HistoryStamp = std::vector<JournalStamp>;
+
 class RunHistory {
  public:
   // The history kept in `stateFolder`: the entries in its "history" folder, and the one
@@ -61,6 +77,9 @@ class RunHistory {
   // Every run, newest first, with its state and the later runs that block its undo.
   // The journal of an earlier version reads as the newest entry until it is adopted.
   std::vector<HistoryEntry> Read() const;
+
+  // The journals' stamp, the old journal's included, in a fixed order.
+  HistoryStamp Stamp() const;
 
   // With the run lock held: puts the journal of an earlier version into the history as
   // its newest entry. Returns 0 or the errno value.

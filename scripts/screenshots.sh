@@ -12,9 +12,13 @@ trap 'rm -rf "$work"' EXIT
 # A small fixture folder: the kind of names Velorin renames.
 fixture="$work/Holiday photos"
 mkdir -p "$fixture"
-for n in 0001 0002 0017 0042; do : >"$fixture/IMG_$n.jpg"; done
+for n in 0001 0002 0017 0042 002; do : >"$fixture/IMG_$n.jpg"; done
 : >"$fixture/notes from the trip.txt"
 : >"$fixture/track 03 - Harbour.mp3"
+# A second folder for the Folder column, with files of several sizes.
+mkdir -p "$fixture/Beach"
+for n in 0101 0102; do head -c "${n#0}000" /dev/zero >"$fixture/Beach/IMG_$n.jpg"; done
+head -c 2500 /dev/zero >"$fixture/IMG_0042.jpg"
 
 rm -rf "$out"
 shoot() {

@@ -1,58 +1,129 @@
 #include "app/commandpanel/command_panel.h"
 
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/adding/add_files_dialog.h"
+#include "app/adding/add_folders_dialog.h"
+#include "app/adding/adding_files_dialog.h"
+#include "app/autoselect/auto_selecting_dialog.h"
+#include "app/autotextwizard/auto_text_wizard.h"
+#include "app/commandpanel/advanced_panel.h"
+#include "app/commandpanel/auto_text_panel.h"
+#include "app/commandpanel/command_controls.h"
+#include "app/commandpanel/rename_type_panel.h"
+#include "app/commandpanel/sideways_scroll_area.h"
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
+#include "app/listview/rename_list_model.h"
 #include "app/listview/rename_list_view.h"
+#include "app/main/context_menus.h"
+#include "app/messages/message_box.h"
+#include "app/nameparts/name_parts_area.h"
+#include "app/nameparts/name_parts_window.h"
+#include "app/renaming/dialog_rename_monitor.h"
+#include "app/renaming/run_lock_dialog.h"
 #include "app/settings/profile_settings.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/startup_args.h"
+#include "app/storedcommands/stored_command_actions.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
 #include "commands/settings_keys.h"
 #include "commands/stored_commands.h"
+#include "engine/command_description.h"
 #include "engine/command_text.h"
+#include "engine/mp3_tags.h"
+#include "engine/rename_types.h"
+#include "platform/system_error_text.h"
 #include "renamelist/adding.h"
+#include "platform/file_time.h"
+#include "renamelist/journaled_rename.h"
+#include "renamelist/run_history.h"
 
 namespace velorin {
 namespace {
 
-// The command controls take the pane's top; the list starts 232 pixels down.
-constexpr int kControlsHeight = 227;
+QString FromU16(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+QString PathText(const std::string& path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
 
 }  // namespace
 
+RenameListRules ProgramListRules() {
+  RenameListRules rules;
+  rules.autoText.tagReader = LinkedTagReader();
+  return rules;
+}
+
 CommandPanel::CommandPanel(const ProfileSettings& options, CommandStore& store, const ViewSettings& view,
                            ContextMenus& menus, QWidget* parent)
-    : QWidget(parent), options_(options), store_(store) {
+    : QWidget(parent), options_(options), store_(store), list_(ProgramListRules()) {
   setObjectName(QStringLiteral("commandPanel"));
   setAccessibleName(AppText(str::kCommandPaneName));
   SetHelpContext(this, help::kCommandPanel);
 
-  controls_ = new QWidget;
-  controls_->setObjectName(QStringLiteral("commandControls"));
-  controls_->setAccessibleName(AppText(str::kCommandControlsName));
-  controls_->setFocusPolicy(Qt::StrongFocus);
-  controls_->setFixedHeight(kControlsHeight);
+  controls_ = new CommandControls(list_.rules().caseRules);
   listView_ = new RenameListView(list_, view, menus);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(5, 0, 5, 5);
   layout->setSpacing(5);
-  layout->addWidget(controls_);
+  auto* scroller = new SidewaysScrollArea(controls_);
+  layout->addWidget(scroller);
   layout->addWidget(listView_, 1);
+  nameParts_ = NamePartsArea::Install(*controls_->advanced(), menus.tokenMenu(), wizardMemory_)->partsWindow();
+  SetAutoTextWizard([this](QWidget* owner, const QString& text) -> std::optional<QString> {
+    velorin::AutoTextWizard wizard(text, list_.CurrentSelector().parts, wizardMemory_, owner);
+    if (wizard.exec() != QDialog::Accepted) return std::nullopt;
+    return wizard.result();
+  });
+  controls_->setFocusProxy(controls_->typeBox());
   setFocusProxy(controls_);
+  ConnectControls();
 }
 
 CommandPanel::~CommandPanel() = default;
 
+QWidget* CommandPanel::controlsArea() const { return controls_; }
+
+RenameTypePanel* CommandPanel::currentPanel() const { return controls_->panel(static_cast<int>(renameType_)); }
+
+void CommandPanel::ConnectControls() {
+  connect(controls_->commandBox(), &QComboBox::activated, this, [this](int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < boxCommands_.size()) {
+      ApplyCommand(RenameCommand(boxCommands_[static_cast<std::size_t>(index)]));
+    }
+  });
+  connect(controls_->storedButton(), &QRadioButton::clicked, this, [this] { ChooseCommandsType(CommandsType::Stored); });
+  connect(controls_->recentButton(), &QRadioButton::clicked, this, [this] { ChooseCommandsType(CommandsType::Recent); });
+  connect(controls_->typeBox(), &QComboBox::activated, this,
+          [this](int index) { ChooseRenameType(static_cast<RenameType>(std::clamp(index, 0, 3))); });
+  connect(controls_->renameButton(), &QPushButton::clicked, this, [this] { RenameFiles(); });
+  connect(controls_->addToStoreButton(), &QPushButton::clicked, this, [this] { AddToStore(); });
+  for (int type = 0; type < 4; ++type) {
+    connect(controls_->panel(type), &RenameTypePanel::edited, this, [this](bool rematch) { PanelEdited(rematch); });
+  }
+  connect(controls_->advanced(), &AdvancedPanel::autoSetRequested, this, [this] { AutoSelectFromSelection(); });
+  connect(controls_->autoText(), &AutoTextPanel::wizardRequested, this, [this] { OpenAutoTextWizard(); });
+  connect(listView_, &RenameListView::excludeRequested, this, [this] { ExcludeSelected(); });
+  connect(listView_, &RenameListView::filesDropped, this, [this](const std::vector<std::u16string>& paths) {
+    AddDropped(paths);
+  });
+}
+
 std::optional<StoredCommandsProblem> CommandPanel::Create() {
   values_ = RenameTypeValues::Load(options_);
+  for (int type = 0; type < 4; ++type) controls_->panel(type)->Load(values_);
   commandsType_ = static_cast<CommandsType>(std::clamp(options_.Integer(names::kCommandsType, 1), 1, 2));
   renameType_ = RenameTypeFromSetting(options_.Integer(saved_settings::kRenameType, 0));
-  ApplySelector(values_.SelectorFor(renameType_, list_.rules().caseRules));
+  controls_->typeBox()->setCurrentIndex(static_cast<int>(renameType_));
+  controls_->panelArea()->setCurrentIndex(static_cast<int>(renameType_));
+  ApplyCurrentPanel();
 
   auto problem = LoadStoredCommands(options_.store(), store_, CommandStore::DefaultCommandsPath());
   recent_.SetLimit(RecentCommandCapacity(options_.store()));
@@ -81,32 +152,89 @@ void CommandPanel::ApplyStartupArgs(const StartupArgs& args) {
   RefreshList();
 }
 
-void CommandPanel::ApplyCommand(const RenameCommand& command) {
-  currentName_ = command.name;
-  if (renameType_ != RenameType::Advanced) {
-    values_.Save(renameType_, options_);
-    renameType_ = RenameType::Advanced;
-  }
-  RenameCommand selectorOnly;
-  static_cast<Selector&>(selectorOnly) = command;
-  values_.advancedCommand = WriteCommandText(selectorOnly);
-  ApplySelector(command);
-}
-
-void CommandPanel::ApplySelector(const Selector& selector) {
+void CommandPanel::UseSelector(const Selector& selector, bool rematch) {
   list_.SetSelector(selector);
-  list_.RematchAll();
-  RefreshList();
+  if (rematch) {
+    list_.RematchAll();
+    listView_->Rebuild();
+    Q_EMIT listChanged();
+  } else {
+    list_.UpdatePreview();
+    listView_->PreviewChanged();
+  }
   Q_EMIT commandChanged();
 }
 
-void CommandPanel::Deselect() { currentName_.clear(); }
+void CommandPanel::ApplyCurrentPanel() { UseSelector(currentPanel()->BuildSelector(list_.rules().caseRules), true); }
+
+void CommandPanel::PanelEdited(bool rematch) {
+  RenameTypePanel* panel = currentPanel();
+  panel->Save(values_);
+  UseSelector(panel->BuildSelector(list_.rules().caseRules), rematch);
+  Deselect();
+}
+
+void CommandPanel::SaveCurrentPanel() {
+  currentPanel()->Save(values_);
+  values_.Save(renameType_, options_);
+}
+
+void CommandPanel::SwitchPanel(RenameType type) {
+  if (type == renameType_) return;
+  SaveCurrentPanel();
+  renameType_ = type;
+  controls_->typeBox()->setCurrentIndex(static_cast<int>(type));
+  controls_->panelArea()->setCurrentIndex(static_cast<int>(type));
+}
+
+void CommandPanel::ChooseRenameType(RenameType type) {
+  options_.WriteInteger(saved_settings::kRenameType, static_cast<std::int32_t>(type));
+  if (type != renameType_) {
+    SwitchPanel(type);
+    ApplyCurrentPanel();
+  }
+  Deselect();
+}
+
+void CommandPanel::ChooseCommandsType(CommandsType type) {
+  options_.WriteInteger(names::kCommandsType, static_cast<std::int32_t>(type));
+  commandsType_ = type;
+  RefillCommandBox();
+}
+
+void CommandPanel::ApplyCommand(const RenameCommand& command) {
+  currentName_ = command.name;
+  controls_->advanced()->TakeOver(command);
+  SwitchPanel(RenameType::Advanced);  // "Rename Type" is not written
+  UseSelector(command, true);
+}
+
+void CommandPanel::Deselect() {
+  controls_->commandBox()->setCurrentIndex(-1);
+  currentName_.clear();
+}
 
 RenameCommand CommandPanel::CurrentCommand() const {
   RenameCommand command;
   static_cast<Selector&>(command) = list_.CurrentSelector();
   command.name = currentName_;
   return command;
+}
+
+void CommandPanel::RefillCommandBox() {
+  controls_->storedButton()->setChecked(commandsType_ == CommandsType::Stored);
+  controls_->recentButton()->setChecked(commandsType_ == CommandsType::Recent);
+  const CommandStore& shown = commandsType_ == CommandsType::Stored ? store_ : recent_.commands();
+  boxCommands_ = shown.commands();
+  QComboBox* box = controls_->commandBox();
+  const QSignalBlocker blocker(box);
+  box->clear();
+  const std::u16string language = LanguageCode().toStdU16String();
+  for (const RenameCommand& command : boxCommands_) {
+    box->addItem(command.name.empty() ? FromU16(DescribeCommand(command))
+                                      : FromU16(CommandStore::DisplayName(command.name, language)));
+  }
+  box->setCurrentIndex(-1);
 }
 
 void CommandPanel::RefreshList() {
@@ -143,8 +271,36 @@ void CommandPanel::ExcludeUnchanged() {
 
 void CommandPanel::ResetCurrentType() {
   values_.Reset(renameType_);
+  currentPanel()->Load(values_);
   Deselect();
-  ApplySelector(values_.SelectorFor(renameType_, list_.rules().caseRules));
+  ApplyCurrentPanel();
+}
+
+void CommandPanel::AddFiles(std::u16string_view folder, const AddFilesChoice& choice) {
+  listView_->listModel().SetRows({});  // the rows point into listings the add may read again
+  AddingFilesDialog progress(window());
+  if (choice.depth != 0) progress.Start();
+  AddFolderContents(list_, folder, choice.depth, choice.include, choice.exclude,
+                    choice.depth != 0 ? &progress : nullptr);
+  list_.RematchAll();
+  RefreshList();
+}
+
+void CommandPanel::AddFolders(std::u16string_view folder, const AddFoldersChoice& choice) {
+  listView_->listModel().SetRows({});
+  AddSubfolders(list_, folder, choice.include, choice.exclude);
+  list_.RematchAll();
+  RefreshList();
+}
+
+void CommandPanel::AddDropped(const std::vector<std::u16string>& paths) {
+  constexpr std::size_t kProgressFrom = 1000;
+  listView_->listModel().SetRows({});
+  AddingFilesDialog progress(window());
+  if (paths.size() >= kProgressFrom) progress.Start();
+  AddDroppedFiles(list_, paths, &progress, kProgressFrom);
+  list_.RematchAll();
+  RefreshList();
 }
 
 void CommandPanel::SetRecentCapacity(std::int32_t capacity) {
@@ -165,17 +321,214 @@ bool CommandPanel::SaveRecentCommands(const SettingsStore& store) {
   return key->Close();
 }
 
-void CommandPanel::SaveOnClose() { values_.Save(renameType_, options_); }
+void CommandPanel::SaveOnClose() { SaveCurrentPanel(); }
 
-// The rename type panels and the list's dialogs carry these out; the pane offers them
-// to the menus already, so every command has one place to go.
-void CommandPanel::RenameFiles() {}
-void CommandPanel::UndoRename() {}
-void CommandPanel::AutoSelect(const std::vector<RenameFile*>& /*from*/) {}
-void CommandPanel::AddToStore() {}
-void CommandPanel::ShowStoredCommands() {}
-void CommandPanel::RefillCommandBox() {}
-void CommandPanel::ClearCurrentNamePart() {}
-void CommandPanel::ResetCurrentNamePart() {}
+void CommandPanel::AfterRename(bool folderEntriesRenamed) {
+  RefreshList();
+  if (folderEntriesRenamed) Q_EMIT foldersRenamed();
+}
+
+void CommandPanel::RenameFiles() {
+  // The command goes to the recent commands first, whatever follows.
+  const Selector selector = list_.CurrentSelector();
+  recent_.AddRecent(selector.pattern, selector.allowExtensionChanges, selector.parts, currentName_);
+  if (commandsType_ == CommandsType::Recent) RefillCommandBox();
+
+  const std::optional<FileLock> lock = TakeRunLock(window());
+  if (!lock) return;
+  DialogRenameMonitor monitor(window());
+  bool began = false;
+  // The rows point into listings that the rename reads again folder by folder.
+  monitor.SetBeginHook([this, &began] {
+    began = true;
+    listView_->listModel().SetRows({});
+  });
+  RenameCommand command;
+  static_cast<Selector&>(command) = selector;
+  command.name = currentName_;
+  const RunHistory history = RunHistory::OfUser();
+  JournalingMonitor journaled(monitor, history,
+                              RunInfo{std::u16string(kDesktopFrontEnd), WriteCommandText(command), CurrentFileTicks()});
+  const RenameOutcome outcome =
+      RenameAll(list_, undo_, journaled, {.showFolder = listView_->IsColumnShown(ListColumn::Folder)});
+  const int journalError = journaled.Finish();
+  monitor.End();
+  switch (outcome.messageNumber) {
+    case 0: break;
+    case 5016:
+    case 5138: ShowMessageText(window(), outcome.messageNumber, FromU16(outcome.message), MessageIcon::Warning); break;
+    case 5017:
+    case 5018: ShowMessage(window(), outcome.messageNumber, MessageIcon::Information); break;
+    default: break;  // 5077: the user chose not to rename read-only files
+  }
+  if (outcome.refused) {
+    ShowMessage(window(), str::kJournalNotStarted, MessageIcon::Error, MessageButtons::Ok,
+                {PathText(journaled.journalPath()), FromU16(SystemErrorText(journaled.startError()))});
+  }
+  if (journalError != 0) {
+    ShowMessage(window(), str::kJournalIncomplete, MessageIcon::Warning, MessageButtons::Ok,
+                {PathText(journaled.journalPath()), FromU16(SystemErrorText(journalError))});
+  }
+  if (began) AfterRename(list_.holdsFolders() && outcome.renamed > 0);
+}
+
+bool CommandPanel::CanUndo() const {
+  // Asked whenever the commands' states are updated: the journals are read again only
+  // when the history changed on disk, whoever changed it.
+  const RunHistory history = RunHistory::OfUser();
+  HistoryStamp stamp = history.Stamp();
+  if (!undoStamp_ || *undoStamp_ != stamp) {
+    canUndo_ = ChooseRunToUndo(history.Read(), std::nullopt).refusal == UndoRefusal::None;
+    undoStamp_ = std::move(stamp);
+  }
+  return canUndo_;
+}
+
+void CommandPanel::UndoRename() {
+  const std::optional<FileLock> lock = TakeRunLock(window());
+  if (!lock) return;
+  const RunHistory history = RunHistory::OfUser();
+  // A journal an earlier version left is taken into the history first, as the newest run.
+  if (const int error = history.AdoptOldJournal()) {
+    ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
+                {PathText(history.folder()), FromU16(SystemErrorText(error))});
+    return;
+  }
+  // The newest run not undone, as `velorin-cli undo` takes it.
+  const std::vector<HistoryEntry> entries = history.Read();
+  const UndoChoice choice = ChooseRunToUndo(entries, std::nullopt);
+  switch (choice.refusal) {
+    case UndoRefusal::None: break;
+    case UndoRefusal::Unreadable:
+      ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
+                  {PathText(choice.entry->path), choice.entry->readError != 0
+                                                     ? FromU16(SystemErrorText(choice.entry->readError))
+                                                     : AppText(str::kDamaged)});
+      return;
+    case UndoRefusal::Blocked: {
+      QStringList later;
+      for (const std::uint64_t id : choice.entry->blockedBy) later << QString::number(id);
+      ShowMessage(window(), str::kUndoBlocked, MessageIcon::Warning, MessageButtons::Ok,
+                  {QString::number(choice.entry->id), later.join(QStringLiteral(", "))});
+      return;
+    }
+    default: return;  // nothing to undo: the command is not enabled then
+  }
+  DialogRenameMonitor monitor(window());
+  listView_->listModel().SetRows({});  // the list is emptied before anything moves back
+  const std::string path = choice.entry->path;
+  const ListUndoResult result = UndoJournalIntoList(list_, path, monitor);
+  monitor.End();
+  undo_.Clear();
+  switch (result.journal.status) {
+    case JournalUndoStatus::Unreadable:
+      ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
+                  {PathText(path), result.journal.error != 0 ? FromU16(SystemErrorText(result.journal.error))
+                                                             : AppText(str::kDamaged)});
+      break;
+    case JournalUndoStatus::NothingToUndo: break;
+    case JournalUndoStatus::Undone:
+      if (result.journal.moves.failed > 0) {
+        ShowMessage(window(), str::kUndoFailures, MessageIcon::Warning, MessageButtons::Ok,
+                    {QString::number(result.journal.moves.failed)});
+      }
+      break;
+  }
+  AfterRename(list_.holdsFolders() && !result.restored.empty());
+}
+
+void CommandPanel::RenameSingleFile() {
+  const std::vector<RenameFile*> selected = listView_->SelectedEntries();
+  if (selected.size() != 1) return;
+  RenameFile& entry = *selected.front();
+  const bool isFolder = entry.isFolder;
+  DialogRenameMonitor monitor(window());
+  const RenameOutcome outcome = RenameSingle(list_, entry, monitor);
+  if (outcome.messageNumber == 5021) ShowMessage(window(), 5021, MessageIcon::Information);
+  if (outcome.messageNumber == 5020) {
+    ShowMessageText(window(), 5020, FromU16(outcome.message), MessageIcon::Warning);
+  }
+  if (outcome.renamed > 0) AfterRename(isFolder);
+}
+
+void CommandPanel::RenameSelectedFiles() {
+  const std::vector<RenameFile*> selected = listView_->SelectedEntries();
+  if (selected.empty()) return;
+  const bool anyFolder = std::any_of(selected.begin(), selected.end(), [](const RenameFile* e) { return e->isFolder; });
+  DialogRenameMonitor monitor(window());
+  bool began = false;
+  monitor.SetBeginHook([&began] { began = true; });
+  const RenameOutcome outcome = RenameSelected(list_, selected, monitor);
+  monitor.End();
+  // Renamed entries took their new names, so their listings were sorted again.
+  if (began) AfterRename(anyFolder && outcome.renamed > 0);
+}
+
+void CommandPanel::AutoSelect(const std::vector<RenameFile*>& from) {
+  std::vector<std::u16string> names;
+  names.reserve(from.size());
+  for (const RenameFile* entry : from) names.push_back(entry->name);
+  AutoSelectResult result;
+  {
+    AutoSelectingDialog dialog(window());
+    result = velorin::AutoSelect(names, list_.rules().caseRules, dialog);
+  }
+  // The parts keep the Advanced panel's changes when they have the same shape.
+  Selector form = controls_->advanced()->form();
+  form.allowExtensionChanges = true;
+  EditAdvancedPattern(form, result.selector.pattern, list_.rules().caseRules);
+  controls_->advanced()->TakeOver(form);
+  SwitchPanel(RenameType::Advanced);
+  UseSelector(form, true);
+  Deselect();
+}
+
+void CommandPanel::AutoSelectFromSelection() {
+  std::vector<RenameFile*> from = listView_->SelectedEntries();
+  if (from.empty()) from = list_.ListedEntries();
+  AutoSelect(from);
+}
+
+void CommandPanel::OpenAutoTextWizard() {
+  QLineEdit* edit = controls_->autoText()->textEdit();
+  std::optional<QString> text;
+  if (autoTextWizard_) {
+    text = autoTextWizard_(window(), edit->text());
+  } else {
+    bool ok = false;
+    const QString typed = QInputDialog::getText(window(), AppText(str::kAutoTextWizardButton),
+                                                AppText(str::kAutoTextLabel), QLineEdit::Normal, edit->text(), &ok);
+    if (ok) text = typed;
+  }
+  if (text) edit->setText(*text);  // handled as an edit of the text
+}
+
+void CommandPanel::AddToStore() { StoreCurrentCommand(window(), CurrentCommand(), store_, options_.store(), *this); }
+
+void CommandPanel::ShowStoredCommands() { ShowStoredCommandsDialog(window(), store_, options_.store(), *this); }
+
+NamePartsWindow* CommandPanel::namePartsWindow() const { return nameParts_; }
+
+void CommandPanel::ClearCurrentNamePart() {
+  if (nameParts_) nameParts_->ClearCurrentPart();
+}
+void CommandPanel::ResetCurrentNamePart() {
+  if (nameParts_) nameParts_->ResetCurrentPart();
+}
+
+int CommandPanel::currentIndex() const { return controls_->commandBox()->currentIndex(); }
+QString CommandPanel::currentText() const {
+  return currentIndex() >= 0 ? controls_->commandBox()->currentText() : QString();
+}
+bool CommandPanel::showsStoredCommands() const { return commandsType_ == CommandsType::Stored; }
+void CommandPanel::Refill() { RefillCommandBox(); }
+
+void CommandPanel::SelectText(const QString& text) {
+  QComboBox* box = controls_->commandBox();
+  const int index = box->findText(text, Qt::MatchFixedString);  // exact, without regard to case
+  if (index < 0) return;
+  const QSignalBlocker blocker(box);
+  box->setCurrentIndex(index);
+}
 
 }  // namespace velorin

@@ -3,13 +3,18 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/adding/add_files_dialog.h"
+#include "app/adding/add_folders_dialog.h"
 #include "app/commandpanel/command_panel.h"
+#include "app/foldertree/folder_tree_model.h"
+#include "app/foldertree/folder_tree_view.h"
+#include "app/foldertree/top_folders.h"
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
 #include "app/main/context_menus.h"
@@ -33,30 +38,65 @@ std::u16string WithSlash(std::u16string path) {
   return path;
 }
 
+// The wait cursor while the list is filled from a folder.
+class WaitCursor {
+ public:
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 }  // namespace
 
-std::u16string DocumentsFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (documents.isEmpty() || !QFileInfo(documents).isDir()) return {};
-  return documents.toStdU16String();
-}
-
-bool IsNetworkPath(std::u16string_view path) {
+bool IsNetworkPath(std::u16string_view path, const std::vector<MountPoint>& mounts) {
   if (path.starts_with(u"//")) return true;
   const auto colon = path.find(u"://");
-  return colon != std::u16string_view::npos && colon > 0 && path.substr(0, colon).find(u'/') == std::u16string_view::npos;
+  if (colon != std::u16string_view::npos && colon > 0 && path.substr(0, colon).find(u'/') == std::u16string_view::npos) {
+    return true;
+  }
+  if (!path.starts_with(u'/')) return false;
+  std::string bytes = Utf16ToUtf8(path);
+  while (bytes.size() > 1 && bytes.back() == '/') bytes.pop_back();
+  const MountPoint* mount = MountHolding(mounts, bytes);
+  return mount && IsNetworkFileSystem(mount->type);
 }
 
 FolderBrowserView::FolderBrowserView(CommandPanel& panel, RecentFolderList& recentFolders, ContextMenus& menus,
                                      QWidget* parent)
-    : QFrame(parent), panel_(panel), recentFolders_(recentFolders), menus_(menus) {
+    : QFrame(parent),
+      panel_(panel),
+      recentFolders_(recentFolders),
+      menus_(menus),
+      model_(std::make_unique<FolderTreeModel>()),
+      mounts_(ReadMountTable()) {
   setObjectName(QStringLiteral("folderBrowser"));
   setAccessibleName(AppText(str::kFolderPaneName));
-  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  setFocusPolicy(Qt::StrongFocus);
-  setBackgroundRole(QPalette::Base);
-  setAutoFillBackground(true);
+  setFrameStyle(QFrame::NoFrame);
   SetHelpContext(this, help::kFolderTree);
+
+  model_->SetTopFolders(TopFolders(mounts_));
+  tree_ = new FolderTreeView(*model_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(tree_);
+  setFocusProxy(tree_);
+  connect(tree_, &FolderTreeView::folderClicked, this, [this](const QModelIndex& index, bool addToList) {
+    OpenClickedFolder(model_->PathOf(index), addToList);
+  });
+  connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { SelectionChanged(); });
+  // The first top folder (the home folder) starts open.
+  if (model_->rowCount() > 0) tree_->expand(model_->index(0, 0));
+}
+
+FolderBrowserView::~FolderBrowserView() {
+  delete tree_;
+  tree_ = nullptr;
+}
+
+void FolderBrowserView::SelectionChanged() {
+  const std::u16string path = tree_->SelectedPath();
+  if (!path.empty()) selected_ = WithSlash(path);
 }
 
 bool FolderBrowserView::SelectPath(std::u16string_view path) {
@@ -65,11 +105,16 @@ bool FolderBrowserView::SelectPath(std::u16string_view path) {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::absolute(Utf16ToUtf8(path), error).lexically_normal();
   if (error || !std::filesystem::is_directory(folder, error)) return false;
-  selected_ = WithSlash(Utf8ToUtf16(folder.string()));
+  const std::u16string found = Utf8ToUtf16(folder.string());
+  tree_->SelectPath(found);
+  selected_ = WithSlash(found);
   return true;
 }
 
 void FolderBrowserView::ReadFolder(bool keepList) {
+  const WaitCursor wait;
+  // The folder's subfolders are read again too, as opening it does.
+  if (tree_->currentIndex().isValid()) model_->Refresh(tree_->currentIndex());
   RenameList& list = panel_.list();
   if (!keepList) list.ClearList();
   if (!selected_.empty()) {
@@ -80,7 +125,8 @@ void FolderBrowserView::ReadFolder(bool keepList) {
 }
 
 bool FolderBrowserView::OpenClickedFolder(std::u16string_view path, bool keepList) {
-  if (!SelectPath(path)) return false;
+  const std::u16string folder(path);
+  if (!SelectPath(folder)) return false;
   ReadFolder(keepList);
   recentFolders_.Add(selected_.size() > 1 ? std::u16string_view(selected_).substr(0, selected_.size() - 1)
                                           : std::u16string_view(selected_));
@@ -104,19 +150,33 @@ void FolderBrowserView::ApplyStartupSelection(const StartupArgs& args, const Vie
 }
 
 void FolderBrowserView::SaveSettings(ViewSettings& settings) const {
-  settings.SetString(names::kLastFolder, IsNetworkPath(selected_) ? std::u16string() : selected_);
+  settings.SetString(names::kLastFolder, IsNetworkPath(selected_, mounts_) ? std::u16string() : selected_);
 }
 
-void FolderBrowserView::AddFiles() {}
+void FolderBrowserView::AddFiles() {
+  if (selected_.empty()) return;
+  AddFilesDialog dialog(QString::fromStdU16String(selected_), window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  panel_.ClearList();  // the dialog's files take the list's place
+  panel_.AddFiles(selected_, dialog.choice());
+}
 
-void FolderBrowserView::AddFolders() {}
+void FolderBrowserView::AddFolders() {
+  if (selected_.empty()) return;
+  AddFoldersDialog dialog(QString::fromStdU16String(selected_), window());
+  if (dialog.exec() != QDialog::Accepted) return;
+  panel_.ClearList();
+  panel_.AddFolders(selected_, dialog.choice());
+}
 
 void FolderBrowserView::Explore() {
   if (selected_.empty()) return;
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(Utf16ToUtf8(selected_).c_str())));
 }
 
-void FolderBrowserView::RefreshSelected() {}
+void FolderBrowserView::RefreshSelected() {
+  if (tree_->currentIndex().isValid()) model_->Refresh(tree_->currentIndex());
+}
 
 void FolderBrowserView::contextMenuEvent(QContextMenuEvent* event) {
   const QPoint where = event->reason() == QContextMenuEvent::Keyboard ? ContextMenus::KeyboardPosition(this)

@@ -108,6 +108,14 @@ constexpr std::array kTopics = {
     TopicOf{str::kStoreUnusable, "msg_settings.html#unusable"},
     TopicOf{str::kStoreNotAStore, "msg_settings.html#notastore"},
     TopicOf{str::kStoredCommandsUnreadable, "msg_settings.html#commands"},
+    TopicOf{str::kJournalNotStarted, "msg_undo.html#notstarted"},
+    TopicOf{str::kJournalIncomplete, "msg_undo.html#incomplete"},
+    TopicOf{str::kJournalUnreadable, "msg_undo.html#unreadable"},
+    TopicOf{str::kUndoFailures, "msg_undo.html#failures"},
+    TopicOf{str::kUndoBlocked, "msg_undo.html#blocked"},
+    TopicOf{str::kRunBusy, "msg_undo.html#busy"},
+    TopicOf{str::kRunLockFailed, "msg_undo.html#lock"},
+    TopicOf{str::kStoredCommandsNotSaved, "msg_settings.html#commandsnotsaved"},
 };
 
 constexpr std::array kCommands = {

@@ -1,35 +1,147 @@
 #include "app/listview/rename_list_view.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <algorithm>
+#include <unordered_set>
 
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
+#include "app/listview/rename_list_delegate.h"
+#include "app/listview/rename_list_model.h"
+#include "app/listview/uri_list.h"
 #include "app/main/context_menus.h"
 #include "app/settings/view_settings.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
+#include "renamelist/display_order.h"
 #include "renamelist/rename_list.h"
 
 namespace velorin {
+namespace {
+
+const QString kUriListType = QStringLiteral("text/uri-list");
+
+}  // namespace
 
 RenameListView::RenameListView(RenameList& list, const ViewSettings& settings, ContextMenus& menus, QWidget* parent)
-    : QFrame(parent), list_(list), menus_(menus) {
+    : QTableView(parent), list_(list), menus_(menus) {
   setObjectName(QStringLiteral("renameListView"));
   setAccessibleName(AppText(str::kRenameListName));
+  SetHelpContext(this, help::kRenameList);
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   setFocusPolicy(Qt::StrongFocus);
-  setBackgroundRole(QPalette::Base);
-  setAutoFillBackground(true);
-  SetHelpContext(this, help::kRenameList);
+
+  model_ = new RenameListModel(list_, this);
+  setModel(model_);
+  setItemDelegate(new RenameListDelegate(*this));
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setShowGrid(false);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideRight);
+  setIconSize(QSize(16, 16));
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  // Rows of one fixed height: the view never measures 100,000 rows.
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(std::max(fontMetrics().height() + 4, 18));
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setStretchLastSection(false);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionsClickable(true);
+  horizontalHeader()->setSortIndicatorShown(true);
+  horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+  horizontalHeader()->setMinimumSectionSize(40);
+  horizontalHeader()->setAccessibleName(AppText(str::kListHeadingsName));
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setDropIndicatorShown(false);
+  setDragDropMode(QAbstractItemView::DropOnly);
+
   columns_.Load(settings);
+  for (int column = 0; column < kListColumnCount; ++column) {
+    setColumnWidth(column, columns_.columns[static_cast<std::size_t>(column)].width);
+  }
+  ApplyColumnVisibility();
+  UpdateSortArrow();
+
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int section) { SortByColumnClick(static_cast<ListColumn>(section)); });
+  connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowColumnMenu(horizontalHeader()->mapToGlobal(at)); });
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT selectionChanged(); });
+}
+
+RenameListView::~RenameListView() = default;
+
+std::size_t RenameListView::rowCount() const { return model_->rows().size(); }
+
+const std::vector<RenameFile*>& RenameListView::rows() const { return model_->rows(); }
+
+ListColumn RenameListView::EffectiveSortColumn() const {
+  const auto column = static_cast<ListColumn>(columns_.sortColumn);
+  return columns_[column].shown ? column : ListColumn::OldName;
+}
+
+bool RenameListView::EffectiveSortAscending() const {
+  // The default column sorts with its initial direction, ascending.
+  return columns_[static_cast<ListColumn>(columns_.sortColumn)].shown ? columns_.sortAscending : true;
+}
+
+void RenameListView::SortRows(std::vector<RenameFile*>& rows) const {
+  SortDisplayOrder(rows, static_cast<SortColumn>(EffectiveSortColumn()), EffectiveSortAscending(),
+                   list_.rules().caseRules);
+}
+
+void RenameListView::ShowRows(std::vector<RenameFile*> rows, bool keepSelection) {
+  std::unordered_set<const RenameFile*> selected;
+  if (keepSelection) {
+    for (const RenameFile* entry : SelectedEntries()) selected.insert(entry);
+  }
+  // Numbers follow the display order; the preview they end in fills the new names.
+  list_.Renumber(rows);
+  model_->SetRows(std::move(rows));
+  if (!selected.empty()) {
+    QItemSelection selection;
+    const auto& shown = model_->rows();
+    for (std::size_t row = 0; row < shown.size(); ++row) {
+      if (!selected.contains(shown[row])) continue;
+      std::size_t last = row;
+      while (last + 1 < shown.size() && selected.contains(shown[last + 1])) ++last;
+      selection.select(model_->index(static_cast<int>(row), 0),
+                       model_->index(static_cast<int>(last), kListColumnCount - 1));
+      row = last;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  }
+  Q_EMIT selectionChanged();
 }
 
 void RenameListView::Rebuild() {
-  rows_ = list_.ListedEntries();
-  selected_.assign(rows_.size(), false);
-  list_.Renumber(rows_);
-  update();
+  std::vector<RenameFile*> rows = list_.ListedEntries();
+  SortRows(rows);
+  ShowRows(std::move(rows), false);
+}
+
+void RenameListView::Sort() {
+  std::vector<RenameFile*> rows = model_->rows();
+  SortRows(rows);
+  ShowRows(std::move(rows), true);
+}
+
+void RenameListView::PreviewChanged() { model_->PreviewChanged(); }
+
+void RenameListView::RemoveExcludedRows() {
+  model_->RemoveExcludedRows();
+  list_.Renumber(model_->rows());
+  model_->PreviewChanged();
   Q_EMIT selectionChanged();
 }
 
@@ -38,39 +150,124 @@ void RenameListView::ApplyFolderColumnRule(std::u16string_view selectedFolder) {
   for (const auto& [key, folder] : list_.folders()) {
     if (!folder->listing.empty() && folder->path != selectedFolder) otherFolder = true;
   }
+  RememberWidths();
   columns_[ListColumn::Folder].shown = otherFolder;
+  ApplyColumnVisibility();
+  UpdateSortArrow();
   Rebuild();
 }
 
 std::vector<RenameFile*> RenameListView::SelectedEntries() const {
+  QModelIndexList selected = selectionModel()->selectedRows();
+  std::sort(selected.begin(), selected.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
   std::vector<RenameFile*> entries;
-  for (std::size_t row = 0; row < rows_.size(); ++row) {
-    if (selected_[row]) entries.push_back(rows_[row]);
+  entries.reserve(static_cast<std::size_t>(selected.size()));
+  for (const QModelIndex& index : selected) {
+    if (RenameFile* entry = model_->EntryAt(index.row())) entries.push_back(entry);
   }
   return entries;
 }
 
-void RenameListView::SelectAll() {
-  selected_.assign(rows_.size(), true);
-  Q_EMIT selectionChanged();
-}
+void RenameListView::SelectAll() { QTableView::selectAll(); }
 
 void RenameListView::SetColumnShown(ListColumn column, bool shown) {
   if (columns_[column].shown == shown) return;
+  RememberWidths();
+  const bool wasSortColumn = EffectiveSortColumn() == column;
   columns_[column].shown = shown;
-  update();
+  ApplyColumnVisibility();
+  // Hiding the column the rows are sorted by sorts them by the default column; showing
+  // a column leaves the order alone.
+  if (!shown && wasSortColumn) Sort();
+  UpdateSortArrow();
 }
 
-// The rename dialogs carry these out on the selected rows.
-void RenameListView::RenameSingleFile() {}
-void RenameListView::RenameSelectedFiles() {}
+void RenameListView::SortByColumnClick(ListColumn column) {
+  if (column == EffectiveSortColumn()) {
+    columns_.sortAscending = !EffectiveSortAscending();
+  } else {
+    columns_.sortAscending = true;  // every column's first direction
+  }
+  columns_.sortColumn = static_cast<int>(column);
+  Sort();
+  UpdateSortArrow();
+}
 
-void RenameListView::SaveSettings(ViewSettings& settings) const { columns_.Save(settings); }
+void RenameListView::ApplyColumnVisibility() {
+  for (int column = 0; column < kListColumnCount; ++column) {
+    const ColumnState& state = columns_.columns[static_cast<std::size_t>(column)];
+    const bool hidden = !state.shown && column > static_cast<int>(ListColumn::NewName);
+    if (horizontalHeader()->isSectionHidden(column) == hidden) continue;
+    setColumnHidden(column, hidden);
+    if (!hidden) setColumnWidth(column, state.width);
+  }
+}
+
+void RenameListView::UpdateSortArrow() {
+  // Qt's header draws the arrow of Qt::AscendingOrder pointing down; ascending rows show
+  // the up arrow here, as the list always has.
+  horizontalHeader()->setSortIndicator(static_cast<int>(EffectiveSortColumn()),
+                                       EffectiveSortAscending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void RenameListView::RememberWidths() {
+  for (int column = 0; column < kListColumnCount; ++column) {
+    if (!isColumnHidden(column)) columns_.columns[static_cast<std::size_t>(column)].width = columnWidth(column);
+  }
+}
+
+void RenameListView::SaveSettings(ViewSettings& settings) const {
+  ColumnSettings saved = columns_;
+  for (int column = 0; column < kListColumnCount; ++column) {
+    if (!isColumnHidden(column)) saved.columns[static_cast<std::size_t>(column)].width = columnWidth(column);
+  }
+  saved.Save(settings);
+}
+
+void RenameListView::ShowColumnMenu(const QPoint& globalPos) { menus_.columnMenu()->exec(globalPos); }
 
 void RenameListView::contextMenuEvent(QContextMenuEvent* event) {
   const QPoint where = event->reason() == QContextMenuEvent::Keyboard ? ContextMenus::KeyboardPosition(this)
                                                                        : event->globalPos();
   menus_.filesMenu()->exec(where);
+}
+
+void RenameListView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+    Q_EMIT excludeRequested();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void RenameListView::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  viewport()->update();  // the selection's colour follows the focus
+}
+
+void RenameListView::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  viewport()->update();
+}
+
+void RenameListView::dragEnterEvent(QDragEnterEvent* event) {
+  if (!event->mimeData()->hasFormat(kUriListType)) return event->ignore();
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+}
+
+void RenameListView::dragMoveEvent(QDragMoveEvent* event) {
+  if (!event->mimeData()->hasFormat(kUriListType)) return event->ignore();
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+}
+
+void RenameListView::dropEvent(QDropEvent* event) {
+  std::vector<std::u16string> paths = LocalPathsOfUriList(event->mimeData()->data(kUriListType));
+  if (paths.empty()) return event->ignore();  // a drop without local paths
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+  Q_EMIT filesDropped(paths);
 }
 
 }  // namespace velorin

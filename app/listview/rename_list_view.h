@@ -1,9 +1,10 @@
 #pragma once
-// The rename list view below the command controls: one row per listed entry with its
-// old and new name. It orders the rows (the order auto numbers follow), keeps the
-// column settings and shows the "FilesMenu" context menu. The rows themselves are
-// drawn here once the view is built; until then it is an empty frame.
-#include <QFrame>
+// The rename list view below the command controls: a table over the rename list's
+// listed entries with their old and new names, state icons, colours and tips. It orders
+// the rows by the sort column (the order auto numbers follow), keeps the column settings,
+// shows the "FilesMenu" and "RenameList" context menus and takes files dropped on it.
+#include <QTableView>
+#include <string>
 #include <vector>
 
 #include "app/listview/column_settings.h"
@@ -13,22 +14,32 @@ namespace velorin {
 class ContextMenus;
 class RenameFile;
 class RenameList;
+class RenameListModel;
 class ViewSettings;
 
-class RenameListView : public QFrame {
+class RenameListView : public QTableView {
   Q_OBJECT
 
  public:
   RenameListView(RenameList& list, const ViewSettings& settings, ContextMenus& menus, QWidget* parent = nullptr);
+  ~RenameListView() override;
 
-  // Rows rebuilt from the list in display order, numbered, and the preview updated.
+  // Rows rebuilt from the list, sorted, numbered in display order, and the preview updated.
   void Rebuild();
-  // Shows the Folder column when the list holds a folder other than the one selected in
-  // the folder tree (`selectedFolder`, ending in "/"), then rebuilds.
+  // Sorts the rows again by the effective sort column and numbers them.
+  void Sort();
+  // The new names and statuses changed (a recompute); the rows stay.
+  void PreviewChanged();
+  // Removes the rows of entries that left the list, numbers the rest.
+  void RemoveExcludedRows();
+  // Shows the Folder column when the list holds a folder (with any entry, excluded ones
+  // too) other than the one selected in the folder tree (`selectedFolder`, ending in
+  // "/"), hides it otherwise, then rebuilds.
   void ApplyFolderColumnRule(std::u16string_view selectedFolder);
 
-  std::size_t rowCount() const { return rows_.size(); }
-  const std::vector<RenameFile*>& rows() const { return rows_; }
+  std::size_t rowCount() const;
+  const std::vector<RenameFile*>& rows() const;
+  // The selected rows' entries, in display order.
   std::vector<RenameFile*> SelectedEntries() const;
   void SelectAll();
 
@@ -36,25 +47,45 @@ class RenameListView : public QFrame {
   void SetColumnShown(ListColumn column, bool shown);
   void ToggleColumn(ListColumn column) { SetColumnShown(column, !IsColumnShown(column)); }
   const ColumnSettings& columns() const { return columns_; }
-  // Rename Single File and Rename (the selected files): the view's own commands.
-  void RenameSingleFile();
-  void RenameSelectedFiles();
+  // The column the rows are sorted by: the sort column when shown, else Old Name.
+  ListColumn EffectiveSortColumn() const;
+  bool EffectiveSortAscending() const;
+  // What a click on a column's header does.
+  void SortByColumnClick(ListColumn column);
+
+  RenameListModel& listModel() const { return *model_; }
 
   // Puts the column settings into the view settings, as the view does when it closes.
   void SaveSettings(ViewSettings& settings) const;
 
  Q_SIGNALS:
   void selectionChanged();
+  // Backspace: the selected entries are to be excluded.
+  void excludeRequested();
+  // Local files dropped on the list (their full paths).
+  void filesDropped(const std::vector<std::u16string>& paths);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  void SortRows(std::vector<RenameFile*>& rows) const;
+  void ShowRows(std::vector<RenameFile*> rows, bool keepSelection);
+  void ApplyColumnVisibility();
+  void UpdateSortArrow();
+  void RememberWidths();
+  void ShowColumnMenu(const QPoint& globalPos);
+
   RenameList& list_;
   ContextMenus& menus_;
+  RenameListModel* model_ = nullptr;
   ColumnSettings columns_;
-  std::vector<RenameFile*> rows_;
-  std::vector<bool> selected_;
 };
 
 }  // namespace velorin

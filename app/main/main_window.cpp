@@ -88,6 +88,7 @@ MainWindow::MainWindow(Application& app) : app_(app) {
   ConnectCommands();
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { TrackFocus(now); });
   connect(panel_, &CommandPanel::listChanged, this, &MainWindow::ScheduleCommandStates);
+  connect(panel_, &CommandPanel::foldersRenamed, folders_, &FolderBrowserView::RefreshSelected);
   connect(panel_->listView(), &RenameListView::selectionChanged, this, &MainWindow::ScheduleCommandStates);
   for (QMenu* menu : {menus_->filesMenu(), menus_->folderMenu(), menus_->tokenMenu(), menus_->columnMenu()}) {
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
@@ -162,18 +163,14 @@ void MainWindow::ConnectCommands() {
   on(C::AddFiles, [this] { folders_->AddFiles(); });
   on(C::AddFolders, [this] { folders_->AddFolders(); });
   on(C::ClearList, [this] { panel_->ClearList(); });
-  on(C::AutoSelect, [this, list] {
-    std::vector<RenameFile*> from = list->SelectedEntries();
-    if (from.empty()) from = panel_->list().ListedEntries();
-    panel_->AutoSelect(from);
-  });
+  on(C::AutoSelect, [this] { panel_->AutoSelectFromSelection(); });
   on(C::AutoSelectAll, [this] { panel_->AutoSelect(panel_->list().ListedEntries()); });
   on(C::Exclude, [this] { panel_->ExcludeSelected(); });
   on(C::ExcludeMatched, [this] { panel_->ExcludeMatched(); });
   on(C::ExcludeUnmatched, [this] { panel_->ExcludeUnmatched(); });
   on(C::ExcludeUnchanged, [this] { panel_->ExcludeUnchanged(); });
-  on(C::RenameSingle, [list] { list->RenameSingleFile(); });
-  on(C::RenameSelected, [list] { list->RenameSelectedFiles(); });
+  on(C::RenameSingle, [this] { panel_->RenameSingleFile(); });
+  on(C::RenameSelected, [this] { panel_->RenameSelectedFiles(); });
   on(C::Rename, [this] { panel_->RenameFiles(); });
   on(C::UndoRename, [this] { panel_->UndoRename(); });
   on(C::Exit, [this] { close(); });
@@ -224,7 +221,7 @@ void MainWindow::UpdateCommandStates() {
   a[C::ExcludeMatched]->setEnabled(AnyEntry(list, [](const RenameFile& entry) { return entry.matched; }));
   a[C::ExcludeUnmatched]->setEnabled(
       AnyEntry(list, [](const RenameFile& entry) { return !entry.matched && !entry.excluded; }));
-  a[C::UndoRename]->setEnabled(panel_->undoRecord().CanUndo());
+  a[C::UndoRename]->setEnabled(panel_->CanUndo());
   a[C::AutoSelect]->setEnabled(listActive);
   a[C::Exclude]->setEnabled(listActive);
   a[C::SelectAll]->setEnabled(listActive);

@@ -44,13 +44,8 @@ OptionsDialog::OptionsDialog(const OptionsValues& values, QWidget* parent) : QDi
   columns_->readOnlyBox()->setChecked(values.showReadOnly);
   explorer_->SetValues(values.shellMenuMode, values.shellMenuIcon);
 
-  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+  buttons_ = NewOkCancelHelp(*this, [this] { return HelpContextOf(pages_->currentWidget()); });
   buttons_->setObjectName(QStringLiteral("optionsButtons"));
-  UseTableTexts(*buttons_);
-  connect(buttons_, &QDialogButtonBox::accepted, this, &OptionsDialog::accept);
-  connect(buttons_, &QDialogButtonBox::rejected, this, &OptionsDialog::reject);
-  connect(buttons_, &QDialogButtonBox::helpRequested, this,
-          [this] { RequestHelp(HelpContextOf(pages_->currentWidget())); });
   connect(general_, &GeneralOptionsPage::clearRecentFolders, this, &OptionsDialog::clearRecentFolders);
   connect(general_, &GeneralOptionsPage::clearRecentCommands, this, &OptionsDialog::clearRecentCommands);
 

@@ -5,6 +5,17 @@
 namespace velorin::str {
 
 // Command panel and messages shared with the rename list.
+inline constexpr int kRenameCommandGroup = 5001;
+inline constexpr int kSelectorLabel = 5006;
+inline constexpr int kOldNameLabel = 5007;
+inline constexpr int kNewNameLabel = 5008;
+inline constexpr int kColumnOldName = 5010;
+inline constexpr int kColumnNewName = 5011;
+inline constexpr int kColumnFolder = 5012;
+inline constexpr int kAddingFilesFrom = 5025;
+inline constexpr int kColumnSize = 5026;
+inline constexpr int kColumnModified = 5027;
+inline constexpr int kAllowExtensionChanges = 5028;
 inline constexpr int kCommandsGroup = 5040;
 inline constexpr int kOptionsCaption = 5041;
 inline constexpr int kReadCommandsFailed = 5044;
@@ -12,6 +23,29 @@ inline constexpr int kCommandCopied = 5072;
 inline constexpr int kCopyCommandFailed = 5073;
 inline constexpr int kPasteInvalidFormat = 5074;
 inline constexpr int kNoCommandOnClipboard = 5075;
+inline constexpr int kColumnReadOnlyTitle = 5076;
+inline constexpr int kStoredRadio = 5086;
+inline constexpr int kRecentRadio = 5087;
+inline constexpr int kTypeChangeText = 5088;
+inline constexpr int kTypeChangeNumber = 5089;
+inline constexpr int kTypeAutoText = 5090;
+inline constexpr int kTypeAdvanced = 5091;
+inline constexpr int kRenameTypeLabel = 5092;
+inline constexpr int kRenameFilesButton = 5093;
+inline constexpr int kFindLabel = 5094;
+inline constexpr int kReplaceLabel = 5095;
+inline constexpr int kOffsetLabel = 5096;
+inline constexpr int kZerosAdd = 5097;
+inline constexpr int kZerosRemove = 5098;
+inline constexpr int kDigitsLabel = 5099;
+inline constexpr int kZerosLeave = 5100;
+inline constexpr int kZerosGroup = 5101;
+inline constexpr int kAddToStart = 5102;
+inline constexpr int kReplaceName = 5103;
+inline constexpr int kAddToEnd = 5104;
+inline constexpr int kAutoTextWizardButton = 5105;
+inline constexpr int kAddToStoreButton = 5132;
+inline constexpr int kAutoSetButton = 5162;
 inline constexpr int kLanguageCode = 5164;
 
 // The status bar's idle text.
@@ -159,5 +193,176 @@ inline constexpr int kStoredCommandsUnreadable = 6360;
 
 // The command line.
 inline constexpr int kUsage = 6400;
+
+// Dialogs of the rename list.
+inline constexpr int kAddFilesCaption = 6500;
+inline constexpr int kAddFilesFrom = 6501;
+inline constexpr int kAddSubfolders = 6502;
+inline constexpr int kLimitDepth = 6503;
+inline constexpr int kLevels = 6504;
+inline constexpr int kIncludeFiles = 6505;
+inline constexpr int kExcludeFiles = 6506;
+inline constexpr int kAddFoldersCaption = 6507;
+inline constexpr int kAddFoldersFrom = 6508;
+inline constexpr int kIncludeFolders = 6509;
+inline constexpr int kExcludeFolders = 6510;
+inline constexpr int kAddingFilesCaption = 6511;
+inline constexpr int kAddingFilesText = 6512;
+inline constexpr int kRenamingFilesCaption = 6513;
+inline constexpr int kRenameFileCaption = 6514;
+inline constexpr int kRenameFrom = 6515;
+inline constexpr int kRenameTo = 6516;
+inline constexpr int kAutoSelectingCaption = 6517;
+inline constexpr int kAutoSelectingText = 6518;
+inline constexpr int kBestSoFar = 6519;
+inline constexpr int kStopButton = 6520;
+inline constexpr int kAutoTextLabel = 6521;
+inline constexpr int kPartsName = 6522;
+inline constexpr int kCommandBoxName = 6523;
+inline constexpr int kOffsetName = 6524;
+inline constexpr int kDigitsName = 6525;
+inline constexpr int kAutoTextName = 6526;
+inline constexpr int kPositionName = 6527;
+inline constexpr int kProgressName = 6528;
+inline constexpr int kCurrentFileName = 6529;
+inline constexpr int kBestSelectorName = 6530;
+inline constexpr int kIncludePatternName = 6531;
+inline constexpr int kExcludePatternName = 6532;
+inline constexpr int kDepthName = 6533;
+inline constexpr int kNewNameName = 6534;
+inline constexpr int kCurrentNameName = 6535;
+inline constexpr int kListHeadingsName = 6536;
+
+// Messages of renaming and undo in the desktop program.
+inline constexpr int kJournalNotStarted = 6550;
+inline constexpr int kJournalIncomplete = 6551;
+inline constexpr int kJournalUnreadable = 6552;
+inline constexpr int kUndoFailures = 6553;
+inline constexpr int kRunBusy = 6554;
+inline constexpr int kRunLockFailed = 6555;
+inline constexpr int kDamaged = 6556;
+inline constexpr int kUndoBlocked = 6557;
+
+// The name parts window and the part dialogs.
+inline constexpr int kCaseUpperWord = 5106;  // 5106..5110 by CaseChange, from Upper
+inline constexpr int kInsertTextHere = 5111;
+inline constexpr int kTextInserted = 5112;
+inline constexpr int kTipText = 5113;
+inline constexpr int kTipNumber = 5114;
+inline constexpr int kTipAnyCharacters = 5115;
+inline constexpr int kTipOrMoreCharacters = 5116;
+inline constexpr int kTipCharacters = 5117;
+inline constexpr int kTipUnchanged = 5118;
+inline constexpr int kTipCleared = 5119;
+inline constexpr int kTipChanged = 5120;
+inline constexpr int kTipOneCharacter = 5121;
+inline constexpr int kTipOffsetAdded = 5122;
+inline constexpr int kTipPadded = 5123;
+inline constexpr int kTipZerosRemoved = 5124;
+inline constexpr int kTipMadeUpper = 5125;  // 5125..5129 by CaseChange, from Upper
+inline constexpr int kTipTruncated = 5130;
+inline constexpr int kTipFindReplace = 5131;
+inline constexpr int kPartsStripName = 6600;
+inline constexpr int kPartName = 6601;
+inline constexpr int kInsertionPoint = 6602;
+inline constexpr int kPartDescription = 6603;
+inline constexpr int kMatchesNothing = 6604;
+inline constexpr int kBecomesUnchanged = 6605;
+inline constexpr int kBecomesNothing = 6606;
+inline constexpr int kMatchesNumber = 6607;
+inline constexpr int kReplacedBy = 6608;
+inline constexpr int kRemovedText = 6609;
+inline constexpr int kLeaveUnchanged = 6610;
+inline constexpr int kClearPart = 6611;
+inline constexpr int kChangePart = 6612;
+inline constexpr int kChangeNameCaption = 6613;
+inline constexpr int kWizardButton = 6614;
+inline constexpr int kChangeNumberCaption = 6615;
+inline constexpr int kLeadingZerosGroup = 6616;
+inline constexpr int kZerosUnchanged = 6617;
+inline constexpr int kZerosPad = 6618;
+inline constexpr int kZerosStrip = 6619;
+inline constexpr int kDigitsUnit = 6620;
+inline constexpr int kChangeNumberGroup = 6621;
+inline constexpr int kAddOffset = 6622;
+inline constexpr int kChangeWildCaption = 6623;
+inline constexpr int kCaseGroup = 6624;
+inline constexpr int kCaseNone = 6625;  // 6625..6630 by CaseChange
+inline constexpr int kFindReplaceGroup = 6631;
+inline constexpr int kFindText = 6632;
+inline constexpr int kReplaceText = 6633;
+inline constexpr int kLengthGroup = 6634;
+inline constexpr int kTruncate = 6635;
+inline constexpr int kNewTextName = 6636;
+inline constexpr int kDigitCountName = 6637;
+inline constexpr int kOffsetEditName = 6638;
+inline constexpr int kMaxLengthName = 6639;
+inline constexpr int kPartActionName = 6640;
+
+// The Auto Text wizard.
+inline constexpr int kMp3TagsColumn = 5048;
+inline constexpr int kTagAlbum = 5049;
+inline constexpr int kTagComposer = 5050;
+inline constexpr int kTagTitle = 5051;
+inline constexpr int kTagSubtitle = 5052;
+inline constexpr int kTagArtist = 5053;
+inline constexpr int kTagConductor = 5054;
+inline constexpr int kTagTrackNo = 5055;
+inline constexpr int kStartLabel = 5139;
+inline constexpr int kStepLabel = 5140;
+inline constexpr int kRestartPerFolder = 5141;
+inline constexpr int kAddZeros = 5142;
+inline constexpr int kDigitsLabelText = 5143;
+inline constexpr int kTimeModified = 5144;
+inline constexpr int kTimeCreated = 5145;
+inline constexpr int kTimePhoto = 5146;
+inline constexpr int kSelectFormat = 5147;
+inline constexpr int kExampleNow = 5148;
+inline constexpr int kInsertSizeAs = 5149;
+inline constexpr int kSizeBytes = 5150;  // 5150..5154: Bytes, KB, MB, GB, Auto
+inline constexpr int kParentFolderName = 5155;
+inline constexpr int kPlainTextLabel = 5156;
+inline constexpr int kSelectNamePart = 5157;
+inline constexpr int kFormatHour = 5165;  // 5165..5174: H, M, S, Abbr.Month, Month, MM, YYYY, YY, DD, D
+inline constexpr int kWizardCaption = 6700;
+inline constexpr int kWizardItemsGroup = 6701;
+inline constexpr int kWizardPropertiesGroup = 6702;
+inline constexpr int kAddItemLabel = 6703;
+inline constexpr int kAddItemButton = 6704;
+inline constexpr int kMoveLabel = 6705;
+inline constexpr int kMoveLeft = 6706;
+inline constexpr int kMoveRight = 6707;
+inline constexpr int kDeleteItem = 6708;
+inline constexpr int kItemStripName = 6709;
+inline constexpr int kItemName = 6710;
+inline constexpr int kEmptyItem = 6711;
+inline constexpr int kMoveLeftName = 6712;
+inline constexpr int kMoveRightName = 6713;
+inline constexpr int kTagsFromAnyAudio = 6714;
+inline constexpr int kStartName = 6715;
+inline constexpr int kStepName = 6716;
+inline constexpr int kZerosDigitsName = 6717;
+inline constexpr int kDateFormatName = 6718;
+inline constexpr int kExampleName = 6719;
+inline constexpr int kNamePartStripName = 6720;
+inline constexpr int kAddItemName = 6721;
+inline constexpr int kPropertiesName = 6722;
+
+// The folder tree.
+inline constexpr int kNameTooLong = 6750;
+inline constexpr int kFolderTreeName = 6751;
+inline constexpr int kHomeFolder = 6752;
+inline constexpr int kFileSystemRoot = 6753;
+
+// The stored commands dialogs.
+inline constexpr int kCommandExists = 5042;
+inline constexpr int kImportTip = 5064;  // 5064..5069: import, export, up, down, delete, change name
+inline constexpr int kStoredCommandsCaption = 6800;
+inline constexpr int kStoreCommandCaption = 6801;
+inline constexpr int kChangeCommandNameCaption = 6802;
+inline constexpr int kCommandNameLabel = 6803;
+inline constexpr int kCommandsFileFilter = 6804;
+inline constexpr int kStoredCommandsListName = 6805;
+inline constexpr int kStoredCommandsNotSaved = 6806;
 
 }  // namespace velorin::str

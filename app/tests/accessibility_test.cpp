@@ -47,8 +47,11 @@ QStringList Unnamed(QWidget* window) {
     // Parts Qt makes inside its own controls (scroll bars, the tab bar's scroll buttons) speak for themselves.
     if (widget->objectName().startsWith(QStringLiteral("qt_"))) continue;
     if (IsControl(widget) && AccessibleName(widget).trimmed().isEmpty()) {
+      QWidget* parent = widget->parentWidget();
       unnamed.push_back(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
-                        widget->objectName());
+                        widget->objectName() +
+                        (parent && parent != window ? QStringLiteral(" in ") + parent->metaObject()->className()
+                                                    : QString()));
     }
   }
   if (auto* tabs = window->findChild<QTabBar*>()) {
@@ -80,7 +83,7 @@ class AccessibilityTest : public QObject {
     auto app = StartProgram(home);
     QVERIFY(app);
     MainWindow& window = *app->mainWindow();
-    QCOMPARE(Unnamed(&window), QStringList());
+    QCOMPARE(Unnamed(&window).join(QStringLiteral(", ")), QString());
     QCOMPARE(AccessibleName(window.menuBar()), QStringLiteral("Main menu"));
     for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
       for (QAction* item : menu->actions()) {

@@ -23,6 +23,7 @@
 #include "app/main/recent_folders_menu.h"
 #include "app/tests/app_test_support.h"
 #include "engine/command_text.h"
+#include "renamelist/run_history.h"
 
 namespace velorin::testing {
 namespace {
@@ -52,6 +53,18 @@ class MenuTest : public ProgramTest {
     for (const char* name : {"IMG_1.jpg", "IMG_2.jpg", "notes.txt"}) {
       home.File(QStringLiteral("Documents/") + QLatin1String(name));
     }
+  }
+
+  // A rename in the history with a move to give back, as another front end left it.
+  void RecordRunToUndo() {
+    const RunHistory history(home().path(QStringLiteral("state/velorin")).toStdString());
+    const std::vector<PlannedMove> plan{{u"/elsewhere/", u"a", u"b"}};
+    int error = 0;
+    std::string path;
+    std::optional<StartedRun> run = history.StartRun(RunInfo{u"velorin-cli", u"cmd", 1}, plan, error, path);
+    QVERIFY(run);
+    run->journal.Record(0, MoveResult());
+    QCOMPARE(run->journal.Finish(), 0);
   }
 
  private Q_SLOTS:
@@ -142,7 +155,7 @@ class MenuTest : public ProgramTest {
     QTest::newRow("every entry matched") << "" << false << false << "folders" << "clear matched";
     QTest::newRow("some unmatched") << "'' E '.jpg' {*}" << false << false << "panel" << "clear matched unmatched";
     QTest::newRow("none matched") << "'' E '' {'zzz'} {*}" << false << false << "folders" << "clear unmatched";
-    QTest::newRow("undo record") << "" << true << true << "folders" << "undo";
+    QTest::newRow("undo journal") << "" << true << true << "folders" << "undo";
     QTest::newRow("rename list active") << "" << false << false << "list"
                                         << "clear matched autoselect exclude selectall";
   }
@@ -157,7 +170,7 @@ class MenuTest : public ProgramTest {
     CommandPanel& panel = *window.commandPanel();
     if (!command.isEmpty()) Apply(panel, reinterpret_cast<const char16_t*>(command.utf16()));
     if (emptyList) panel.ClearList();
-    if (undo) panel.undoRecord().groups.push_back({u"/tmp/", {{u"a", u"b"}}});
+    if (undo) RecordRunToUndo();
     QWidget* target = focus == "list"      ? static_cast<QWidget*>(window.renameListView())
                       : focus == "folders" ? static_cast<QWidget*>(window.folderBrowser())
                                            : window.commandPanel()->controlsArea();
@@ -244,7 +257,7 @@ class MenuTest : public ProgramTest {
 
   void ctrlZReachesNoCommand() {
     MainWindow& window = this->window();
-    window.commandPanel()->undoRecord().groups.push_back({u"/tmp/", {{u"a", u"b"}}});
+    RecordRunToUndo();
     window.UpdateCommandStates();
     QSignalSpy undone(Command(window, CommandId::UndoRename), &QAction::triggered);
     window.renameListView()->setFocus();

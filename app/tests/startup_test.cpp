@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QScrollArea>
 #include <QTest>
 
 #include "app/commandpanel/command_panel.h"
@@ -41,6 +42,13 @@ class StartupTest : public QObject {
     QVERIFY(!window.isMaximized());
     ExpectDefaultPlace(window);
     QCOMPARE(window.splitter()->sizes().value(0), 360);
+    // The controls keep their width in the narrower pane beside it and scroll sideways,
+    // their whole height shown.
+    QWidget* controls = window.commandPanel()->controlsArea();
+    auto* scroller = window.commandPanel()->findChild<QScrollArea*>(QStringLiteral("controlsScroller"));
+    QVERIFY(scroller);
+    QVERIFY(scroller->viewport()->width() < controls->minimumSizeHint().width());
+    QVERIFY(scroller->viewport()->height() >= controls->minimumSizeHint().height());
     QCOMPARE(window.commandPanel()->commandsType(), CommandsType::Stored);
     QCOMPARE(window.commandPanel()->renameType(), RenameType::ChangeText);
     QVERIFY(window.commandPanel()->store().count() > 0);  // default.cmds

@@ -1,0 +1,136 @@
+#include "app/listview/rename_list_model.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <algorithm>
+
+#include "app/strings/string_ids.h"
+#include "app/strings/string_table.h"
+#include "app/style/readable_colors.h"
+#include "platform/file_time.h"
+#include "renamelist/rename_list.h"
+
+namespace velorin {
+namespace {
+
+QString FromU16(const std::u16string& text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int kTitles[kListColumnCount] = {str::kColumnOldName, str::kColumnNewName, str::kColumnFolder,
+                                           str::kColumnSize,    str::kColumnModified, str::kColumnReadOnlyTitle};
+
+bool IsProblem(const RenameFile& entry) {
+  return entry.matched && entry.status != RenameStatus::Ready && entry.status != RenameStatus::Unchanged &&
+         entry.status != RenameStatus::Pending;
+}
+
+}  // namespace
+
+RenameListModel::RenameListModel(const RenameList& list, QObject* parent)
+    : QAbstractTableModel(parent), list_(list), locale_(QLocale::system()) {}
+
+void RenameListModel::SetRows(std::vector<RenameFile*> rows) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  endResetModel();
+}
+
+void RenameListModel::PreviewChanged() {
+  if (rows_.empty()) return;
+  Q_EMIT dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, kListColumnCount - 1));
+}
+
+void RenameListModel::RemoveExcludedRows() {
+  // Runs of rows are removed from the bottom up, so the rows above keep their numbers.
+  int row = static_cast<int>(rows_.size());
+  while (row > 0) {
+    if (!rows_[static_cast<std::size_t>(row - 1)]->excluded) {
+      --row;
+      continue;
+    }
+    const int last = row - 1;
+    int first = last;
+    while (first > 0 && rows_[static_cast<std::size_t>(first - 1)]->excluded) --first;
+    beginRemoveRows({}, first, last);
+    rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
+    endRemoveRows();
+    row = first;
+  }
+}
+
+RenameFile* RenameListModel::EntryAt(int row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < rows_.size() ? rows_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+int RenameListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int RenameListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kListColumnCount; }
+
+QString RenameListModel::CellText(const RenameFile& entry, ListColumn column) const {
+  switch (column) {
+    case ListColumn::OldName: return FromU16(entry.name);
+    case ListColumn::NewName:
+      // Entries whose data is missing show no new name: it would be a guess.
+      if (!entry.matched || entry.status == RenameStatus::MissingTag ||
+          entry.status == RenameStatus::MissingPhotoTime) {
+        return {};
+      }
+      return FromU16(entry.newName);
+    case ListColumn::Folder: return FromU16(entry.folder->path);
+    case ListColumn::FileSize:
+      return entry.isFolder ? QString() : locale_.toString(static_cast<qulonglong>(entry.size));
+    case ListColumn::Modified: {
+      const auto local = ToLocalTime(entry.modified);
+      if (entry.modified == 0 || !local || local->year < 1900) return {};
+      return FromU16(FormatLocalTime(u"%c", *local, timeLocale_));
+    }
+    case ListColumn::ReadOnly: return entry.readOnly ? QStringLiteral("R") : QString();
+  }
+  return {};
+}
+
+QVariant RenameListModel::data(const QModelIndex& index, int role) const {
+  const RenameFile* entry = EntryAt(index.row());
+  if (!entry || index.column() < 0 || index.column() >= kListColumnCount) return {};
+  const auto column = static_cast<ListColumn>(index.column());
+  switch (role) {
+    case Qt::DisplayRole: return CellText(*entry, column);
+    case Qt::DecorationRole:
+      if (column != ListColumn::OldName) return {};
+      return entry->matched ? icons_[entry->status] : icons_.blank();
+    case Qt::ForegroundRole: {
+      const QPalette palette = QApplication::palette();
+      if (!entry->matched) return UnmatchedTextColor(palette);
+      if (IsProblem(*entry)) return ProblemTextColor(palette);
+      return {};
+    }
+    case Qt::ToolTipRole: {
+      const std::u16string tip = list_.DescribeStatus(*entry);
+      return tip.empty() ? QVariant() : QVariant(FromU16(tip));
+    }
+    case Qt::TextAlignmentRole:
+      return column == ListColumn::FileSize ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default: return {};
+  }
+}
+
+QVariant RenameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= kListColumnCount) return {};
+  if (role == Qt::DisplayRole) return AppText(kTitles[section]);
+  if (role == Qt::TextAlignmentRole) {
+    return section == static_cast<int>(ListColumn::FileSize) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                             : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  return {};
+}
+
+Qt::ItemFlags RenameListModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+}  // namespace velorin

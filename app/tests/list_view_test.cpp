@@ -1,0 +1,172 @@
+// The rename list view driven through its real header, keys and drops: sort orders,
+// numbering in display order, the Folder column rule, column settings and dropped paths.
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <unistd.h>
+#include <cstdio>
+
+#include "app/commandpanel/auto_text_panel.h"
+#include "app/commandpanel/command_controls.h"
+#include "app/listview/uri_list.h"
+#include "app/main/context_menus.h"
+#include "app/settings/view_settings.h"
+#include "app/tests/app_test_support.h"
+#include "app/tests/list_test_support.h"
+#include "renamelist/rename_list.h"
+
+namespace velorin::testing {
+namespace {
+
+void ClickHeader(RenameListView& view, ListColumn column) {
+  QHeaderView* header = view.horizontalHeader();
+  const int x = header->sectionViewportPosition(static_cast<int>(column)) + 10;
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+}
+
+// The arrow the header shows: the column, and true for the up arrow (ascending).
+std::pair<int, bool> Arrow(const RenameListView& view) {
+  // Qt draws Qt::DescendingOrder as the up arrow.
+  return {view.horizontalHeader()->sortIndicatorSection(),
+          view.horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder};
+}
+
+class ListViewTest : public ProgramTest {
+  Q_OBJECT
+
+ protected:
+  void PrepareHome(const TestHome& home) override {
+    for (const char* name : {"b.txt", "A.txt", "c.txt"}) home.File(QStringLiteral("Documents/") + name);
+    home.File(QStringLiteral("other/d.txt"));
+  }
+  RenameListView& view() { return *window().renameListView(); }
+  CommandPanel& panel() { return *window().commandPanel(); }
+
+ private Q_SLOTS:
+  void headerClicksSortAndReverse() {
+    QCOMPARE(OldNames(view()), (QStringList{"A.txt", "b.txt", "c.txt"}));
+    QCOMPARE(Arrow(view()), std::make_pair(0, true));
+    ClickHeader(view(), ListColumn::OldName);
+    QCOMPARE(OldNames(view()), (QStringList{"c.txt", "b.txt", "A.txt"}));
+    QCOMPARE(Arrow(view()), std::make_pair(0, false));
+    ClickHeader(view(), ListColumn::NewName);
+    QCOMPARE(Arrow(view()), std::make_pair(1, true));
+    ClickHeader(view(), ListColumn::NewName);
+    QCOMPARE(Arrow(view()), std::make_pair(1, false));
+    QCOMPARE(OldNames(view()), (QStringList{"c.txt", "b.txt", "A.txt"}));
+    ClickHeader(view(), ListColumn::OldName);
+    QCOMPARE(Arrow(view()), std::make_pair(0, true));
+    QCOMPARE(OldNames(view()), (QStringList{"A.txt", "b.txt", "c.txt"}));
+  }
+
+  void numberingFollowsTheDisplayOrder() {
+    panel().ChooseRenameType(RenameType::AutoText);
+    TypeInto(panel().controls()->autoText()->textEdit(), QStringLiteral("<1>"));
+    QCOMPARE(NewNames(view()), (QStringList{"1A.txt", "2b.txt", "3c.txt"}));
+    ClickHeader(view(), ListColumn::OldName);  // descending: numbers run from the bottom name up
+    QCOMPARE(OldNames(view()), (QStringList{"c.txt", "b.txt", "A.txt"}));
+    QCOMPARE(NewNames(view()), (QStringList{"1c.txt", "2b.txt", "3A.txt"}));
+  }
+
+  void hidingTheSortColumnSortsByOldNameAndMovesTheArrow() {
+    view().SetColumnShown(ListColumn::FileSize, true);
+    ClickHeader(view(), ListColumn::FileSize);
+    ClickHeader(view(), ListColumn::FileSize);
+    QCOMPARE(Arrow(view()), std::make_pair(3, false));
+    ClickHeader(view(), ListColumn::OldName);
+    ClickHeader(view(), ListColumn::OldName);  // old name descending
+    ClickHeader(view(), ListColumn::FileSize);
+    QCOMPARE(Arrow(view()), std::make_pair(3, true));
+    view().SetColumnShown(ListColumn::FileSize, false);
+    QCOMPARE(Arrow(view()), std::make_pair(0, true));
+    QCOMPARE(OldNames(view()), (QStringList{"A.txt", "b.txt", "c.txt"}));
+  }
+
+  void theFolderColumnAppearsForASecondFolder() {
+    QVERIFY(!view().IsColumnShown(ListColumn::Folder));
+    QVERIFY(view().isColumnHidden(static_cast<int>(ListColumn::Folder)));
+    panel().AddDropped({U16Path(home().path(QStringLiteral("other/d.txt")))});
+    QVERIFY(view().IsColumnShown(ListColumn::Folder));
+    QVERIFY(!view().isColumnHidden(static_cast<int>(ListColumn::Folder)));
+    // No sort setting stored: the list sorts by folder, then by name.
+    QCOMPARE(Arrow(view()), std::make_pair(2, true));
+    QCOMPARE(OldNames(view()), (QStringList{"A.txt", "b.txt", "c.txt", "d.txt"}));
+    QVERIFY(Column(view(), ListColumn::Folder).value(3).endsWith(QStringLiteral("/other/")));
+    // A folder whose entries are all excluded still counts.
+    view().selectRow(3);
+    QTest::keyClick(&view(), Qt::Key_Backspace);
+    QCOMPARE(view().rowCount(), std::size_t{3});
+    QVERIFY(view().IsColumnShown(ListColumn::Folder));
+  }
+
+  void storedWidthsAreClamped_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("20 becomes 40") << 20 << 40;
+    QTest::newRow("5000 is ignored") << 5000 << 350;
+    QTest::newRow("600 is kept") << 600 << 600;
+  }
+
+  void storedWidthsAreClamped() {
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    ViewSettings settings;
+    settings.SetInteger(u"RenameList col 0", stored);
+    RenameList list;
+    RenameListView other(list, settings, window().contextMenus());
+    QCOMPARE(other.columnWidth(0), shown);
+  }
+
+  void backspaceExcludesAndCtrlASelectsEveryRow() {
+    view().setFocus();
+    QTRY_VERIFY(view().hasFocus());
+    QTest::keyClick(&view(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view().SelectedEntries().size(), std::size_t{3});
+    view().clearSelection();
+    view().selectRow(1);
+    QTest::keyClick(&view(), Qt::Key_Backspace);
+    QCOMPARE(OldNames(view()), (QStringList{"A.txt", "c.txt"}));
+  }
+
+  void droppedUriListsAddLocalFilesOnly() {
+    const QString other = home().path(QStringLiteral("other"));
+    const QByteArray weird("caf\xe9.txt");  // Latin-1, not UTF-8
+    home().File(QStringLiteral("other/") + QString::fromLatin1("x"));
+    const QByteArray weirdPath = QFile::encodeName(other) + QByteArray("/") + weird;
+    std::FILE* file = std::fopen(weirdPath.constData(), "w");  // by its bytes: QFile would take UTF-8
+    QVERIFY(file);
+    std::fclose(file);
+    QByteArray uris("# a comment\r\n");
+    uris += QByteArray("file://") + weirdPath.toPercentEncoding("/") + QByteArray("\r\n");
+    uris += QByteArray("file://otherhost") + QFile::encodeName(other) + QByteArray("/x\r\n");  // another machine's
+    uris += QByteArray("https://example.org/d.txt\r\n");
+    uris += QByteArray("file://") + QFile::encodeName(other) + QByteArray("\r\n");  // a folder adds nothing
+    const std::vector<std::u16string> paths = LocalPathsOfUriList(uris);
+    QCOMPARE(paths.size(), std::size_t{2});
+    QCOMPARE(QByteArray::fromStdString(Utf16ToUtf8(paths[0])), weirdPath);
+
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("text/uri-list"), uris);
+    // Qt hands a drop only to a widget that took the drag's entry.
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, {});
+    QApplication::sendEvent(view().viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.dropAction(), Qt::MoveAction);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, {});
+    QApplication::sendEvent(view().viewport(), &drop);
+    delete mime;
+    QCOMPARE(view().rowCount(), std::size_t{4});
+    bool found = false;
+    for (const RenameFile* entry : view().rows()) found |= Utf16ToUtf8(entry->name) == weird.toStdString();
+    QVERIFY(found);
+    ::unlink(weirdPath.constData());  // Qt cannot name it to remove the home folder
+  }
+
+};
+
+}  // namespace
+}  // namespace velorin::testing
+
+QTEST_MAIN(velorin::testing::ListViewTest)
+#include "list_view_test.moc"
