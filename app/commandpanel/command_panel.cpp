@@ -156,7 +156,7 @@ void CommandPanel::UseSelector(const Selector& selector, bool rematch) {
   list_.SetSelector(selector);
   if (rematch) {
     list_.RematchAll();
-    listView_->Rebuild();
+    listView_->RebuildAfterRematch();
     Q_EMIT listChanged();
   } else {
     list_.UpdatePreview();

@@ -130,6 +130,21 @@ void RenameListView::Rebuild() {
   ShowRows(std::move(rows), false);
 }
 
+void RenameListView::RebuildAfterRematch() {
+  std::size_t listed = 0;
+  for (const auto& [key, folder] : list_.folders()) {
+    for (const RenameFile& entry : folder->listing) listed += !entry.excluded;
+  }
+  const std::vector<RenameFile*>& shown = model_->rows();
+  // Rows shown are listed entries, so the same count means the same entries.
+  if (EffectiveSortColumn() == ListColumn::NewName || shown.size() != listed ||
+      std::any_of(shown.begin(), shown.end(), [](const RenameFile* entry) { return entry->excluded; })) {
+    Rebuild();
+    return;
+  }
+  ShowRows(shown, false);
+}
+
 void RenameListView::Sort() {
   std::vector<RenameFile*> rows = model_->rows();
   SortRows(rows);

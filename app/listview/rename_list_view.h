@@ -26,6 +26,10 @@ class RenameListView : public QTableView {
 
   // Rows rebuilt from the list, sorted, numbered in display order, and the preview updated.
   void Rebuild();
+  // The same after the list was matched again with another command, its listings as they
+  // were: the rows keep their order unless it hangs on the new names, since sorting them
+  // again would give the same.
+  void RebuildAfterRematch();
   // Sorts the rows again by the effective sort column and numbers them.
   void Sort();
   // The new names and statuses changed (a recompute); the rows stay.

@@ -258,6 +258,12 @@ class CommandPanelTest : public ProgramTest {
     compare();
     QTest::keyClick(controls().changeText()->findEdit(), Qt::Key_Backspace);
     compare();
+    view().SortByColumnClick(ListColumn::NewName);  // an order that hangs on the command
+    QTest::keyClick(controls().changeText()->findEdit(), Qt::Key_2);
+    compare();
+    view().SortByColumnClick(ListColumn::FileSize);
+    QTest::keyClick(controls().changeText()->findEdit(), Qt::Key_Backspace);
+    compare();
   }
 
   void resetSetsTheCurrentPanelToItsDefaults() {
