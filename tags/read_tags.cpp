@@ -21,6 +21,7 @@
 
 #include "tags/asf_check.h"
 #include "tags/id3_frames.h"
+#include "tags/id3_plain.h"
 #include "tags/riff_chunks.h"
 
 namespace velorin::tags {
@@ -81,8 +82,12 @@ void ReadMpeg(TagLib::IOStream& stream, const SlotFrameFactory& factory, TagText
   PlainStreamFile file(&stream);
   stream.seek(0);
   if (stream.readBlock(3) == "ID3") {
-    const TagLib::ID3v2::Tag tag(&file, 0, &factory);
-    FillFromId3v2(texts, &tag);
+    if (const std::optional<TagTexts> plain = ReadPlainId3v2(stream)) {
+      FillEmptyFrom(texts, *plain);
+    } else {
+      const TagLib::ID3v2::Tag tag(&file, 0, &factory);
+      FillFromId3v2(texts, &tag);
+    }
   }
   if (HasAllOfId3v1(texts) || stream.length() < 128) return;
   stream.seek(-128, TagLib::IOStream::End);
