@@ -255,6 +255,36 @@ class NameMakerFinder {
   std::size_t next_ = 0;
 };
 
+}  // namespace
+
+// Hashes of the paths stand for the names, in one sorted array instead of a table of the names
+// (a fifth of the memory with 100,000 moves): two names of one hash only cost a sync
+// more, never one less. Reading a journal finds the makers by their names exactly.
+std::vector<bool> MovesWhoseNameIsLeftAgain(const MovePlan& plan) {
+  const auto pathHash = [](std::u16string_view folder, std::u16string_view name) -> std::uint64_t {
+    const std::hash<std::u16string_view> hash;
+    return static_cast<std::uint64_t>(hash(folder)) * 0x9E3779B97F4A7C15ULL ^ hash(name);
+  };
+  std::vector<std::pair<std::uint64_t, std::size_t>> made;  // (the new name's hash, the move)
+  made.reserve(plan.size());
+  std::size_t index = 0;
+  for (const PlannedMove move : plan) made.emplace_back(pathHash(move.folderPath, move.newName), index++);
+  std::sort(made.begin(), made.end());
+  std::vector<bool> syncAfter(plan.size());
+  index = 0;
+  for (const PlannedMove move : plan) {
+    const std::uint64_t left = pathHash(move.folderPath, move.oldName);
+    for (auto maker = std::lower_bound(made.begin(), made.end(), std::pair<std::uint64_t, std::size_t>{left, 0});
+         maker != made.end() && maker->first == left && maker->second < index; ++maker) {
+      syncAfter[maker->second] = true;
+    }
+    ++index;
+  }
+  return syncAfter;
+}
+
+namespace {
+
 // Encodes a plan into `out` a piece at a time: `flush` is handed `out` (and empties it)
 // whenever it passes `chunkBytes`, and once more at the end. Returns 0 or the first
 // error of `flush`, after which nothing more is encoded.
@@ -352,15 +382,7 @@ std::optional<UndoJournalWriter> UndoJournalWriter::Start(const std::string& pat
       },
       error);
   if (!file) return std::nullopt;
-  // The moves to a name a later move leaves again: their records are synced at once.
-  std::vector<bool> syncAfter(plan.size());
-  NameMakerFinder makers(plan.size());
-  for (const PlannedMove move : plan) {
-    if (const std::size_t maker = makers.Add(move.folderPath, move.oldName, move.newName); maker != kNoMove) {
-      syncAfter[maker] = true;
-    }
-  }
-  return UndoJournalWriter(std::move(*file), batchBytes, std::move(syncAfter));
+  return UndoJournalWriter(std::move(*file), batchBytes, MovesWhoseNameIsLeftAgain(plan));
 }
 
 UndoJournalWriter::~UndoJournalWriter() {

@@ -74,6 +74,11 @@ std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes);
 // no state folder (no home folder is known).
 std::string UndoJournalPath();
 
+// By move of `plan`: whether a later move leaves its new name again (a temporary name of a
+// cycle), so that the writer syncs its record before that move is tried. It may mark a
+// move more (two paths of one hash), never one less.
+std::vector<bool> MovesWhoseNameIsLeftAgain(const MovePlan& plan);
+
 // Writes one rename's journal as it runs. A record that cannot be written is never
 // skipped over: from the first failed write on, nothing more is written (no later
 // record, no end record), so the file ends at records that all reached it, and undo

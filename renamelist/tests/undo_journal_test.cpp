@@ -19,6 +19,21 @@ namespace {
 using testing::ListFixture;
 using testing::ScriptedMonitor;
 
+// Only the move to a name that a later move of the run leaves again, the temporary name
+// of a cycle, has its record synced before the next move.
+TEST(UndoJournalWriter, SyncsTheRecordOfAMoveWhoseNameIsLeftAgain) {
+  const std::vector<PlannedMove> plan = {
+      {u"/f/", u"3", u"4"},                        // a chain: each name is left before it is taken
+      {u"/f/", u"2", u"3"},
+      {u"/f/", u"a", u".velorin-swap-1"},          // a cycle round a, b
+      {u"/f/", u"b", u"a"},
+      {u"/f/", u".velorin-swap-1", u"b"},
+      {u"/g/", u".velorin-swap-1", u"x"},          // the same name in another folder was never made
+  };
+  EXPECT_EQ(MovesWhoseNameIsLeftAgain(plan), (std::vector<bool>{false, false, true, false, false, false}));
+  EXPECT_TRUE(MovesWhoseNameIsLeftAgain(std::vector<PlannedMove>{}).empty());
+}
+
 TEST(UndoJournalFormat, KeepsEveryNameByteForByte) {
   // Not UTF-8, a line break, the separators of the format, a name that looks like a record.
   const std::u16string odd = Utf8ToUtf16("caf\xe9 1:x\nD 0\n");
