@@ -263,7 +263,7 @@ class NameMakerFinder {
 std::vector<bool> MovesWhoseNameIsLeftAgain(const MovePlan& plan) {
   const auto pathHash = [](std::u16string_view folder, std::u16string_view name) -> std::uint64_t {
     const std::hash<std::u16string_view> hash;
-    return static_cast<std::uint64_t>(hash(folder)) * 0x9E3779B97F4A7C15ULL ^ hash(name);
+    return (static_cast<std::uint64_t>(hash(folder)) * 0x9E3779B97F4A7C15ULL) ^ hash(name);
   };
   std::vector<std::pair<std::uint64_t, std::size_t>> made;  // (the new name's hash, the move)
   made.reserve(plan.size());
