@@ -58,6 +58,36 @@ void RenameList::MarkInvalid() {
   }
 }
 
+namespace {
+
+// Where a name is only ever the same as itself: marks the pending entries whose new name
+// another entry of `matched` has too. The names are grouped by a hash of each, which sorts
+// far faster than the names, and compared whole within a group.
+void MarkSharedNewNames(const std::vector<RenameFile*>& matched) {
+  std::vector<std::pair<std::uint64_t, RenameFile*>> keyed;
+  keyed.reserve(matched.size());
+  const std::hash<std::u16string_view> hash;
+  for (RenameFile* e : matched) keyed.emplace_back(hash(e->newName), e);
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t begin = 0; begin < keyed.size();) {
+    size_t end = begin + 1;
+    while (end < keyed.size() && keyed[end].first == keyed[begin].first) ++end;
+    for (size_t k = begin; k < end && end - begin > 1; ++k) {
+      RenameFile& e = *keyed[k].second;
+      if (e.status != RenameStatus::Pending) continue;
+      for (size_t other = begin; other < end; ++other) {
+        if (other != k && keyed[other].second->newName == e.newName) {
+          e.status = RenameStatus::DuplicateName;
+          break;
+        }
+      }
+    }
+    begin = end;
+  }
+}
+
+}  // namespace
+
 void RenameList::ValidateFolder(RenameFolder& folder) {
   std::vector<RenameFile>& listing = folder.listing;
 
@@ -95,18 +125,24 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
   for (RenameFile& e : listing) {
     if (e.matched) matched.push_back(&e);
   }
-  const auto byNewName = [&](const RenameFile* a, const RenameFile* b) { return CompareNames(a->newName, b->newName) < 0; };
-  // New names often keep the order of the old ones: one look spares the sort.
-  if (!std::is_sorted(matched.begin(), matched.end(), byNewName)) std::sort(matched.begin(), matched.end(), byNewName);
-  for (size_t begin = 0; begin < matched.size();) {
-    size_t end = begin + 1;
-    while (end < matched.size() && SameName(folder, matched[begin]->newName, matched[end]->newName)) ++end;
-    if (end - begin > 1) {
-      for (size_t k = begin; k < end; ++k) {
-        if (matched[k]->status == RenameStatus::Pending) matched[k]->status = RenameStatus::DuplicateName;
+  if (folder.nameRules.foldsCase) {
+    const auto byNewName = [&](const RenameFile* a, const RenameFile* b) {
+      return CompareNames(a->newName, b->newName) < 0;
+    };
+    // New names often keep the order of the old ones: one look spares the sort.
+    if (!std::is_sorted(matched.begin(), matched.end(), byNewName)) std::sort(matched.begin(), matched.end(), byNewName);
+    for (size_t begin = 0; begin < matched.size();) {
+      size_t end = begin + 1;
+      while (end < matched.size() && SameName(folder, matched[begin]->newName, matched[end]->newName)) ++end;
+      if (end - begin > 1) {
+        for (size_t k = begin; k < end; ++k) {
+          if (matched[k]->status == RenameStatus::Pending) matched[k]->status = RenameStatus::DuplicateName;
+        }
       }
+      begin = end;
     }
-    begin = end;
+  } else {
+    MarkSharedNewNames(matched);
   }
 
   // 3. Rename order: what repeated key-order sweeps would schedule, in one pass.
