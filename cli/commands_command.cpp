@@ -191,9 +191,9 @@ void AddCommandsCommand(CLI::App& app, int& exitCode) {
   remove->add_option("NAME", *first, "The stored command's name (any case)")->required();
   remove->callback([&exitCode, first] { exitCode = RunCommandsRemove(CommandsPaths::ForUser(), *first, std::cout, std::cerr); });
 
-  CLI::App* import = commands->add_subcommand("import", "Replace the stored commands by those of a .cmds file");
-  import->add_option("FILE", *first, "A commands file")->required();
-  import->callback([&exitCode, first] { exitCode = RunCommandsImport(CommandsPaths::ForUser(), *first, std::cout, std::cerr); });
+  CLI::App* importFile = commands->add_subcommand("import", "Replace the stored commands by those of a .cmds file");
+  importFile->add_option("FILE", *first, "A commands file")->required();
+  importFile->callback([&exitCode, first] { exitCode = RunCommandsImport(CommandsPaths::ForUser(), *first, std::cout, std::cerr); });
 
   CLI::App* exportFile = commands->add_subcommand("export", "Write the stored commands to a .cmds file");
   exportFile->add_option("FILE", *first, "The commands file to write")->required();
