@@ -25,8 +25,8 @@ std::vector<std::u16string> CameraNames(size_t count) {
   return names;
 }
 
-const char* const kWords[] = {"love", "night", "river", "blue", "song", "dance", "home", "road", "light",
-                              "fire", "rain", "heart", "summer", "dream", "city", "ocean", "stars", "wild"};
+const char* const kWords[] = {"love", "night", "river", "blue",   "song",  "dance", "home",  "road",  "light",
+                              "fire", "rain",  "heart", "summer", "dream", "city",  "ocean", "stars", "wild"};
 
 std::string RandomWords(std::mt19937& random, int count) {
   std::string text;
@@ -86,9 +86,7 @@ void Run(benchmark::State& state, const std::vector<std::u16string>& names) {
 
 void BM_AutoSelectCamera(benchmark::State& state) { Run(state, CameraNames(static_cast<size_t>(state.range(0)))); }
 void BM_AutoSelectMusic(benchmark::State& state) { Run(state, MusicNames(static_cast<size_t>(state.range(0)))); }
-void BM_AutoSelectDocuments(benchmark::State& state) {
-  Run(state, DocumentNames(static_cast<size_t>(state.range(0))));
-}
+void BM_AutoSelectDocuments(benchmark::State& state) { Run(state, DocumentNames(static_cast<size_t>(state.range(0)))); }
 void BM_AutoSelectHashes(benchmark::State& state) { Run(state, HashNames(static_cast<size_t>(state.range(0)))); }
 BENCHMARK(BM_AutoSelectCamera)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AutoSelectMusic)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond);

@@ -53,8 +53,16 @@ Bytes Song(std::size_t index) {
   frame("TRCK", std::to_string(index % 20 + 1));
   tag.resize(tag.size() + 1024, 0);  // padding
   const std::uint32_t size = static_cast<std::uint32_t>(tag.size());
-  Bytes out = {'I', 'D', '3', 4, 0, 0, std::uint8_t((size >> 21) & 0x7F), std::uint8_t((size >> 14) & 0x7F),
-               std::uint8_t((size >> 7) & 0x7F), std::uint8_t(size & 0x7F)};
+  Bytes out = {'I',
+               'D',
+               '3',
+               4,
+               0,
+               0,
+               std::uint8_t((size >> 21) & 0x7F),
+               std::uint8_t((size >> 14) & 0x7F),
+               std::uint8_t((size >> 7) & 0x7F),
+               std::uint8_t(size & 0x7F)};
   out.insert(out.end(), tag.begin(), tag.end());
   while (out.size() < kBodyBytes) {
     out.insert(out.end(), {0xFF, 0xFB, 0x90, 0x64});

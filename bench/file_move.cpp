@@ -54,7 +54,8 @@ void BM_RawRenameat2(benchmark::State& state) {
   for (auto _ : state) {
     const auto [from, to] = folder.Next();
     for (size_t i = 0; i < from.size(); ++i) {
-      if (renameat2(AT_FDCWD, from[i].c_str(), AT_FDCWD, to[i].c_str(), RENAME_NOREPLACE) != 0) state.SkipWithError("rename");
+      if (renameat2(AT_FDCWD, from[i].c_str(), AT_FDCWD, to[i].c_str(), RENAME_NOREPLACE) != 0)
+        state.SkipWithError("rename");
     }
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * state.range(0)));

@@ -170,13 +170,14 @@ BENCHMARK(BM_FindKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SortByColumn(benchmark::State& state) {
   Program& program = ListedProgram();
   const auto column = static_cast<ListColumn>(state.range(0));
-  for (int shown = 0; shown < kListColumnCount; ++shown) program.view().SetColumnShown(static_cast<ListColumn>(shown), true);
+  for (int shown = 0; shown < kListColumnCount; ++shown)
+    program.view().SetColumnShown(static_cast<ListColumn>(shown), true);
   for (auto _ : state) {
     program.view().SortByColumnClick(column);
     program.Repaint();
   }
-  state.SetLabel(std::array{"Old Name", "New Name", "Folder", "File Size", "Modified", "Read-Only"}
-                     [static_cast<std::size_t>(state.range(0))]);
+  state.SetLabel(std::array{"Old Name", "New Name", "Folder", "File Size", "Modified",
+                            "Read-Only"}[static_cast<std::size_t>(state.range(0))]);
 }
 BENCHMARK(BM_SortByColumn)->DenseRange(0, kListColumnCount - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -31,8 +31,8 @@ void BM_Floor_ReaddirStatx(benchmark::State& state) {
     while (const dirent* entry = readdir(dir)) {
       if (entry->d_name[0] == '.' && (entry->d_name[1] == 0 || (entry->d_name[1] == '.' && entry->d_name[2] == 0)))
         continue;
-      statx(fd, entry->d_name, AT_SYMLINK_NOFOLLOW,
-            STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BTIME, &info);
+      statx(fd, entry->d_name, AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BTIME,
+            &info);
       ++count;
     }
     closedir(dir);

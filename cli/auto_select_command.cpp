@@ -34,8 +34,8 @@ class DeadlinePoll final : public AutoSelectPoll {
  public:
   explicit DeadlinePoll(double seconds)
       : unlimited_(seconds <= 0),
-        deadline_(std::chrono::steady_clock::now() +
-                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds))) {}
+        deadline_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                         std::chrono::duration<double>(seconds))) {}
   bool ShouldStop() override {
     if (unlimited_) return false;
     if (++calls_ % 1024 != 0) return false;  // the clock is read now and then, not every step

@@ -27,8 +27,7 @@ std::optional<SettingsStore> OpenStore(const CommandsPaths& paths, std::ostream&
 // Loads the stored commands as the desktop program does at start. A store that cannot
 // be read is a failure; a default.cmds that cannot be read is reported and leaves the
 // commands empty.
-std::optional<CommandStore> LoadCommands(const SettingsStore& settings, const CommandsPaths& paths,
-                                         std::ostream& err) {
+std::optional<CommandStore> LoadCommands(const SettingsStore& settings, const CommandsPaths& paths, std::ostream& err) {
   CommandStore store;
   if (auto problem = LoadStoredCommands(settings, store, paths.defaults)) {
     PrintLine(err, problem->Message());
@@ -102,8 +101,8 @@ int RunCommandsShow(const CommandsPaths& paths, const std::string& name, std::os
   return kExitOk;
 }
 
-int RunCommandsAdd(const CommandsPaths& paths, const std::string& name, const std::string& commandText,
-                   std::ostream&, std::ostream& err) {
+int RunCommandsAdd(const CommandsPaths& paths, const std::string& name, const std::string& commandText, std::ostream&,
+                   std::ostream& err) {
   RenameCommand command;
   const std::u16string text = ExtractCommandText(FromArgument(commandText), false);
   if (text.empty() || !ReadCommandText(text, command)) {
@@ -129,8 +128,8 @@ int RunCommandsAdd(const CommandsPaths& paths, const std::string& name, const st
 int RunCommandsRemove(const CommandsPaths& paths, const std::string& name, std::ostream&, std::ostream& err) {
   const std::u16string wanted = FromArgument(name);
   return UpdateCommands(paths, err, [&](CommandStore& store) {
-    const auto removed =
-        std::erase_if(store.commands(), [&](const RenameCommand& old) { return store.rules().Equal(old.name, wanted); });
+    const auto removed = std::erase_if(store.commands(),
+                                       [&](const RenameCommand& old) { return store.rules().Equal(old.name, wanted); });
     if (removed == 0) {
       NoSuchCommand(name, err);
       return kExitProblem;
@@ -178,7 +177,8 @@ void AddCommandsCommand(CLI::App& app, int& exitCode) {
 
   CLI::App* show = commands->add_subcommand("show", "Print a stored command's command text");
   show->add_option("NAME", *first, "The stored command's name (any case)")->required();
-  show->callback([&exitCode, first] { exitCode = RunCommandsShow(CommandsPaths::ForUser(), *first, std::cout, std::cerr); });
+  show->callback(
+      [&exitCode, first] { exitCode = RunCommandsShow(CommandsPaths::ForUser(), *first, std::cout, std::cerr); });
 
   CLI::App* add = commands->add_subcommand("add", "Store a command text under a name, replacing one of that name");
   add->add_option("NAME", *first, "The name to store it under")->required();
@@ -189,17 +189,18 @@ void AddCommandsCommand(CLI::App& app, int& exitCode) {
 
   CLI::App* remove = commands->add_subcommand("remove", "Remove the stored command of that name");
   remove->add_option("NAME", *first, "The stored command's name (any case)")->required();
-  remove->callback([&exitCode, first] { exitCode = RunCommandsRemove(CommandsPaths::ForUser(), *first, std::cout, std::cerr); });
+  remove->callback(
+      [&exitCode, first] { exitCode = RunCommandsRemove(CommandsPaths::ForUser(), *first, std::cout, std::cerr); });
 
   CLI::App* importFile = commands->add_subcommand("import", "Replace the stored commands by those of a .cmds file");
   importFile->add_option("FILE", *first, "A commands file")->required();
-  importFile->callback([&exitCode, first] { exitCode = RunCommandsImport(CommandsPaths::ForUser(), *first, std::cout, std::cerr); });
+  importFile->callback(
+      [&exitCode, first] { exitCode = RunCommandsImport(CommandsPaths::ForUser(), *first, std::cout, std::cerr); });
 
   CLI::App* exportFile = commands->add_subcommand("export", "Write the stored commands to a .cmds file");
   exportFile->add_option("FILE", *first, "The commands file to write")->required();
-  exportFile->callback([&exitCode, first] {
-    exitCode = RunCommandsExport(CommandsPaths::ForUser(), *first, std::cout, std::cerr);
-  });
+  exportFile->callback(
+      [&exitCode, first] { exitCode = RunCommandsExport(CommandsPaths::ForUser(), *first, std::cout, std::cerr); });
 }
 
 }  // namespace velorin::cli

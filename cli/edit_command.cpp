@@ -130,7 +130,8 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
     // 127: what a wrapper such as env(1) ends with when it finds no such program.
     if (ran.startError != 0 || (ran.signal == 0 && ran.exitStatus == 127)) {
       err << "velorin-cli: cannot start the editor " << editor.command << ": "
-          << SystemErrorUtf8(ran.startError != 0 ? ran.startError : ENOENT) << " (set VISUAL or EDITOR); nothing was renamed\n";
+          << SystemErrorUtf8(ran.startError != 0 ? ran.startError : ENOENT)
+          << " (set VISUAL or EDITOR); nothing was renamed\n";
       return kExitProblem;
     }
     if (!ran.ok()) {
@@ -212,7 +213,8 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
     }
     if (outcome.refused) return kExitProblem;
     if (outcome.failed > 0) {
-      err << "velorin-cli: " << outcome.failed << " rename(s) failed" << (outcome.cancelled ? ", and renaming stopped" : "")
+      err << "velorin-cli: " << outcome.failed << " rename(s) failed"
+          << (outcome.cancelled ? ", and renaming stopped" : "")
           << "; velorin-cli undo moves back every file renamed, also one left under a temporary name\n";
     }
     return outcome.failed == 0 && finished && !skipped ? kExitOk : kExitProblem;
@@ -222,8 +224,9 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
 void AddEditCommand(CLI::App& app, int& exitCode) {
   auto options = std::make_shared<EditOptions>();
   CLI::App* sub = app.add_subcommand(
-      "edit", "Change the names of the listed files in your text editor ($VISUAL, $EDITOR), see the preview, then "
-              "rename");
+      "edit",
+      "Change the names of the listed files in your text editor ($VISUAL, $EDITOR), see the preview, then "
+      "rename");
   AddSelectOptions(*sub, options->list.select);
   sub->add_option("--sort", options->list.sort,
                   "Line order: old, new, folder, size, modified or readonly, :desc to reverse");

@@ -29,14 +29,14 @@ std::string RunTimeText(FileTicks time, bool json) {
   char text[40];
   if (json) {
     const std::time_t seconds = static_cast<std::time_t>(time / kTicksPerSecond - kSecondsFrom1601To1970);
-    std::tm utc {};
+    std::tm utc{};
     if (!gmtime_r(&seconds, &utc) || !std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc)) return {};
     return text;
   }
   const std::optional<LocalTime> local = ToLocalTime(time);
   if (!local) return "(time not recorded)";
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local->year, local->month, local->day,
-                local->hour, local->minute, local->second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local->year, local->month, local->day, local->hour,
+                local->minute, local->second);
   return text;
 }
 

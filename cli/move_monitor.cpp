@@ -51,11 +51,10 @@ void MoveMonitor::AfterMove(std::size_t /*index*/, const PlannedMove& move, cons
   out_ << line_;
 }
 
-HistoryRename RenameIntoHistory(RenameList& list, MoveMonitor& monitor, std::u16string commandText,
-                                std::ostream& err) {
+HistoryRename RenameIntoHistory(RenameList& list, MoveMonitor& monitor, std::u16string commandText, std::ostream& err) {
   const RunHistory history = RunHistory::OfUser();
-  JournalingMonitor journaled(monitor, history,
-                              RunInfo{std::u16string(kCommandLineFrontEnd), std::move(commandText), CurrentFileTicks()});
+  JournalingMonitor journaled(
+      monitor, history, RunInfo{std::u16string(kCommandLineFrontEnd), std::move(commandText), CurrentFileTicks()});
   UndoRecord record;
   // The journal is the undo record here, and the folders need not be read a second time.
   HistoryRename result;

@@ -31,8 +31,8 @@ class MoveMonitor : public RenameMonitor {
   bool json_;
   bool keepGoing_;
   TerminalProgress progress_;
-  std::string line_;   // one text line, reused
-  std::string bytes_;  // one path's bytes, reused
+  std::string line_;           // one text line, reused
+  std::string bytes_;          // one path's bytes, reused
   std::u16string folderText_;  // the folder of the last move
   std::string folderBytes_;    // and its bytes
   JsonLine json_line_;

@@ -98,9 +98,18 @@ std::optional<std::string> UnescapeName(std::string_view line, std::string& why)
       return std::nullopt;
     }
     switch (line[i + 1]) {
-      case '\\': name += '\\'; i += 2; continue;
-      case 't': name += '\t'; i += 2; continue;
-      case 'n': name += '\n'; i += 2; continue;
+      case '\\':
+        name += '\\';
+        i += 2;
+        continue;
+      case 't':
+        name += '\t';
+        i += 2;
+        continue;
+      case 'n':
+        name += '\n';
+        i += 2;
+        continue;
       case 'x': {
         const int high = i + 2 < line.size() ? HexValue(line[i + 2]) : -1;
         const int low = i + 3 < line.size() ? HexValue(line[i + 3]) : -1;

@@ -237,8 +237,8 @@ bool FillList(RenameList& list, const ListOptions& o, std::string& error) {
     } else if (const auto levels = ParseBounded(o.select.recursiveDepth, kMaxDepth)) {
       depth = static_cast<int>(*levels);
     } else {
-      error = "--recursive takes a depth from 0 to " + std::to_string(kMaxDepth) + ", not '" +
-              o.select.recursiveDepth + "'";
+      error = "--recursive takes a depth from 0 to " + std::to_string(kMaxDepth) + ", not '" + o.select.recursiveDepth +
+              "'";
       return false;
     }
   }
@@ -398,8 +398,8 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
     line += '\n';
     out << line;
   }
-  out << rows.size() << " listed, " << matched << " matched, " << toRename << " to rename: "
-      << StatusName(list.overallStatus()) << '\n';
+  out << rows.size() << " listed, " << matched << " matched, " << toRename
+      << " to rename: " << StatusName(list.overallStatus()) << '\n';
   if (list.overallStatus() != RenameStatus::Ready) out << Utf8(list.ProblemText()) << '\n';
 }
 

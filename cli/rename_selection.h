@@ -76,8 +76,8 @@ bool DisplayOrder(RenameList& list, const std::string& sort, std::vector<RenameF
 
 // Builds the list, applies the command and numbers the rows: everything up to the
 // preview. Returns the exit status for usage errors, or 0.
-int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& command,
-                std::vector<RenameFile*>& rows, std::ostream& err);
+int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& command, std::vector<RenameFile*>& rows,
+                std::ostream& err);
 
 // Says on `err` which folders could not be read, and so are missing from the list;
 // true when there were any (the run's exit status is then 1).

@@ -58,8 +58,8 @@ std::string FirstWord(std::string_view command) {
 // vim.basic, vim.tiny). Judged by the program the command starts with.
 bool TakesLineArgument(std::string_view command) {
   static constexpr std::array<std::string_view, 20> kEditors = {
-      "vi", "vim", "nvim", "view", "elvis", "nano", "rnano", "pico", "emacs", "emacsclient",
-      "micro", "joe", "jmacs", "jstar", "jpico", "mcedit", "ne", "kak", "mg", "jed"};
+      "vi",    "vim", "nvim",  "view",  "elvis", "nano",   "rnano", "pico", "emacs", "emacsclient",
+      "micro", "joe", "jmacs", "jstar", "jpico", "mcedit", "ne",    "kak",  "mg",    "jed"};
   const std::string program = FirstWord(command);
   if (program.empty()) return false;
   std::error_code error;

@@ -14,9 +14,9 @@
 namespace velorin::cli {
 
 struct TextEditor {
-  std::string command;      // the setting as it stands, or the editor found
-  bool takesLine = false;   // it opens a file at "+LINE"
-  std::string Name() const; // the program's own name, for messages and the history
+  std::string command;       // the setting as it stands, or the editor found
+  bool takesLine = false;    // it opens a file at "+LINE"
+  std::string Name() const;  // the program's own name, for messages and the history
 };
 
 // The words of an editor setting: split at blanks, with '...' and "..." keeping blanks

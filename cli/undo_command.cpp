@@ -39,8 +39,8 @@ int Refuse(const UndoChoice& choice, const std::string& run, bool json, std::ost
     case UndoRefusal::Blocked: {
       const std::vector<std::uint64_t>& later = choice.entry->blockedBy;
       err << "velorin-cli: run " << number << " cannot be undone: later " << (later.size() == 1 ? "run " : "runs ")
-          << RunNumbersText(later) << (later.size() == 1 ? " has" : " have")
-          << " moved the same files since; undo " << (later.size() == 1 ? "it" : "them") << " first\n";
+          << RunNumbersText(later) << (later.size() == 1 ? " has" : " have") << " moved the same files since; undo "
+          << (later.size() == 1 ? "it" : "them") << " first\n";
       return kExitProblem;
     }
     case UndoRefusal::Unreadable:
@@ -150,7 +150,8 @@ int RunUndo(const UndoOptions& options, std::ostream& out, std::ostream& err) {
     case JournalUndoStatus::NothingToUndo: PrintNothingToUndo(options.json, out); return kExitOk;
     case JournalUndoStatus::Unreadable:
       err << "velorin-cli: the undo journal " << path << " cannot be read"
-          << (result.error ? ": " + SystemErrorUtf8(result.error) : std::string(" (damaged)")) << "; nothing was moved\n";
+          << (result.error ? ": " + SystemErrorUtf8(result.error) : std::string(" (damaged)"))
+          << "; nothing was moved\n";
       return kExitProblem;
     case JournalUndoStatus::Undone: break;
   }

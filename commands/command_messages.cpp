@@ -5,7 +5,8 @@
 namespace velorin {
 
 std::u16string CommandFileError::Message() const {
-  const std::u16string_view format = messageId == kWriteCommandsFailedId ? kWriteCommandsFailedText : kReadCommandsFailedText;
+  const std::u16string_view format =
+      messageId == kWriteCommandsFailedId ? kWriteCommandsFailedText : kReadCommandsFailedText;
   return FormatMessageText(format, {path, systemText});
 }
 

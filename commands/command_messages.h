@@ -6,9 +6,11 @@
 namespace velorin {
 
 inline constexpr int kReadCommandsFailedId = 5044;
-inline constexpr std::u16string_view kReadCommandsFailedText = u"Failed to read the commands from the file \"%1\"%n(%2)";
+inline constexpr std::u16string_view kReadCommandsFailedText =
+    u"Failed to read the commands from the file \"%1\"%n(%2)";
 inline constexpr int kWriteCommandsFailedId = 5045;
-inline constexpr std::u16string_view kWriteCommandsFailedText = u"Failed to write the commands to the file \"%1\"%n(%2)";
+inline constexpr std::u16string_view kWriteCommandsFailedText =
+    u"Failed to write the commands to the file \"%1\"%n(%2)";
 inline constexpr int kNoCommandNameId = 5043;
 inline constexpr std::u16string_view kNoCommandNameText =
     u"You haven't entered a name.  Commands names must contain at least one character.  (Press F1 for help).";

@@ -12,9 +12,7 @@
 namespace velorin {
 namespace {
 
-std::u16string StorageKey(std::size_t n) {
-  return FormatPrintf(u"cmd%04d", {static_cast<std::int64_t>(n)});
-}
+std::u16string StorageKey(std::size_t n) { return FormatPrintf(u"cmd%04d", {static_cast<std::int64_t>(n)}); }
 
 struct GermanName {
   std::u16string_view stored;

@@ -61,8 +61,8 @@ void DecodeLine(std::string_view bytes, bool utf16, EightBitText eightBit, std::
   line.clear();
   if (utf16) {
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-      line.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                           static_cast<unsigned char>(bytes[i + 1]) << 8));
+      line.push_back(
+          static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
     }
   } else if (eightBit == EightBitText::Utf8) {
     line = Utf8ToUtf16(bytes);

@@ -13,12 +13,9 @@ void Append(std::u16string& buffer, std::u16string_view text) {
 
 std::optional<FileTicks> TimeOf(const AutoTextCommand& command, AutoTextSource& source) {
   switch (command.kind) {
-    case AutoTextCommandKind::ModifiedTime:
-      return source.ModifiedTime();
-    case AutoTextCommandKind::CreatedTime:
-      return source.CreatedTime();
-    default:
-      return source.PhotoTime();
+    case AutoTextCommandKind::ModifiedTime: return source.ModifiedTime();
+    case AutoTextCommandKind::CreatedTime: return source.CreatedTime();
+    default: return source.PhotoTime();
   }
 }
 
@@ -58,14 +55,11 @@ CommandExpansion ExpandCommand(std::u16string_view text, size_t position, AutoTe
       Append(buffer, FormatFileTime(*time, command.timeFormat, rules.timeLocale));
       break;
     }
-    case AutoTextCommandKind::Size:
-      Append(buffer, SizeText(source.FileSize(), command.sizeUnit, command.width));
-      break;
-    case AutoTextCommandKind::FolderName:
-      Append(buffer, FolderNameOf(source.FolderPath()));
-      break;
+    case AutoTextCommandKind::Size: Append(buffer, SizeText(source.FileSize(), command.sizeUnit, command.width)); break;
+    case AutoTextCommandKind::FolderName: Append(buffer, FolderNameOf(source.FolderPath())); break;
     case AutoTextCommandKind::Mp3Tag: {
-      const std::u16string value = NameSafeTagValue(source.Tags(rules.tagReader).slots[static_cast<size_t>(command.tagSlot)]);
+      const std::u16string value =
+          NameSafeTagValue(source.Tags(rules.tagReader).slots[static_cast<size_t>(command.tagSlot)]);
       if (value.empty()) {
         NoteMissingTag(flags, command.tagName);
         return result;
@@ -73,9 +67,7 @@ CommandExpansion ExpandCommand(std::u16string_view text, size_t position, AutoTe
       Append(buffer, value);
       break;
     }
-    case AutoTextCommandKind::NamePart:
-      Append(buffer, NamePartText(captures, command.namePart));
-      break;
+    case AutoTextCommandKind::NamePart: Append(buffer, NamePartText(captures, command.namePart)); break;
     case AutoTextCommandKind::Number:
       Append(buffer, AutoNumberText(command, command.perFolder ? source.FolderIndex() : source.ListIndex()));
       break;

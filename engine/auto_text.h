@@ -22,9 +22,9 @@ class AutoTextSource {
   virtual std::uint64_t FileSize() const = 0;
   virtual FileTicks ModifiedTime() const = 0;
   virtual FileTicks CreatedTime() const = 0;
-  virtual std::optional<FileTicks> PhotoTime() = 0;  // read on first use, cached by the implementer
+  virtual std::optional<FileTicks> PhotoTime() = 0;          // read on first use, cached by the implementer
   virtual const Mp3Tags& Tags(const TagReader& reader) = 0;  // read on first use, cached by the implementer
-  virtual std::u16string_view FolderPath() const = 0; // the entry's folder, ending in "/"; "/" for the root
+  virtual std::u16string_view FolderPath() const = 0;        // the entry's folder, ending in "/"; "/" for the root
   virtual std::int64_t ListIndex() const = 0;
   virtual std::int64_t FolderIndex() const = 0;
 };

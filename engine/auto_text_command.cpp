@@ -72,20 +72,11 @@ ParsedCommand ParseSize(const CommandReader& r, size_t end) {
   if (r.At(i) == u'>') return Done(end, std::move(command));
   switch (AsciiUpper(r.At(i))) {
     case u'K':
-    case u'B':
-      command.sizeUnit = SizeUnit::Kilobytes;
-      break;
-    case u'M':
-      command.sizeUnit = SizeUnit::Megabytes;
-      break;
-    case u'G':
-      command.sizeUnit = SizeUnit::Gigabytes;
-      break;
-    case u'A':
-      command.sizeUnit = SizeUnit::Automatic;
-      break;
-    default:
-      return Fail(end, es::kBadSizeCommand);
+    case u'B': command.sizeUnit = SizeUnit::Kilobytes; break;
+    case u'M': command.sizeUnit = SizeUnit::Megabytes; break;
+    case u'G': command.sizeUnit = SizeUnit::Gigabytes; break;
+    case u'A': command.sizeUnit = SizeUnit::Automatic; break;
+    default: return Fail(end, es::kBadSizeCommand);
   }
   if (r.At(i + 1) != u'>') return Fail(end, es::kBadSizeCommand);
   return Done(end, std::move(command));
@@ -164,10 +155,9 @@ struct DateToken {
 
 // Tried in this order at each position.
 constexpr DateToken kDateTokens[] = {
-    {u"timehms", u"%H%M%S"}, {u"time", u"%H%M"}, {u"hour", u"%H"}, {u"min", u"%M"}, {u"sec", u"%S"},
-    {u"yyyy", u"%Y"},        {u"month", u"%B"},  {u"day", u"%A"},  {u"mmm", u"%b"}, {u"ddd", u"%a"},
-    {u"yy", u"%y"},          {u"mm", u"%m"},     {u"dd", u"%d"},   {u"y", u"%#Y"},  {u"m", u"%#m"},
-    {u"d", u"%#d"},
+    {u"timehms", u"%H%M%S"}, {u"time", u"%H%M"}, {u"hour", u"%H"}, {u"min", u"%M"}, {u"sec", u"%S"}, {u"yyyy", u"%Y"},
+    {u"month", u"%B"},       {u"day", u"%A"},    {u"mmm", u"%b"},  {u"ddd", u"%a"}, {u"yy", u"%y"},  {u"mm", u"%m"},
+    {u"dd", u"%d"},          {u"y", u"%#Y"},     {u"m", u"%#m"},   {u"d", u"%#d"},
 };
 
 bool NeverInName(char16_t c) {
@@ -179,10 +169,8 @@ bool NeverInName(char16_t c) {
     case u'?':
     case u'\\':
     case u'|':
-    case u'\0':
-      return true;
-    default:
-      return false;
+    case u'\0': return true;
+    default: return false;
   }
 }
 
@@ -197,22 +185,14 @@ ParsedCommand ParseAutoTextCommand(std::u16string_view text, size_t position, co
   const char16_t first = r.At(0);
   if (IsDigit(first)) return ParseNumberCommand(r, end);
   switch (AsciiUpper(first)) {
-    case u'D':
-      return ParseTime(r, end, AutoTextCommandKind::ModifiedTime);
-    case u'C':
-      return ParseTime(r, end, AutoTextCommandKind::CreatedTime);
-    case u'P':
-      return ParseTime(r, end, AutoTextCommandKind::PhotoTime);
-    case u'S':
-      return ParseSize(r, end);
-    case u'F':
-      return ParseFolder(r, end);
-    case u'M':
-      return ParseMp3(r, end, rules);
-    case u'N':
-      return ParseNamePart(r, end);
-    default:
-      return Fail(end, es::kStrayOpenBracket);
+    case u'D': return ParseTime(r, end, AutoTextCommandKind::ModifiedTime);
+    case u'C': return ParseTime(r, end, AutoTextCommandKind::CreatedTime);
+    case u'P': return ParseTime(r, end, AutoTextCommandKind::PhotoTime);
+    case u'S': return ParseSize(r, end);
+    case u'F': return ParseFolder(r, end);
+    case u'M': return ParseMp3(r, end, rules);
+    case u'N': return ParseNamePart(r, end);
+    default: return Fail(end, es::kStrayOpenBracket);
   }
 }
 

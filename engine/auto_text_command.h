@@ -26,13 +26,13 @@ struct AutoTextCommand {
   AutoTextCommandKind kind = AutoTextCommandKind::Number;
   std::u16string timeFormat;  // time commands: the converted strftime-style format
   SizeUnit sizeUnit = SizeUnit::Bytes;
-  std::int32_t width = 0;     // size and auto number: zeros padded up to this many digits
-  std::int32_t tagSlot = 0;   // MP3 tag: index into kMp3TagNames
-  std::u16string tagName;     // MP3 tag: the name as typed
-  std::int32_t namePart = 0;  // name part: K of "<n:K>"
-  std::u16string start;       // auto number: decimal digits
-  std::u16string step = u"1"; // auto number: decimal digits
-  bool perFolder = false;     // auto number: counts within the folder
+  std::int32_t width = 0;      // size and auto number: zeros padded up to this many digits
+  std::int32_t tagSlot = 0;    // MP3 tag: index into kMp3TagNames
+  std::u16string tagName;      // MP3 tag: the name as typed
+  std::int32_t namePart = 0;   // name part: K of "<n:K>"
+  std::u16string start;        // auto number: decimal digits
+  std::u16string step = u"1";  // auto number: decimal digits
+  bool perFolder = false;      // auto number: counts within the folder
 
   friend bool operator==(const AutoTextCommand&, const AutoTextCommand&) = default;
 };
@@ -46,7 +46,7 @@ struct AutoTextError {
 };
 
 struct ParsedCommand {
-  size_t end = 0;                         // where reading the text goes on
+  size_t end = 0;                          // where reading the text goes on
   std::optional<AutoTextCommand> command;  // empty when the command is faulty
   AutoTextError error;                     // why, when `command` is empty
 };

@@ -26,16 +26,11 @@ AutoTextItemKind AutoTextItem::kind() const {
   switch (AsciiLower(text[1])) {
     case u'c':
     case u'd':
-    case u'p':
-      return AutoTextItemKind::FileTime;
-    case u's':
-      return AutoTextItemKind::FileSize;
-    case u'f':
-      return AutoTextItemKind::FolderName;
-    case u'n':
-      return AutoTextItemKind::NamePart;
-    default:
-      return AutoTextItemKind::PlainText;
+    case u'p': return AutoTextItemKind::FileTime;
+    case u's': return AutoTextItemKind::FileSize;
+    case u'f': return AutoTextItemKind::FolderName;
+    case u'n': return AutoTextItemKind::NamePart;
+    default: return AutoTextItemKind::PlainText;
   }
 }
 

@@ -13,7 +13,9 @@ class ByteSource {
   virtual std::uint64_t size() const = 0;
   virtual bool ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) const = 0;
 
-  bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const { return ReadAt(offset, out.data(), out.size()); }
+  bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    return ReadAt(offset, out.data(), out.size());
+  }
   // True when [offset, offset + count) lies within the data.
   bool Holds(std::uint64_t offset, std::uint64_t count) const { return offset <= size() && count <= size() - offset; }
 };

@@ -33,7 +33,8 @@ std::u16string DescribeNumber(const NamePart& part) {
   std::u16string detail;
   if (part.offset > 0) detail = FormatPrintf(u"+%I64d", {part.offset});
   if (part.offset < 0) detail = FormatPrintf(u"%I64d", {part.offset});
-  if (part.zeros == ZerosMode::Pad) AppendDetail(detail, FormatPrintf(u"Add leading 0s (%d)", {std::int64_t{part.width}}));
+  if (part.zeros == ZerosMode::Pad)
+    AppendDetail(detail, FormatPrintf(u"Add leading 0s (%d)", {std::int64_t{part.width}}));
   if (part.zeros == ZerosMode::Strip) AppendDetail(detail, u"remove leading 0s");
   return Bracketed(u"#", detail);
 }

@@ -232,11 +232,26 @@ bool ReadWild(Reader& r, NamePart& part) {
     r.SkipSpaces();
   }
   switch (r.Peek()) {
-    case u'U': part.caseChange = CaseChange::Upper; r.Advance(); break;
-    case u'L': part.caseChange = CaseChange::Lower; r.Advance(); break;
-    case u'T': part.caseChange = CaseChange::Title; r.Advance(); break;
-    case u'C': part.caseChange = CaseChange::Camel; r.Advance(); break;
-    case u'E': part.caseChange = CaseChange::ExpandCamel; r.Advance(); break;
+    case u'U':
+      part.caseChange = CaseChange::Upper;
+      r.Advance();
+      break;
+    case u'L':
+      part.caseChange = CaseChange::Lower;
+      r.Advance();
+      break;
+    case u'T':
+      part.caseChange = CaseChange::Title;
+      r.Advance();
+      break;
+    case u'C':
+      part.caseChange = CaseChange::Camel;
+      r.Advance();
+      break;
+    case u'E':
+      part.caseChange = CaseChange::ExpandCamel;
+      r.Advance();
+      break;
     default: break;
   }
   r.SkipSpaces();

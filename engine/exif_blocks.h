@@ -17,7 +17,7 @@ namespace velorin {
 inline constexpr std::size_t kMaxExifBytes = 128 * 1024;
 
 struct ExifBlock {
-  std::uint64_t base = 0;  // where the TIFF header starts, in the file or in `decoded`
+  std::uint64_t base = 0;                            // where the TIFF header starts, in the file or in `decoded`
   std::optional<std::vector<std::uint8_t>> decoded;  // set when the block is not stored plainly
   DateDirectory where = DateDirectory::ViaExifPointer;
 };

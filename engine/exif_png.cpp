@@ -115,11 +115,13 @@ std::optional<ExifBlock> ExifFromTextChunk(const ByteSource& source, const Chunk
     // Compression flag and method, then a language tag and a translated keyword, each
     // ending in a zero; both are short, so one small read holds them.
     std::array<std::uint8_t, kMaxItxtHeader> fields{};
-    const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(end - std::min(text, end), fields.size()));
+    const std::size_t size =
+        static_cast<std::size_t>(std::min<std::uint64_t>(end - std::min(text, end), fields.size()));
     if (size < 4 || !source.ReadAt(text, fields.data(), size)) return std::nullopt;
     compressed = fields[0] != 0;
     const auto language = std::find(fields.begin() + 2, fields.begin() + size, 0);
-    const auto translated = language == fields.begin() + size ? language : std::find(language + 1, fields.begin() + size, 0);
+    const auto translated =
+        language == fields.begin() + size ? language : std::find(language + 1, fields.begin() + size, 0);
     if (translated == fields.begin() + size) return std::nullopt;
     text += static_cast<std::uint64_t>(translated - fields.begin()) + 1;
   }

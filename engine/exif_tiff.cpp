@@ -34,8 +34,7 @@ class TiffReader {
       return std::nullopt;
     }
     const std::uint16_t magic = U16(&header[2]);
-    if (magic != kTiffMagic && magic != kPanasonicRawMagic && magic != kOlympusRawMagic &&
-        magic != kOlympusRawMagicS) {
+    if (magic != kTiffMagic && magic != kPanasonicRawMagic && magic != kOlympusRawMagic && magic != kOlympusRawMagicS) {
       return std::nullopt;
     }
     std::uint32_t exifDirectory = U32(&header[4]);

@@ -12,12 +12,9 @@ constexpr size_t kMaxFastDigits = 18;
 
 size_t DigitCount(const NamePart& part, size_t capturedLength) {
   switch (part.zeros) {
-    case ZerosMode::Keep:
-      return capturedLength;
-    case ZerosMode::Pad:
-      return part.width > 0 ? static_cast<size_t>(part.width) : 0;
-    case ZerosMode::Strip:
-      return 0;
+    case ZerosMode::Keep: return capturedLength;
+    case ZerosMode::Pad: return part.width > 0 ? static_cast<size_t>(part.width) : 0;
+    case ZerosMode::Strip: return 0;
   }
   return 0;
 }
@@ -63,9 +60,7 @@ std::u16string ChangeCase(std::u16string_view text, CaseChange change, const Cas
   std::u16string out;
   out.reserve(text.size() + (change == CaseChange::ExpandCamel ? text.size() / 2 : 0));
   switch (change) {
-    case CaseChange::None:
-      out = text;
-      break;
+    case CaseChange::None: out = text; break;
     case CaseChange::Upper:
       for (char16_t c : text) out.push_back(rules.ToUpper(c));
       break;
@@ -119,10 +114,8 @@ std::u16string ChangePart(const Capture& capture, AutoTextSource& source, std::s
     case NamePartKind::Literal:
       if (part.unchanged) return capture.text;
       return ExpandText(part.newText, source, captures, rules, flags);
-    case NamePartKind::Number:
-      return ChangeNumber(capture.text, part);
-    case NamePartKind::Wild:
-      return ChangeWild(capture.text, part, rules.caseRules);
+    case NamePartKind::Number: return ChangeNumber(capture.text, part);
+    case NamePartKind::Wild: return ChangeWild(capture.text, part, rules.caseRules);
   }
   return capture.text;
 }

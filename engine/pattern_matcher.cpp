@@ -151,12 +151,8 @@ NameParts PartsFromTokens(const std::vector<PatternToken>& tokens) {
           parts.push_back(NamePart::Literal(token.text));
         }
         break;
-      case NamePartKind::Number:
-        parts.push_back(NamePart::Number());
-        break;
-      case NamePartKind::Wild:
-        parts.push_back(NamePart::Wild(token.minChars, token.fixedLength));
-        break;
+      case NamePartKind::Number: parts.push_back(NamePart::Number()); break;
+      case NamePartKind::Wild: parts.push_back(NamePart::Wild(token.minChars, token.fixedLength)); break;
     }
   }
   return parts;
@@ -172,8 +168,8 @@ void NormaliseParts(NameParts& parts) {
   if (parts.back().kind != NamePartKind::Literal) parts.push_back(NamePart::Literal(u""));
 }
 
-NameParts RebuildParts(std::u16string_view pattern, bool allowExtensionChanges, bool force,
-                       const NameParts& oldParts, const CaseRules& rules) {
+NameParts RebuildParts(std::u16string_view pattern, bool allowExtensionChanges, bool force, const NameParts& oldParts,
+                       const CaseRules& rules) {
   if (!allowExtensionChanges) {
     const size_t dot = pattern.rfind(u'.');
     if (dot != std::u16string_view::npos) pattern = pattern.substr(0, dot);

@@ -51,8 +51,8 @@ NameParts PartsFromTokens(const std::vector<PatternToken>& tokens);
 void NormaliseParts(NameParts& parts);
 // Parts for an edited Advanced pattern: keeps the user's changes while the shape fits
 // (all of them when the whole shape fits, or the leading ones with `force`).
-NameParts RebuildParts(std::u16string_view pattern, bool allowExtensionChanges, bool force,
-                       const NameParts& oldParts, const CaseRules& rules);
+NameParts RebuildParts(std::u16string_view pattern, bool allowExtensionChanges, bool force, const NameParts& oldParts,
+                       const CaseRules& rules);
 
 // One piece of a split name: the part that captured it and the text as it stood in the name.
 struct Capture {

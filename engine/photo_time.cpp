@@ -55,8 +55,8 @@ std::optional<ExifBlock> FindExif(const ByteSource& source) {
   }
   if (head.size() >= 8 && std::memcmp(&head[4], "ftyp", 4) == 0) {
     if (HasBrand(source, {"crx "})) return FindExifInCanonCr3(source);
-    if (HasBrand(source, {"heic", "heix", "heim", "heis", "hevc", "hevx", "hevm", "hevs", "mif1", "msf1", "avif",
-                          "avis"})) {
+    if (HasBrand(source,
+                 {"heic", "heix", "heim", "heis", "hevc", "hevx", "hevm", "hevs", "mif1", "msf1", "avif", "avis"})) {
       return FindExifInHeif(source);
     }
   }
@@ -78,7 +78,9 @@ std::optional<std::string> PhotoDateIn(const ByteSource& source) {
   return block ? DateFromBlock(source, *block) : std::nullopt;
 }
 
-std::optional<std::string> ParsePhotoDate(std::span<const std::uint8_t> bytes) { return PhotoDateIn(SpanSource(bytes)); }
+std::optional<std::string> ParsePhotoDate(std::span<const std::uint8_t> bytes) {
+  return PhotoDateIn(SpanSource(bytes));
+}
 
 std::optional<std::string> ReadPhotoDate(std::u16string_view path) {
   const std::string bytes = Utf16ToUtf8(path);

@@ -53,9 +53,7 @@ void ClearPart(NamePart& part) {
       part.newText.clear();
       part.unchanged = part.text.empty();
       break;
-    case NamePartKind::Number:
-      part.clear = true;
-      break;
+    case NamePartKind::Number: part.clear = true; break;
     case NamePartKind::Wild:
       part.truncate = true;
       part.width = 0;
@@ -65,24 +63,18 @@ void ClearPart(NamePart& part) {
 
 bool IsUnchanged(const NamePart& part) {
   switch (part.kind) {
-    case NamePartKind::Literal:
-      return part.unchanged;
-    case NamePartKind::Number:
-      return !part.clear && part.offset == 0 && part.zeros == ZerosMode::Keep;
-    case NamePartKind::Wild:
-      return !part.truncate && part.find.empty() && part.caseChange == CaseChange::None;
+    case NamePartKind::Literal: return part.unchanged;
+    case NamePartKind::Number: return !part.clear && part.offset == 0 && part.zeros == ZerosMode::Keep;
+    case NamePartKind::Wild: return !part.truncate && part.find.empty() && part.caseChange == CaseChange::None;
   }
   return false;
 }
 
 bool IsCleared(const NamePart& part) {
   switch (part.kind) {
-    case NamePartKind::Literal:
-      return !part.unchanged && part.newText.empty();
-    case NamePartKind::Number:
-      return part.clear;
-    case NamePartKind::Wild:
-      return part.truncate && part.width == 0;
+    case NamePartKind::Literal: return !part.unchanged && part.newText.empty();
+    case NamePartKind::Number: return part.clear;
+    case NamePartKind::Wild: return part.truncate && part.width == 0;
   }
   return false;
 }
@@ -114,10 +106,8 @@ bool TakeSettings(NamePart& target, const NamePart& source, const CaseRules& rul
 
 std::u16string PartPatternText(const NamePart& part) {
   switch (part.kind) {
-    case NamePartKind::Literal:
-      return part.text;
-    case NamePartKind::Number:
-      return u"#";
+    case NamePartKind::Literal: return part.text;
+    case NamePartKind::Number: return u"#";
     case NamePartKind::Wild: {
       std::u16string text(part.minChars > 0 ? static_cast<size_t>(part.minChars) : 0, u'?');
       if (!part.fixedLength) text.push_back(u'*');

@@ -17,15 +17,15 @@ enum class ZerosMode : std::int32_t { Keep = 0, Pad = 1, Strip = 2 };
 
 struct NamePart {
   NamePartKind kind = NamePartKind::Wild;
-  std::u16string text;     // Literal: the text matched, without regard to case
-  std::u16string newText;  // Literal: replacement (auto text)
-  bool unchanged = true;   // Literal: keep the captured text
-  std::int32_t width = 0;  // Number: pad width; Wild: truncation length
-  std::int32_t minChars = 0;  // Wild: one per "?"
-  bool fixedLength = false;   // Wild: no "*" in its pattern
-  bool truncate = false;      // Wild
-  std::u16string find;        // Wild
-  std::u16string replace;     // Wild
+  std::u16string text;                       // Literal: the text matched, without regard to case
+  std::u16string newText;                    // Literal: replacement (auto text)
+  bool unchanged = true;                     // Literal: keep the captured text
+  std::int32_t width = 0;                    // Number: pad width; Wild: truncation length
+  std::int32_t minChars = 0;                 // Wild: one per "?"
+  bool fixedLength = false;                  // Wild: no "*" in its pattern
+  bool truncate = false;                     // Wild
+  std::u16string find;                       // Wild
+  std::u16string replace;                    // Wild
   CaseChange caseChange = CaseChange::None;  // Wild
   bool clear = false;                        // Number
   ZerosMode zeros = ZerosMode::Keep;         // Number
@@ -33,8 +33,8 @@ struct NamePart {
 
   friend bool operator==(const NamePart&, const NamePart&) = default;
 
-  static NamePart Literal(std::u16string text);  // unchanged, newText = text
-  static NamePart Number();                      // width 4
+  static NamePart Literal(std::u16string text);                               // unchanged, newText = text
+  static NamePart Number();                                                   // width 4
   static NamePart Wild(std::int32_t minChars = 0, bool fixedLength = false);  // width 8
 };
 

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::u16string written = velorin::WriteCommandText(first);
   velorin::RenameCommand second;
   if (!velorin::ReadCommandText(written, second)) std::abort();
-  const bool olderForm = text.find_first_not_of(u' ') != std::u16string::npos && text[text.find_first_not_of(u' ')] == u'"';
+  const bool olderForm =
+      text.find_first_not_of(u' ') != std::u16string::npos && text[text.find_first_not_of(u' ')] == u'"';
   if (!olderForm && !(second == first)) std::abort();
   if (velorin::WriteCommandText(second) != written) std::abort();
   return 0;

@@ -50,8 +50,7 @@ bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 }  // namespace
 
-CaseRules::CaseRules(Kind kind, std::shared_ptr<const Locale> locale)
-    : kind_(kind), locale_(std::move(locale)) {}
+CaseRules::CaseRules(Kind kind, std::shared_ptr<const Locale> locale) : kind_(kind), locale_(std::move(locale)) {}
 
 CaseRules CaseRules::User() {
   static const auto user = std::make_shared<const Locale>(OpenUtf8Locale(""));

@@ -27,7 +27,7 @@ struct DirectoryEntry {
 
 struct DirectoryListing {
   bool ok = false;
-  int error = 0;  // errno when the folder could not be opened or read
+  int error = 0;                        // errno when the folder could not be opened or read
   std::vector<DirectoryEntry> entries;  // in the order the file system returns them
   FolderNameRules rules;                // of the folder's file system
   FolderIdentity identity;

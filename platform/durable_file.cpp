@@ -54,7 +54,8 @@ int WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 std::optional<DurableFile> DurableFile::Replace(const std::string& path, std::string_view content, int& error) {
-  return Replace(path, [content](DurableFile& file) { return file.Append(content); }, error);
+  return Replace(
+      path, [content](DurableFile& file) { return file.Append(content); }, error);
 }
 
 std::optional<DurableFile> DurableFile::Replace(const std::string& path, const std::function<int(DurableFile&)>& write,

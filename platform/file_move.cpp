@@ -86,7 +86,8 @@ int MoveEntry(FileSystemCalls& fs, int dir, const std::string& from, const std::
 // The target "exists" because the file system sees both names as one entry: a change
 // of letter case (or of Unicode normalisation) on a case-insensitive file system.
 bool SameEntry(FileSystemCalls& fs, int dir, const std::string& from, const std::string& to) {
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   if (fs.LinkStatus(dir, from.c_str(), &a) != 0 || fs.LinkStatus(dir, to.c_str(), &b) != 0) return false;
   // Two hard links in one folder pass too; then the last step below finds the other
   // name taken and the entry goes back to its old name.

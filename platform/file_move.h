@@ -56,8 +56,8 @@ class MoveFolder {
  private:
   const std::string& EntryPath(std::u16string_view name) const;  // in from_
   friend MoveResult MoveNoReplace(const MoveFolder& folder, std::u16string_view fromName, std::u16string_view toName);
-  int fd_;            // the open folder, or AT_FDCWD when it could not be opened
-  std::string path_;  // the folder's path with a trailing "/", for messages and the fallback
+  int fd_;                         // the open folder, or AT_FDCWD when it could not be opened
+  std::string path_;               // the folder's path with a trailing "/", for messages and the fallback
   mutable std::string from_, to_;  // the names of the current move; their buffers serve every move
 };
 

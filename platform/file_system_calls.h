@@ -27,7 +27,7 @@ class FileSystemCalls {
   // One write(2): `written` is how much of `size` went to the file (maybe less, when the
   // disk filled up half-way).
   virtual int Write(int fd, const void* data, std::size_t size, std::size_t& written);
-  virtual int Sync(int fd);  // fdatasync
+  virtual int Sync(int fd);                    // fdatasync
   virtual int Truncate(int fd, off_t length);  // ftruncate
 };
 

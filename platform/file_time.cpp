@@ -134,7 +134,7 @@ std::optional<FileTicks> FromLocalTime(const LocalTime& local) {
 }
 
 FileTicks CurrentFileTicks() {
-  timespec now {};
+  timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   return FileTicksFromTimespec(now);
 }

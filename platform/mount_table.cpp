@@ -80,15 +80,15 @@ std::vector<MountPoint> RemovableMedia(const std::vector<MountPoint>& mounts) {
 
 bool IsNetworkFileSystem(std::string_view type) {
   static constexpr std::array<std::string_view, 16> kNetworkTypes = {
-      "nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "coda", "ceph", "9p", "glusterfs", "lustre", "gfs2",
-      "ocfs2", "davfs", "curlftpfs"};
+      "nfs",  "nfs4", "cifs",      "smb3",   "smbfs", "ncpfs", "afs",   "coda",
+      "ceph", "9p",   "glusterfs", "lustre", "gfs2",  "ocfs2", "davfs", "curlftpfs"};
   for (const std::string_view network : kNetworkTypes) {
     if (type == network) return true;
   }
   // FUSE file systems name their program after the dot.
-  static constexpr std::array<std::string_view, 8> kNetworkFuse = {
-      "fuse.sshfs", "fuse.gvfsd-fuse", "fuse.davfs2", "fuse.glusterfs", "fuse.s3fs", "fuse.rclone", "fuse.curlftpfs",
-      "fuse.cephfs"};
+  static constexpr std::array<std::string_view, 8> kNetworkFuse = {"fuse.sshfs",     "fuse.gvfsd-fuse", "fuse.davfs2",
+                                                                   "fuse.glusterfs", "fuse.s3fs",       "fuse.rclone",
+                                                                   "fuse.curlftpfs", "fuse.cephfs"};
   for (const std::string_view network : kNetworkFuse) {
     if (type == network) return true;
   }

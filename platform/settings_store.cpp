@@ -194,9 +194,7 @@ std::unique_ptr<Connection> Connect(const std::string& path, FileAccess access) 
     case FileAccess::ReadWrite:
       result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
       break;
-    case FileAccess::ReadOnly:
-      result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-      break;
+    case FileAccess::ReadOnly: result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr); break;
     case FileAccess::Immutable:
       result = sqlite3_open_v2(FileUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
       break;
@@ -329,7 +327,8 @@ Prepared PrepareStore(const std::string& path, FileAccess access) {
   }
   if (access == FileAccess::ReadWrite) {
     if (!SingleValue(*connection, "PRAGMA journal_mode = WAL", value) || value != "wal") {
-      return fail(Finding::Failed, value.empty() || value == "wal" ? connection->Error() : "the file cannot be written");
+      return fail(Finding::Failed,
+                  value.empty() || value == "wal" ? connection->Error() : "the file cannot be written");
     }
   }
   result.finding = Finding::Sound;
@@ -480,7 +479,8 @@ std::optional<std::int64_t> FindChild(SettingsKey::Session& session, std::int64_
   return query.Int(0);
 }
 
-std::optional<std::int64_t> Walk(SettingsKey::Session& session, std::int64_t from, std::u16string_view path, bool create) {
+std::optional<std::int64_t> Walk(SettingsKey::Session& session, std::int64_t from, std::u16string_view path,
+                                 bool create) {
   std::int64_t id = from;
   for (const std::u16string& name : SplitKeyPath(path)) {
     if (auto child = FindChild(session, id, name)) {
@@ -565,9 +565,7 @@ SettingsStore SettingsStore::Open(const std::string& path) {
 
   Prepared prepared = PrepareStore(path, FileAccess::ReadWrite);
   switch (prepared.finding) {
-    case Finding::Sound:
-      state->Use(std::move(*prepared.store));
-      return SettingsStore(state);
+    case Finding::Sound: state->Use(std::move(*prepared.store)); return SettingsStore(state);
     case Finding::NotAStore: return damaged(StoreDamage::Kind::NotAStore, prepared.reason);
     case Finding::Failed: return damaged(StoreDamage::Kind::Unusable, prepared.reason);
     case Finding::Damaged: break;
@@ -593,8 +591,8 @@ SettingsStore SettingsStore::OpenReadOnly(const std::string& path) {
   if (prepared.finding == Finding::Sound) {
     state->Use(std::move(*prepared.store));
   } else {
-    const StoreDamage::Kind kind = prepared.finding == Finding::Failed ? StoreDamage::Kind::Unusable
-                                                                       : StoreDamage::Kind::NotAStore;
+    const StoreDamage::Kind kind =
+        prepared.finding == Finding::Failed ? StoreDamage::Kind::Unusable : StoreDamage::Kind::NotAStore;
     state->damage = StoreDamage{kind, path, path, prepared.reason};
   }
   return SettingsStore(state);

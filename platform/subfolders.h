@@ -10,7 +10,7 @@ namespace velorin {
 
 struct SubfolderListing {
   bool ok = false;
-  int error = 0;                     // errno when the folder could not be opened or read
+  int error = 0;                      // errno when the folder could not be opened or read
   std::vector<std::u16string> names;  // in the order the file system returns them
 };
 

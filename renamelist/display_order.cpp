@@ -28,8 +28,7 @@ void SortDisplayOrder(std::vector<RenameFile*>& rows, SortColumn column, bool as
   };
   const auto compare = [&](const RenameFile* a, const RenameFile* b) -> int {
     switch (column) {
-      case SortColumn::OldName:
-        return direction * nameThenFolder(a, b);
+      case SortColumn::OldName: return direction * nameThenFolder(a, b);
       case SortColumn::NewName: {
         const int c = Sign(rules.Compare(a->newName, b->newName));
         return direction * (c != 0 ? c : nameThenFolder(a, b));

@@ -15,7 +15,8 @@ PlannedMove FolderMoveCursor::Move(const RenameFolder& folder) const {
   }
   const RenameCycle& cycle = folder.cycles[cycle_];
   if (step_ == 0) return PlannedMove{folder.path, cycle.entries.front()->name, cycle.temporaryName};
-  if (step_ == cycle.entries.size()) return PlannedMove{folder.path, cycle.temporaryName, cycle.entries.front()->newName};
+  if (step_ == cycle.entries.size())
+    return PlannedMove{folder.path, cycle.temporaryName, cycle.entries.front()->newName};
   const RenameFile& entry = *cycle.entries[step_];
   return PlannedMove{folder.path, entry.name, entry.newName};
 }

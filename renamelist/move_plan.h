@@ -67,15 +67,17 @@ class MovePlan {
 
     PlannedMove operator*() const;
     Iterator& operator++();
-    bool operator==(const Iterator& other) const { return folder_ == other.folder_ && entry_ == other.entry_ && cursor_ == other.cursor_; }
+    bool operator==(const Iterator& other) const {
+      return folder_ == other.folder_ && entry_ == other.entry_ && cursor_ == other.cursor_;
+    }
 
    private:
     friend class MovePlan;
     Iterator(const MovePlan& plan, std::size_t folder, std::size_t entry);
     void SkipEmptyFolders();
     const MovePlan* plan_;
-    std::size_t folder_;  // the folder, or 0 for written-out moves
-    std::size_t entry_;   // the written-out move
+    std::size_t folder_;       // the folder, or 0 for written-out moves
+    std::size_t entry_;        // the written-out move
     FolderMoveCursor cursor_;  // the move within the folder
   };
   Iterator begin() const { return Iterator(*this, 0, 0); }

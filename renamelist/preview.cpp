@@ -130,7 +130,8 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
       return CompareNames(a->newName, b->newName) < 0;
     };
     // New names often keep the order of the old ones: one look spares the sort.
-    if (!std::is_sorted(matched.begin(), matched.end(), byNewName)) std::sort(matched.begin(), matched.end(), byNewName);
+    if (!std::is_sorted(matched.begin(), matched.end(), byNewName))
+      std::sort(matched.begin(), matched.end(), byNewName);
     for (size_t begin = 0; begin < matched.size();) {
       size_t end = begin + 1;
       while (end < matched.size() && SameName(folder, matched[begin]->newName, matched[end]->newName)) ++end;

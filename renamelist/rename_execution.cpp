@@ -158,7 +158,7 @@ class ListMoves final : public MoveSource {
   std::span<RenameFolder* const> folders_;
   UndoRecord& record_;
   RenameAllOptions options_;
-  std::size_t next_ = 0;   // the folder in progress
+  std::size_t next_ = 0;     // the folder in progress
   FolderMoveCursor cursor_;  // the move in progress in that folder
   bool moved_ = false;       // the move in progress went, or failed outside a cycle
   std::size_t index_ = 0;    // the next move's place in the plan
@@ -207,7 +207,8 @@ class SelectedMoves final : public MoveSource {
 // is read again and exactly the restored entries come back into the list.
 class RecordMoves final : public MoveSource {
  public:
-  RecordMoves(RenameList& list, const UndoRecord& record) : list_(list), record_(record), group_(record.groups.rbegin()) {}
+  RecordMoves(RenameList& list, const UndoRecord& record)
+      : list_(list), record_(record), group_(record.groups.rbegin()) {}
 
   bool Next(MoveStep& step) override {
     while (group_ != record_.groups.rend()) {
@@ -297,7 +298,8 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
 RenameOutcome RenameSelected(RenameList& list, std::span<RenameFile* const> selected, RenameMonitor& monitor) {
   RenameOutcome outcome;
   if (selected.empty()) return outcome;
-  const bool anyReadOnly = std::any_of(selected.begin(), selected.end(), [](const RenameFile* e) { return e->readOnly; });
+  const bool anyReadOnly =
+      std::any_of(selected.begin(), selected.end(), [](const RenameFile* e) { return e->readOnly; });
   if (anyReadOnly && !monitor.RenameReadOnly(5077)) return Stopped(5077);
 
   monitor.Begin(selected.size());

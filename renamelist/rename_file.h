@@ -34,8 +34,8 @@ class RenameFile final : public AutoTextSource {
   RenameStatus status = RenameStatus::Pending;
   bool isFolder = false;
   bool readOnly = false;
-  bool matched = false;   // listed and matched by the selector pattern
-  bool excluded = true;   // not in the rename list
+  bool matched = false;  // listed and matched by the selector pattern
+  bool excluded = true;  // not in the rename list
 
   std::u16string FullPath() const;
 

@@ -124,7 +124,8 @@ std::int32_t RenameList::FindIndex(const RenameFolder& folder, std::u16string_vi
   }
   // Names equal without regard to case stand together; the exact one is preferred.
   const CaseRules& rules = rules_.caseRules;
-  const std::size_t at = LowerBoundNear(listing, near, [&](const RenameFile& e) { return rules.Compare(e.name, name) < 0; });
+  const std::size_t at =
+      LowerBoundNear(listing, near, [&](const RenameFile& e) { return rules.Compare(e.name, name) < 0; });
   if (at == listing.size() || rules.Compare(listing[at].name, name) != 0) return -1;
   for (std::size_t same = at; same < listing.size() && rules.Compare(listing[same].name, name) == 0; ++same) {
     if (listing[same].name == name) return static_cast<std::int32_t>(same);
@@ -189,9 +190,9 @@ void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
   const auto compare = [&](const RenameFile& a, const RenameFile& b) { return CompareNames(a.name, b.name); };
   // Some file systems return entries in the order they were made, which often is name
   // order or its reverse: a look at the order spares the sort then.
-  if (std::adjacent_find(listing.begin(), listing.end(),
-                         [&](const RenameFile& a, const RenameFile& b) { return compare(a, b) <= 0; }) ==
-      listing.end()) {
+  if (std::adjacent_find(listing.begin(), listing.end(), [&](const RenameFile& a, const RenameFile& b) {
+        return compare(a, b) <= 0;
+      }) == listing.end()) {
     std::reverse(listing.begin(), listing.end());
   } else if (!std::is_sorted(listing.begin(), listing.end(),
                              [&](const RenameFile& a, const RenameFile& b) { return compare(a, b) < 0; })) {
@@ -208,8 +209,9 @@ void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
     auto next = listing.begin();
     for (const RenameFile& old : folder.listing) {
       if (old.excluded) continue;
-      next = std::lower_bound(next, listing.end(), old.name,
-                              [&](const RenameFile& e, const std::u16string& n) { return CompareNames(e.name, n) < 0; });
+      next = std::lower_bound(next, listing.end(), old.name, [&](const RenameFile& e, const std::u16string& n) {
+        return CompareNames(e.name, n) < 0;
+      });
       if (next != listing.end() && next->name == old.name) next->excluded = false;
     }
   }
@@ -305,7 +307,8 @@ RenameFolder* RenameList::FolderByIdentity(const FolderIdentity& identity) {
 
 void RenameList::FolderRenamed(std::u16string_view oldPath, std::u16string_view newPath) {
   std::vector<std::unique_ptr<RenameFolder>> moved;
-  for (auto it = folders_.lower_bound(std::u16string(oldPath)); it != folders_.end() && it->first.starts_with(oldPath);) {
+  for (auto it = folders_.lower_bound(std::u16string(oldPath));
+       it != folders_.end() && it->first.starts_with(oldPath);) {
     moved.push_back(std::move(it->second));
     it = folders_.erase(it);
   }

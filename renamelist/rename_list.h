@@ -130,8 +130,7 @@ class RenameList {
 
  private:
   void FindCycles(RenameFolder& folder, std::span<const std::int32_t> target);
-  std::u16string FreeTemporaryName(const RenameFolder& folder,
-                                   const std::unordered_set<std::u16string_view>& newNames);
+  std::u16string FreeTemporaryName(const RenameFolder& folder, const std::unordered_set<std::u16string_view>& newNames);
   void ComputeNewNames();
   void ComputeNewName(RenameFile& entry);
   void MarkInvalid();

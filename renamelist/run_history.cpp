@@ -228,7 +228,8 @@ std::optional<StartedRun> RunHistory::StartRun(const RunInfo& run, const MovePla
   std::vector<std::uint64_t> ids = EntryIds();
   const std::uint64_t id = ids.empty() ? 1 : ids.back() + 1;
   path = EntryPath(id);
-  std::optional<UndoJournalWriter> journal = UndoJournalWriter::Start(path, plan, error, UndoJournalWriter::kBatchBytes, run);
+  std::optional<UndoJournalWriter> journal =
+      UndoJournalWriter::Start(path, plan, error, UndoJournalWriter::kBatchBytes, run);
   if (!journal) return std::nullopt;
   // The new entry is in place: the oldest go. One that cannot be removed now goes with
   // the next run.

@@ -89,8 +89,7 @@ class RunHistory {
   // newest entry, whole and synced, then drops the oldest entries beyond kHistoryRuns.
   // Nothing and the errno value when the journal cannot be written (then no move may be
   // made); `path` is then the journal that could not be written.
-  std::optional<StartedRun> StartRun(const RunInfo& run, const MovePlan& plan, int& error,
-                                     std::string& path) const;
+  std::optional<StartedRun> StartRun(const RunInfo& run, const MovePlan& plan, int& error, std::string& path) const;
 
   // The journal path of run `id`.
   std::string EntryPath(std::uint64_t id) const;

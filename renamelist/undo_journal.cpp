@@ -177,7 +177,8 @@ class JournalMoves final : public MoveSource {
       const MoveFolder& folder = FolderAt(move.folder);
       // Judged now, after every later move has gone back, so the names are as the move
       // left them if it was made.
-      struct stat newStatus {}, oldStatus {};
+      struct stat newStatus {
+      }, oldStatus{};
       const bool newExists = folder.Status(move.newName, newStatus) == 0;
       const bool oldExists = folder.Status(move.oldName, oldStatus) == 0;
       const MoveBackAction action =
@@ -185,8 +186,8 @@ class JournalMoves final : public MoveSource {
       if (action == MoveBackAction::Skip) continue;
       const bool halfMade = action == MoveBackAction::RemoveNewName;
       current_ = i;
-      step = MoveStep{&folder, PlannedMove{journal_.folders[move.folder], move.newName, move.oldName}, index_++,
-                      halfMade};
+      step =
+          MoveStep{&folder, PlannedMove{journal_.folders[move.folder], move.newName, move.oldName}, index_++, halfMade};
       return true;
     }
     return false;

@@ -93,15 +93,16 @@ UndoPreview PreviewUndo(const std::string& path) {
     const std::u16string& folder = journal->folders[move.folder];
     const std::u16string newPath = folder + move.newName;
     const std::u16string oldPath = folder + move.oldName;
-    struct stat atNew {}, atOld {}, atFolder {};
+    struct stat atNew {
+    }, atOld{}, atFolder{};
     const bool newThere = names.Status(newPath, atNew);
     const bool oldThere = names.Status(oldPath, atOld);
     const MoveBackAction action = JudgeMoveBack(*journal, i, newThere ? &atNew : nullptr, oldThere ? &atOld : nullptr);
     if (action == MoveBackAction::Skip) continue;
     UndoPreviewMove& shown = preview.moves.emplace_back(UndoPreviewMove{folder, move.newName, move.oldName});
-    const bool folderThere = folder == u"/" || (names.Status(std::u16string_view(folder).substr(0, folder.size() - 1),
-                                                             atFolder) &&
-                                                S_ISDIR(atFolder.st_mode));
+    const bool folderThere =
+        folder == u"/" ||
+        (names.Status(std::u16string_view(folder).substr(0, folder.size() - 1), atFolder) && S_ISDIR(atFolder.st_mode));
     if (!folderThere) {
       shown.outcome = MoveBackPreview::FolderGone;
     } else if (action == MoveBackAction::RemoveNewName) {

@@ -25,7 +25,7 @@ struct UndoPreviewMove {
 
 struct UndoPreview {
   bool readable = false;
-  int error = 0;  // errno when the journal could not be read; 0 when damaged
+  int error = 0;                       // errno when the journal could not be read; 0 when damaged
   std::vector<UndoPreviewMove> moves;  // in the order undo would make them
 };
 

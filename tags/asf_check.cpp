@@ -66,15 +66,15 @@ bool ObjectsAreSound(TagLib::IOStream& stream, std::uint64_t begin, std::uint64_
     if (object.size < kObjectHeader || object.size > end - position) return false;
     const std::uint8_t* after = object.after.data();
     if (object.guid == kExtendedContentDescription && !Fits(object, 26, LittleEndian(after, 2), 6)) return false;
-    if ((object.guid == kMetadata || object.guid == kMetadataLibrary) && !Fits(object, 26, LittleEndian(after, 2), 12)) {
+    if ((object.guid == kMetadata || object.guid == kMetadataLibrary) &&
+        !Fits(object, 26, LittleEndian(after, 2), 12)) {
       return false;
     }
     if (object.guid == kCodecList && !Fits(object, 44, LittleEndian(after + 16, 4), 8)) return false;
     if (!inExtension && object.guid == kHeaderExtension) {
       // Reserved GUID and number, the size of the data, then objects.
       const std::uint64_t data = position + 46;
-      if (data > position + object.size ||
-          !ObjectsAreSound(stream, data, position + object.size, kMaxObjects, true)) {
+      if (data > position + object.size || !ObjectsAreSound(stream, data, position + object.size, kMaxObjects, true)) {
         return false;
       }
     }
@@ -90,7 +90,8 @@ bool AsfHeaderIsSound(TagLib::IOStream& stream) {
   const TagLib::ByteVector header = stream.readBlock(30);
   if (header.size() < 30) return false;
   const auto* data = reinterpret_cast<const std::uint8_t*>(header.data());
-  const std::uint64_t size = std::min<std::uint64_t>(LittleEndian(data + 16, 8), static_cast<std::uint64_t>(stream.length()));
+  const std::uint64_t size =
+      std::min<std::uint64_t>(LittleEndian(data + 16, 8), static_cast<std::uint64_t>(stream.length()));
   const int count = static_cast<int>(std::min<std::uint64_t>(LittleEndian(data + 24, 4), kMaxObjects));
   const bool sound = ObjectsAreSound(stream, 30, size, count, false);
   stream.seek(0);

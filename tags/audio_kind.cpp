@@ -69,7 +69,10 @@ AudioKind OggKind(const Head& head) {
   if (head.At(packet, "\x01vorbis")) return AudioKind::OggVorbis;
   if (head.At(packet, "OpusHead")) return AudioKind::OggOpus;
   if (head.At(packet, "Speex   ")) return AudioKind::OggSpeex;
-  if (head.At(packet, "\x7F" "FLAC")) return AudioKind::OggFlac;
+  if (head.At(packet,
+              "\x7F"
+              "FLAC"))
+    return AudioKind::OggFlac;
   return AudioKind::None;
 }
 

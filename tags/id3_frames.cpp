@@ -17,13 +17,13 @@ struct SlotFrame {
 };
 
 constexpr std::array<SlotFrame, 8> kSlotFrames = {{{"TALB", VELOTAGS_ALBUM},
-                                                    {"TCOM", VELOTAGS_COMPOSER},
-                                                    {"TIT2", VELOTAGS_TITLE},
-                                                    {"TIT3", VELOTAGS_SUBTITLE},
-                                                    {"TPE1", VELOTAGS_ARTIST},
-                                                    {"TPE2", VELOTAGS_ARTIST},
-                                                    {"TPE3", VELOTAGS_CONDUCTOR},
-                                                    {"TRCK", VELOTAGS_TRACKNO}}};
+                                                   {"TCOM", VELOTAGS_COMPOSER},
+                                                   {"TIT2", VELOTAGS_TITLE},
+                                                   {"TIT3", VELOTAGS_SUBTITLE},
+                                                   {"TPE1", VELOTAGS_ARTIST},
+                                                   {"TPE2", VELOTAGS_ARTIST},
+                                                   {"TPE3", VELOTAGS_CONDUCTOR},
+                                                   {"TRCK", VELOTAGS_TRACKNO}}};
 
 constexpr std::string_view kSlotPrefix = "vtg";
 
@@ -83,8 +83,8 @@ std::u16string DecodeUtf16(std::span<const std::uint8_t> text, std::optional<boo
 bool SlotFrameFactory::updateFrame(FrameHeader header) const {
   // Frame names read from a file are upper-case letters and digits (TagLib refuses any
   // other), so these lower-case names can only be ours.
-  static const std::array<TagLib::ByteVector, VELOTAGS_SLOT_COUNT> kPrivateNames = {
-      "vtg0", "vtg1", "vtg2", "vtg3", "vtg4", "vtg5", "vtg6"};
+  static const std::array<TagLib::ByteVector, VELOTAGS_SLOT_COUNT> kPrivateNames = {"vtg0", "vtg1", "vtg2", "vtg3",
+                                                                                    "vtg4", "vtg5", "vtg6"};
   // TagLib's own update turns v2.2 and v2.3 names into v2.4 ones. Its verdict on
   // obsolete frames does not matter: no frame is parsed by TagLib here.
   if (header->version() < 4) FrameFactory::updateFrame(header);

@@ -23,11 +23,21 @@ struct SlotFrame {
 
 // The frames of the seven slots by their v2.3/v2.4 names and their v2.2 ones.
 constexpr std::array<SlotFrame, 16> kSlotFrames = {{
-    {"TALB", VELOTAGS_ALBUM},    {"TAL", VELOTAGS_ALBUM},       {"TCOM", VELOTAGS_COMPOSER},
-    {"TCM", VELOTAGS_COMPOSER},  {"TIT2", VELOTAGS_TITLE},      {"TT2", VELOTAGS_TITLE},
-    {"TIT3", VELOTAGS_SUBTITLE}, {"TT3", VELOTAGS_SUBTITLE},    {"TPE1", VELOTAGS_ARTIST},
-    {"TP1", VELOTAGS_ARTIST},    {"TPE2", VELOTAGS_ARTIST},     {"TP2", VELOTAGS_ARTIST},
-    {"TPE3", VELOTAGS_CONDUCTOR}, {"TP3", VELOTAGS_CONDUCTOR},  {"TRCK", VELOTAGS_TRACKNO},
+    {"TALB", VELOTAGS_ALBUM},
+    {"TAL", VELOTAGS_ALBUM},
+    {"TCOM", VELOTAGS_COMPOSER},
+    {"TCM", VELOTAGS_COMPOSER},
+    {"TIT2", VELOTAGS_TITLE},
+    {"TT2", VELOTAGS_TITLE},
+    {"TIT3", VELOTAGS_SUBTITLE},
+    {"TT3", VELOTAGS_SUBTITLE},
+    {"TPE1", VELOTAGS_ARTIST},
+    {"TP1", VELOTAGS_ARTIST},
+    {"TPE2", VELOTAGS_ARTIST},
+    {"TP2", VELOTAGS_ARTIST},
+    {"TPE3", VELOTAGS_CONDUCTOR},
+    {"TP3", VELOTAGS_CONDUCTOR},
+    {"TRCK", VELOTAGS_TRACKNO},
     {"TRK", VELOTAGS_TRACKNO},
 }};
 
@@ -109,8 +119,8 @@ std::optional<TagTexts> ReadPlainId3v2(TagLib::IOStream& stream) {
   if (*tagSize == 0) return texts;
 
   const long length = stream.length();
-  const std::uint32_t available = static_cast<std::uint32_t>(
-      std::min<long>(*tagSize, length > kTagHeaderSize ? length - kTagHeaderSize : 0));
+  const std::uint32_t available =
+      static_cast<std::uint32_t>(std::min<long>(*tagSize, length > kTagHeaderSize ? length - kTagHeaderSize : 0));
   const std::uint32_t frameHeaderSize = version == 2 ? 6 : 10;
   const std::uint32_t nameSize = version == 2 ? 3 : 4;
   if (available <= frameHeaderSize) return std::nullopt;  // TagLib's walk of such a stub is its own

@@ -114,8 +114,7 @@ ReadResult ReadTags(TagLib::IOStream& stream, std::string_view name) {
   TagTexts& texts = result.texts;
   SlotFrameFactory factory;
   switch (result.kind) {
-    case AudioKind::None:
-      break;
+    case AudioKind::None: break;
     case AudioKind::Mpeg: ReadMpeg(stream, factory, texts); break;
     case AudioKind::Flac: {
       TagLib::FLAC::File file(&stream, &factory, false);

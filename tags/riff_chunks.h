@@ -15,7 +15,7 @@ namespace velorin::tags {
 inline constexpr unsigned int kMaxInfoChunkBytes = 64 * 1024;
 
 struct TagChunks {
-  std::optional<long> id3v2Offset;          // where an "id3 " or "ID3 " chunk's data starts
+  std::optional<long> id3v2Offset;         // where an "id3 " or "ID3 " chunk's data starts
   std::optional<TagLib::ByteVector> info;  // the data of a "LIST" chunk of type "INFO", with the type (RIFF only)
 };
 

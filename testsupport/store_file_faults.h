@@ -114,10 +114,25 @@ class StoreFileFaults {
   sqlite3_vfs* real_ = nullptr;
   sqlite3_vfs vfs_{};
   const sqlite3_io_methods* realMethods_ = nullptr;
-  sqlite3_io_methods methods_{3,        &Close,      &Read,       &Write,          &Truncate,
-                              &Sync,    &FileSize,   &Lock,       &Unlock,         &CheckReservedLock,
-                              &FileControl, &SectorSize, &DeviceCharacteristics, &ShmMap, &ShmLock,
-                              &ShmBarrier,  &ShmUnmap,   &Fetch,      &Unfetch};
+  sqlite3_io_methods methods_{3,
+                              &Close,
+                              &Read,
+                              &Write,
+                              &Truncate,
+                              &Sync,
+                              &FileSize,
+                              &Lock,
+                              &Unlock,
+                              &CheckReservedLock,
+                              &FileControl,
+                              &SectorSize,
+                              &DeviceCharacteristics,
+                              &ShmMap,
+                              &ShmLock,
+                              &ShmBarrier,
+                              &ShmUnmap,
+                              &Fetch,
+                              &Unfetch};
   std::atomic<int> error_{0};
   std::atomic<int> allowed_{0};
   std::atomic<int> failures_{0};

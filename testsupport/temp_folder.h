@@ -60,8 +60,7 @@ class TempFolder {
   std::string WriteBytes(const std::string& relative, std::string_view bytes, mode_t mode = 0644) const {
     return WriteRaw(relative, bytes.data(), bytes.size(), mode);
   }
-  std::string WriteBytes(const std::string& relative, std::span<const std::uint8_t> bytes,
-                         mode_t mode = 0644) const {
+  std::string WriteBytes(const std::string& relative, std::span<const std::uint8_t> bytes, mode_t mode = 0644) const {
     return WriteRaw(relative, bytes.data(), bytes.size(), mode);
   }
   // The content of a file below the root.

@@ -59,7 +59,8 @@ AboutDialog::AboutDialog(const QString& versionText, QWidget* parent) : QDialog(
   acknowledgements_->setOpenLinks(false);
   acknowledgements_->setHtml(AcknowledgementsHtml());
   acknowledgements_->setMinimumHeight(150);
-  connect(acknowledgements_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { QDesktopServices::openUrl(url); });
+  connect(acknowledgements_, &QTextBrowser::anchorClicked, this,
+          [](const QUrl& url) { QDesktopServices::openUrl(url); });
 
   auto* group = new QGroupBox(AppText(str::kCopyrightGroup));
   group->setObjectName(QStringLiteral("aboutCopyrightGroup"));

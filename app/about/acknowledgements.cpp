@@ -8,21 +8,19 @@ namespace {
 constexpr std::array kLibraries = {
     Acknowledgement{"Qt " QT_VERSION_STR, "Copyright (C) The Qt Company Ltd. and other contributors",
                     "GNU LGPL version 3", "https://www.qt.io/"},
-    Acknowledgement{"SQLite", "D. Richard Hipp and the SQLite developers", "public domain",
-                    "https://sqlite.org/"},
+    Acknowledgement{"SQLite", "D. Richard Hipp and the SQLite developers", "public domain", "https://sqlite.org/"},
     Acknowledgement{"TagLib", "Copyright (C) 2002-2008 Scott Wheeler and the TagLib authors",
                     "GNU LGPL version 2.1 or Mozilla Public License 1.1", "https://taglib.org/"},
     Acknowledgement{"zlib", "Copyright (C) 1995-2022 Jean-loup Gailly and Mark Adler", "zlib licence",
                     "https://zlib.net/"},
     Acknowledgement{"Brotli", "Copyright (c) 2009, 2010, 2013-2016 by the Brotli Authors", "MIT licence",
                     "https://github.com/google/brotli"},
-    Acknowledgement{"PCRE2", "Copyright (c) 1997-2022 University of Cambridge",
-                    "BSD licence (3 clauses)", "https://www.pcre.org/"},
-    Acknowledgement{"CLI11",
-                    "Copyright (c) 2017-2020 University of Cincinnati, developed by Henry Schreiner",
+    Acknowledgement{"PCRE2", "Copyright (c) 1997-2022 University of Cambridge", "BSD licence (3 clauses)",
+                    "https://www.pcre.org/"},
+    Acknowledgement{"CLI11", "Copyright (c) 2017-2020 University of Cincinnati, developed by Henry Schreiner",
                     "BSD licence (3 clauses)", "https://github.com/CLIUtils/CLI11"},
-    Acknowledgement{"JSON for Modern C++", "Copyright (c) 2013-2022 Niels Lohmann",
-                    "MIT licence", "https://github.com/nlohmann/json"},
+    Acknowledgement{"JSON for Modern C++", "Copyright (c) 2013-2022 Niels Lohmann", "MIT licence",
+                    "https://github.com/nlohmann/json"},
 };
 
 }  // namespace

@@ -47,8 +47,8 @@ AddFilesDialog::AddFilesDialog(const QString& folder, QWidget* parent) : QDialog
   grid->addLayout(depthRow, 2, 0, 1, 3);
   const FilterRow include = AddFilterRow(*grid, 3, str::kIncludeFiles, str::kIncludePatternName,
                                          QStringLiteral("include"), true, QStringLiteral("*"));
-  const FilterRow exclude = AddFilterRow(*grid, 4, str::kExcludeFiles, str::kExcludePatternName,
-                                         QStringLiteral("exclude"), false, QString());
+  const FilterRow exclude =
+      AddFilterRow(*grid, 4, str::kExcludeFiles, str::kExcludePatternName, QStringLiteral("exclude"), false, QString());
   includeBox_ = include.box;
   include_ = include.edit;
   excludeBox_ = exclude.box;

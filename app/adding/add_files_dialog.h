@@ -11,7 +11,7 @@ class QSpinBox;
 namespace velorin {
 
 struct AddFilesChoice {
-  int depth = 0;  // 0: the folder only; -1: every level; N: N levels of subfolders
+  int depth = 0;           // 0: the folder only; -1: every level; N: N levels of subfolders
   std::u16string include;  // empty: no filter
   std::u16string exclude;
 };

@@ -69,8 +69,7 @@ AutoNumberItem ReadItem(const QString& text) {
 
 }  // namespace
 
-AutoNumberPage::AutoNumberPage(AutoTextWizardMemory& memory, QWidget* parent)
-    : AutoTextPage(parent), memory_(memory) {
+AutoNumberPage::AutoNumberPage(AutoTextWizardMemory& memory, QWidget* parent) : AutoTextPage(parent), memory_(memory) {
   setObjectName(QStringLiteral("autoNumberPage"));
   start_ = DigitsOnly(kNumberDigits, QStringLiteral("startEdit"), str::kStartName);
   step_ = DigitsOnly(kNumberDigits, QStringLiteral("stepEdit"), str::kStepName);

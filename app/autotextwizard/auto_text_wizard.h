@@ -25,8 +25,7 @@ class AutoTextWizard : public QDialog, private TextListWatcher {
  public:
   // `text`: the auto text to edit; `parts`: the current command's parts, which the name
   // part page offers.
-  AutoTextWizard(const QString& text, const NameParts& parts, AutoTextWizardMemory& memory,
-                 QWidget* parent = nullptr);
+  AutoTextWizard(const QString& text, const NameParts& parts, AutoTextWizardMemory& memory, QWidget* parent = nullptr);
 
   // The items' texts joined in order.
   QString result() const;

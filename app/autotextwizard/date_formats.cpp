@@ -69,8 +69,8 @@ DateConventions ConventionsOf(const QLocale& locale) {
     conventions.order = DateOrder::DayMonthYear;
   }
   // "dd" is a day with a leading zero; "ddd" would be a day's name.
-  conventions.dayLeadingZero = day >= 0 && format.mid(day, 2) == QLatin1String("dd") &&
-                               format.mid(day, 3) != QLatin1String("ddd");
+  conventions.dayLeadingZero =
+      day >= 0 && format.mid(day, 2) == QLatin1String("dd") && format.mid(day, 3) != QLatin1String("ddd");
   return conventions;
 }
 

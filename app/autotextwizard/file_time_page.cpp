@@ -23,8 +23,7 @@ constexpr qsizetype kExampleLength = 127;
 constexpr char16_t kTimeLetters[] = {u'd', u'c', u'p'};
 
 QString ExampleNow(const QString& conversions) {
-  const std::optional<LocalTime> now =
-      ToLocalTime(FileTicksFromUnix(QDateTime::currentSecsSinceEpoch(), 0));
+  const std::optional<LocalTime> now = ToLocalTime(FileTicksFromUnix(QDateTime::currentSecsSinceEpoch(), 0));
   if (!now) return {};
   const std::u16string text = FormatLocalTime(conversions.toStdU16String(), *now, TimeLocale::User());
   return QString::fromStdU16String(text).left(kExampleLength);

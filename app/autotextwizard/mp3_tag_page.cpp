@@ -19,9 +19,8 @@ struct TagRow {
 };
 
 constexpr std::array kRows = {
-    TagRow{str::kTagTrackNo, "trackno"}, TagRow{str::kTagTitle, "title"},
-    TagRow{str::kTagSubtitle, "subtitle"}, TagRow{str::kTagArtist, "artist"},
-    TagRow{str::kTagAlbum, "album"},     TagRow{str::kTagComposer, "composer"},
+    TagRow{str::kTagTrackNo, "trackno"},     TagRow{str::kTagTitle, "title"}, TagRow{str::kTagSubtitle, "subtitle"},
+    TagRow{str::kTagArtist, "artist"},       TagRow{str::kTagAlbum, "album"}, TagRow{str::kTagComposer, "composer"},
     TagRow{str::kTagConductor, "conductor"},
 };
 

@@ -127,8 +127,7 @@ void TextItemStrip::keyPressEvent(QKeyEvent* event) {
         return;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   HorizontalStrip::keyPressEvent(event);
 }

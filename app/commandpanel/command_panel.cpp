@@ -50,8 +50,12 @@
 namespace velorin {
 namespace {
 
-QString FromU16(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
-QString PathText(const std::string& path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
+QString FromU16(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+QString PathText(const std::string& path) {
+  return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+}
 
 }  // namespace
 
@@ -99,8 +103,10 @@ void CommandPanel::ConnectControls() {
       ApplyCommand(RenameCommand(boxCommands_[static_cast<std::size_t>(index)]));
     }
   });
-  connect(controls_->storedButton(), &QRadioButton::clicked, this, [this] { ChooseCommandsType(CommandsType::Stored); });
-  connect(controls_->recentButton(), &QRadioButton::clicked, this, [this] { ChooseCommandsType(CommandsType::Recent); });
+  connect(controls_->storedButton(), &QRadioButton::clicked, this,
+          [this] { ChooseCommandsType(CommandsType::Stored); });
+  connect(controls_->recentButton(), &QRadioButton::clicked, this,
+          [this] { ChooseCommandsType(CommandsType::Recent); });
   connect(controls_->typeBox(), &QComboBox::activated, this,
           [this](int index) { ChooseRenameType(static_cast<RenameType>(std::clamp(index, 0, 3))); });
   connect(controls_->renameButton(), &QPushButton::clicked, this, [this] { RenameFiles(); });
@@ -111,9 +117,8 @@ void CommandPanel::ConnectControls() {
   connect(controls_->advanced(), &AdvancedPanel::autoSetRequested, this, [this] { AutoSelectFromSelection(); });
   connect(controls_->autoText(), &AutoTextPanel::wizardRequested, this, [this] { OpenAutoTextWizard(); });
   connect(listView_, &RenameListView::excludeRequested, this, [this] { ExcludeSelected(); });
-  connect(listView_, &RenameListView::filesDropped, this, [this](const std::vector<std::u16string>& paths) {
-    AddDropped(paths);
-  });
+  connect(listView_, &RenameListView::filesDropped, this,
+          [this](const std::vector<std::u16string>& paths) { AddDropped(paths); });
 }
 
 std::optional<StoredCommandsProblem> CommandPanel::Create() {
@@ -400,10 +405,10 @@ void CommandPanel::UndoRename() {
   switch (choice.refusal) {
     case UndoRefusal::None: break;
     case UndoRefusal::Unreadable:
-      ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
-                  {PathText(choice.entry->path), choice.entry->readError != 0
-                                                     ? FromU16(SystemErrorText(choice.entry->readError))
-                                                     : AppText(str::kDamaged)});
+      ShowMessage(
+          window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
+          {PathText(choice.entry->path),
+           choice.entry->readError != 0 ? FromU16(SystemErrorText(choice.entry->readError)) : AppText(str::kDamaged)});
       return;
     case UndoRefusal::Blocked: {
       QStringList later;

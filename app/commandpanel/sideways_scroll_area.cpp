@@ -24,7 +24,9 @@ SidewaysScrollArea::SidewaysScrollArea(QWidget* content, QWidget* parent) : QScr
   content->installEventFilter(this);
 }
 
-bool SidewaysScrollArea::Scrolls() const { return widget() && viewport()->width() < widget()->minimumSizeHint().width(); }
+bool SidewaysScrollArea::Scrolls() const {
+  return widget() && viewport()->width() < widget()->minimumSizeHint().width();
+}
 
 int SidewaysScrollArea::Height() const {
   if (!widget()) return 0;

@@ -52,7 +52,8 @@ class WaitCursor {
 bool IsNetworkPath(std::u16string_view path, const std::vector<MountPoint>& mounts) {
   if (path.starts_with(u"//")) return true;
   const auto colon = path.find(u"://");
-  if (colon != std::u16string_view::npos && colon > 0 && path.substr(0, colon).find(u'/') == std::u16string_view::npos) {
+  if (colon != std::u16string_view::npos && colon > 0 &&
+      path.substr(0, colon).find(u'/') == std::u16string_view::npos) {
     return true;
   }
   if (!path.starts_with(u'/')) return false;
@@ -81,9 +82,8 @@ FolderBrowserView::FolderBrowserView(CommandPanel& panel, RecentFolderList& rece
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tree_);
   setFocusProxy(tree_);
-  connect(tree_, &FolderTreeView::folderClicked, this, [this](const QModelIndex& index, bool addToList) {
-    OpenClickedFolder(model_->PathOf(index), addToList);
-  });
+  connect(tree_, &FolderTreeView::folderClicked, this,
+          [this](const QModelIndex& index, bool addToList) { OpenClickedFolder(model_->PathOf(index), addToList); });
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { SelectionChanged(); });
   // The first top folder (the home folder) starts open.
   if (model_->rowCount() > 0) tree_->expand(model_->index(0, 0));
@@ -179,8 +179,8 @@ void FolderBrowserView::RefreshSelected() {
 }
 
 void FolderBrowserView::contextMenuEvent(QContextMenuEvent* event) {
-  const QPoint where = event->reason() == QContextMenuEvent::Keyboard ? ContextMenus::KeyboardPosition(this)
-                                                                       : event->globalPos();
+  const QPoint where =
+      event->reason() == QContextMenuEvent::Keyboard ? ContextMenus::KeyboardPosition(this) : event->globalPos();
   menus_.folderMenu()->exec(where);
 }
 

@@ -15,7 +15,7 @@ struct FolderNode {
   std::u16string name;  // the folder's own name (a top folder's label is separate)
   std::u16string path;  // its full path, without a "/" at the end ("/" for the root)
   FolderKind kind = FolderKind::Folder;
-  QString label;        // what a top folder shows instead of its name
+  QString label;  // what a top folder shows instead of its name
   FolderNode* parent = nullptr;
   std::vector<std::unique_ptr<FolderNode>> children;
   State state = State::Unlisted;

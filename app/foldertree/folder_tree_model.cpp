@@ -72,7 +72,8 @@ QIcon IconOf(const FolderNode& node) {
 }
 
 void Renumber(FolderNode& node) {
-  for (std::size_t index = 0; index < node.children.size(); ++index) node.children[index]->row = static_cast<int>(index);
+  for (std::size_t index = 0; index < node.children.size(); ++index)
+    node.children[index]->row = static_cast<int>(index);
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ QString FolderDisplayText(std::u16string_view name) {
 }
 
 FolderTreeModel::FolderTreeModel(QObject* parent)
-    : QAbstractItemModel(parent), reader_([](const std::u16string& path) { return ReadSubfolders(path); }),
+    : QAbstractItemModel(parent),
+      reader_([](const std::u16string& path) { return ReadSubfolders(path); }),
       mailbox_(std::make_shared<Mailbox>()) {
   mailbox_->model = this;
 }
@@ -222,7 +224,8 @@ void FolderTreeModel::SortChildren(FolderNode* node) {
                    [](const auto& a, const auto& b) { return NameBefore(a->name, b->name); });
   Renumber(*node);
   QModelIndexList after;
-  for (std::size_t i = 0; i < moved.size(); ++i) after.push_back(createIndex(moved[i]->row, before[static_cast<qsizetype>(i)].column(), moved[i]));
+  for (std::size_t i = 0; i < moved.size(); ++i)
+    after.push_back(createIndex(moved[i]->row, before[static_cast<qsizetype>(i)].column(), moved[i]));
   changePersistentIndexList(before, after);
   Q_EMIT layoutChanged({QPersistentModelIndex(parentIndex)});
 }
@@ -244,8 +247,8 @@ QModelIndex FolderTreeModel::IndexForPath(std::u16string_view path, bool create)
     const std::u16string_view name = rest.substr(0, slash);
     rest = slash == std::u16string_view::npos ? std::u16string_view() : rest.substr(slash + 1);
     if (name.empty() || name == u".") continue;
-    const auto found =
-        std::find_if(node->children.begin(), node->children.end(), [name](const auto& child) { return child->name == name; });
+    const auto found = std::find_if(node->children.begin(), node->children.end(),
+                                    [name](const auto& child) { return child->name == name; });
     if (found != node->children.end()) {
       node = found->get();
       continue;
@@ -301,15 +304,11 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
   const FolderNode& node = *NodeOf(index);
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-      return node.kind == FolderKind::Folder ? FolderDisplayText(node.name) : node.label;
+    case Qt::AccessibleTextRole: return node.kind == FolderKind::Folder ? FolderDisplayText(node.name) : node.label;
     case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole:
-      return Q(node.path);
-    case Qt::DecorationRole:
-      return IconOf(node);
-    default:
-      return {};
+    case Qt::AccessibleDescriptionRole: return Q(node.path);
+    case Qt::DecorationRole: return IconOf(node);
+    default: return {};
   }
 }
 

@@ -35,7 +35,8 @@ FolderTreeView::FolderTreeView(FolderTreeModel& model, QWidget* parent) : QTreeV
   connect(&model_, &FolderTreeModel::listingMerged, this, [this] {
     if (followSelection_ && currentIndex().isValid()) scrollTo(currentIndex());
   });
-  connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) { Q_EMIT folderClicked(index, ctrlClick_); });
+  connect(this, &QTreeView::clicked, this,
+          [this](const QModelIndex& index) { Q_EMIT folderClicked(index, ctrlClick_); });
 }
 
 bool FolderTreeView::SelectPath(std::u16string_view path) {
@@ -81,7 +82,7 @@ void FolderTreeView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QItemSelectionModel::SelectionFlags FolderTreeView::selectionCommand(const QModelIndex& index,
-                                                                    const QEvent* event) const {
+                                                                     const QEvent* event) const {
   // Ctrl+click adds files to the list; in the tree it selects the folder as a plain
   // click does, never deselecting it.
   const QItemSelectionModel::SelectionFlags flags = QTreeView::selectionCommand(index, event);

@@ -96,7 +96,8 @@ bool ContextHelp::eventFilter(QObject* watched, QEvent* event) {
     EnterWhatsThisMode();
     return false;
   }
-  if (swallowRelease_ && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
+  if (swallowRelease_ &&
+      (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
     if (event->type() == QEvent::MouseButtonRelease) swallowRelease_ = false;
     return true;
   }

@@ -28,9 +28,9 @@ HelpLibrary::HelpLibrary(QString folder) : folder_(std::move(folder)) {
 }
 
 void HelpLibrary::ReadTopics() {
-  static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
-                                        QRegularExpression::CaseInsensitiveOption |
-                                            QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression title(
+      QStringLiteral("<title>(.*?)</title>"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression keywords(QStringLiteral("<meta\\s+name=\"keywords\"\\s+content=\"([^\"]*)\""),
                                            QRegularExpression::CaseInsensitiveOption);
   const QDir dir(folder_);
@@ -63,8 +63,8 @@ void HelpLibrary::ReadContents() {
   for (const QString& line : text.split(QLatin1Char('\n'))) {
     const QString file = line.trimmed();
     if (file.isEmpty() || file.startsWith(QLatin1Char('#')) || !HasTopic(file)) continue;
-    const auto indent = std::find_if(line.begin(), line.end(), [](QChar c) { return c != QLatin1Char(' '); }) -
-                        line.begin();
+    const auto indent =
+        std::find_if(line.begin(), line.end(), [](QChar c) { return c != QLatin1Char(' '); }) - line.begin();
     contents_.push_back({file, static_cast<int>(indent / 2)});
   }
 }

@@ -119,15 +119,42 @@ constexpr std::array kTopics = {
 };
 
 constexpr std::array kCommands = {
-    CommandId::AutoSelect,     CommandId::AddFiles,         CommandId::AddFolders,       CommandId::Exclude,
-    CommandId::RenameSingle,   CommandId::ClearPart,        CommandId::ResetPart,        CommandId::Options,
-    CommandId::UndoRename,     CommandId::Rename,           CommandId::StoredCommands,   CommandId::ToggleFileSize,
-    CommandId::ToggleModified, CommandId::Explore,          CommandId::Reset,            CommandId::ClearList,
-    CommandId::ExcludeUnmatched, CommandId::RenameSelected, CommandId::ExcludeUnchanged, CommandId::SelectAll,
-    CommandId::AutoSelectAll,  CommandId::CopyCommand,      CommandId::PasteCommand,     CommandId::AddToStore,
-    CommandId::ToggleReadOnly, CommandId::CheckForUpdates,  CommandId::ExcludeMatched,   CommandId::RecentFolder,
-    CommandId::EditCopy,       CommandId::EditCut,          CommandId::EditPaste,        CommandId::About,
-    CommandId::Exit,           CommandId::HelpTopics,       CommandId::WhatsThis,        CommandId::NextPane,
+    CommandId::AutoSelect,
+    CommandId::AddFiles,
+    CommandId::AddFolders,
+    CommandId::Exclude,
+    CommandId::RenameSingle,
+    CommandId::ClearPart,
+    CommandId::ResetPart,
+    CommandId::Options,
+    CommandId::UndoRename,
+    CommandId::Rename,
+    CommandId::StoredCommands,
+    CommandId::ToggleFileSize,
+    CommandId::ToggleModified,
+    CommandId::Explore,
+    CommandId::Reset,
+    CommandId::ClearList,
+    CommandId::ExcludeUnmatched,
+    CommandId::RenameSelected,
+    CommandId::ExcludeUnchanged,
+    CommandId::SelectAll,
+    CommandId::AutoSelectAll,
+    CommandId::CopyCommand,
+    CommandId::PasteCommand,
+    CommandId::AddToStore,
+    CommandId::ToggleReadOnly,
+    CommandId::CheckForUpdates,
+    CommandId::ExcludeMatched,
+    CommandId::RecentFolder,
+    CommandId::EditCopy,
+    CommandId::EditCut,
+    CommandId::EditPaste,
+    CommandId::About,
+    CommandId::Exit,
+    CommandId::HelpTopics,
+    CommandId::WhatsThis,
+    CommandId::NextPane,
     CommandId::PreviousPane,
 };
 
@@ -155,9 +182,8 @@ std::vector<int> HelpContextsWithTopics() {
 
 QString HelpFolder() {
   // Tests and tools that run from another folder name the programs' folder, as for default.cmds.
-  const QString programs = qEnvironmentVariableIsEmpty("VELORIN_BIN_DIR")
-                               ? QString::fromStdString(ProgramFolder())
-                               : qEnvironmentVariable("VELORIN_BIN_DIR");
+  const QString programs = qEnvironmentVariableIsEmpty("VELORIN_BIN_DIR") ? QString::fromStdString(ProgramFolder())
+                                                                          : qEnvironmentVariable("VELORIN_BIN_DIR");
   return programs + QStringLiteral("/help");
 }
 

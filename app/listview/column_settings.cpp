@@ -13,9 +13,7 @@ constexpr std::int32_t kMinWidth = 40;
 constexpr std::int32_t kMaxWidth = 1000;
 
 std::u16string Name(std::string_view suffix) { return std::u16string(names::kListPrefix) + U16(suffix); }
-std::u16string Name(std::string_view suffix, int column) {
-  return Name(std::string(suffix) + std::to_string(column));
-}
+std::u16string Name(std::string_view suffix, int column) { return Name(std::string(suffix) + std::to_string(column)); }
 
 }  // namespace
 

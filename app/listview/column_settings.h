@@ -18,8 +18,8 @@ struct ColumnState {
 };
 
 struct ColumnSettings {
-  std::array<ColumnState, kListColumnCount> columns{{{350, true}, {350, true}, {300, false},
-                                                     {100, false}, {130, false}, {70, false}}};
+  std::array<ColumnState, kListColumnCount> columns{
+      {{350, true}, {350, true}, {300, false}, {100, false}, {130, false}, {70, false}}};
   // Folder at first, so a list of several folders sorts by folder and one folder by name.
   std::int32_t sortColumn = static_cast<int>(ListColumn::Folder);
   bool sortAscending = true;

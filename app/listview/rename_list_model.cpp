@@ -17,7 +17,7 @@ QString FromU16(const std::u16string& text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr int kTitles[kListColumnCount] = {str::kColumnOldName, str::kColumnNewName, str::kColumnFolder,
+constexpr int kTitles[kListColumnCount] = {str::kColumnOldName, str::kColumnNewName,  str::kColumnFolder,
                                            str::kColumnSize,    str::kColumnModified, str::kColumnReadOnlyTitle};
 
 bool IsProblem(const RenameFile& entry) {

@@ -174,7 +174,8 @@ void RenameListView::ApplyFolderColumnRule(std::u16string_view selectedFolder) {
 
 std::vector<RenameFile*> RenameListView::SelectedEntries() const {
   QModelIndexList selected = selectionModel()->selectedRows();
-  std::sort(selected.begin(), selected.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  std::sort(selected.begin(), selected.end(),
+            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
   std::vector<RenameFile*> entries;
   entries.reserve(static_cast<std::size_t>(selected.size()));
   for (const QModelIndex& index : selected) {
@@ -242,8 +243,8 @@ void RenameListView::SaveSettings(ViewSettings& settings) const {
 void RenameListView::ShowColumnMenu(const QPoint& globalPos) { menus_.columnMenu()->exec(globalPos); }
 
 void RenameListView::contextMenuEvent(QContextMenuEvent* event) {
-  const QPoint where = event->reason() == QContextMenuEvent::Keyboard ? ContextMenus::KeyboardPosition(this)
-                                                                       : event->globalPos();
+  const QPoint where =
+      event->reason() == QContextMenuEvent::Keyboard ? ContextMenus::KeyboardPosition(this) : event->globalPos();
   menus_.filesMenu()->exec(where);
 }
 

@@ -31,7 +31,8 @@ ScreenSize PrimaryScreenSize() {
 }
 
 Application::Application(StartupArgs args, const std::string& storePath)
-    : args_(std::move(args)), store_(SettingsStore::Open(storePath.empty() ? UserStorePath() : storePath)),
+    : args_(std::move(args)),
+      store_(SettingsStore::Open(storePath.empty() ? UserStorePath() : storePath)),
       options_(store_) {}
 
 Application::~Application() = default;

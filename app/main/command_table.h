@@ -11,7 +11,7 @@ namespace velorin {
 
 struct CommandEntry {
   CommandId id;
-  int text;                         // string number of the menu text
+  int text;                        // string number of the menu text
   std::vector<QKeySequence> keys;  // the first is shown in menus
 };
 

@@ -64,8 +64,8 @@ ContextMenus::ContextMenus(const MainActions& actions, QWidget* parent) {
                       {C::AddFolders, str::kContextAddFolders},
                       {C::Explore, str::kContextExplore}},
                      parent);
-  token_ = MakeMenu("TokenOp", actions, {{C::ClearPart, str::kContextClearPart}, {C::ResetPart, str::kContextResetPart}},
-                    parent);
+  token_ = MakeMenu("TokenOp", actions,
+                    {{C::ClearPart, str::kContextClearPart}, {C::ResetPart, str::kContextResetPart}}, parent);
   columns_ = MakeMenu("RenameList", actions,
                       {{C::ToggleFileSize, str::kContextFileSize},
                        {C::ToggleModified, str::kContextModifiedTime},

@@ -33,7 +33,9 @@
 namespace velorin {
 namespace {
 
-bool Contains(const QWidget* pane, const QWidget* widget) { return widget && pane && (pane == widget || pane->isAncestorOf(widget)); }
+bool Contains(const QWidget* pane, const QWidget* widget) {
+  return widget && pane && (pane == widget || pane->isAncestorOf(widget));
+}
 
 bool OnSomeScreen(const QRect& rect) {
   for (const QScreen* screen : QGuiApplication::screens()) {

@@ -12,9 +12,11 @@ QString FullVersionText() {
 }
 
 QUrl UpdatePageUrl() {
-  const QString product =
-      QStringLiteral("VL-%1-%2%3%4").arg(QStringLiteral("MV")).arg(VELORIN_VERSION_MAJOR).arg(VELORIN_VERSION_MINOR).arg(
-          VELORIN_VERSION_PATCH);
+  const QString product = QStringLiteral("VL-%1-%2%3%4")
+                              .arg(QStringLiteral("MV"))
+                              .arg(VELORIN_VERSION_MAJOR)
+                              .arg(VELORIN_VERSION_MINOR)
+                              .arg(VELORIN_VERSION_PATCH);
   return QUrl(QStringLiteral("https://%1/update.php?p=%2").arg(AppText(str::kWebSite), product));
 }
 

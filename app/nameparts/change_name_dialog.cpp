@@ -54,12 +54,8 @@ ChangeNameDialog::ChangeNameDialog(const NamePart& part, const NameParts& parts,
 
 void ChangeNameDialog::ChoiceClicked(Choice choice) {
   switch (choice) {
-    case Choice::LeaveUnchanged:
-      edit_->setText(QString::fromStdU16String(part_.text));
-      break;
-    case Choice::Clear:
-      edit_->clear();
-      break;
+    case Choice::LeaveUnchanged: edit_->setText(QString::fromStdU16String(part_.text)); break;
+    case Choice::Clear: edit_->clear(); break;
     case Choice::Change:
       edit_->selectAll();
       edit_->setFocus();

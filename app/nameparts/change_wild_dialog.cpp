@@ -113,11 +113,8 @@ void ChangeWildDialog::ChoiceClicked(Choice choice) {
       replace_->setEnabled(false);
       SetTruncation(false, {});
       break;
-    case Choice::Clear:
-      SetTruncation(true, QStringLiteral("0"));
-      break;
-    case Choice::Change:
-      break;
+    case Choice::Clear: SetTruncation(true, QStringLiteral("0")); break;
+    case Choice::Change: break;
   }
 }
 

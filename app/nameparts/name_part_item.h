@@ -19,7 +19,7 @@ struct PartItemLayout {
   bool firstFixed = false;  // drawn in the fixed-pitch font
   bool firstBoxed = false;  // a Literal's match text, in a box
   int firstWidth = 0;
-  QString secondLine;        // as painted: the first line again while the part is unchanged
+  QString secondLine;  // as painted: the first line again while the part is unchanged
   bool secondFixed = false;
   bool secondBoxed = false;
   int secondWidth = 0;

@@ -177,17 +177,10 @@ void NamePartsWindow::paintEvent(QPaintEvent* /*event*/) {
 void NamePartsWindow::keyPressEvent(QKeyEvent* event) {
   if (count() > 0) {
     switch (event->key()) {
-      case Qt::Key_Left:
-        SelectPart((current_ + count() - 1) % count());
-        return;
-      case Qt::Key_Right:
-        SelectPart((current_ + 1) % count());
-        return;
-      case Qt::Key_Space:
-        OpenPartDialog(current_);
-        return;
-      default:
-        break;
+      case Qt::Key_Left: SelectPart((current_ + count() - 1) % count()); return;
+      case Qt::Key_Right: SelectPart((current_ + 1) % count()); return;
+      case Qt::Key_Space: OpenPartDialog(current_); return;
+      default: break;
     }
   }
   HorizontalStrip::keyPressEvent(event);

@@ -13,8 +13,7 @@
 
 namespace velorin {
 
-PartDialog::PartDialog(const NamePart& part, int caption, int helpContext, const QString& objectName,
-                       QWidget* parent)
+PartDialog::PartDialog(const NamePart& part, int caption, int helpContext, const QString& objectName, QWidget* parent)
     : QDialog(parent), part_(part) {
   setObjectName(objectName);
   setWindowTitle(AppText(caption));
@@ -54,12 +53,8 @@ void PartDialog::SetChoice(Choice choice) { choices_[static_cast<int>(choice)]->
 
 void PartDialog::accept() {
   switch (choice()) {
-    case Choice::LeaveUnchanged:
-      ResetPart(part_);
-      break;
-    case Choice::Clear:
-      ClearPart(part_);
-      break;
+    case Choice::LeaveUnchanged: ResetPart(part_); break;
+    case Choice::Clear: ClearPart(part_); break;
     case Choice::Change:
       if (!ApplyChange(part_)) return;
       break;

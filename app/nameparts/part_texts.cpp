@@ -14,10 +14,8 @@ int CaseIndex(CaseChange change) { return static_cast<int>(change) - 1; }
 
 QString TooltipHead(const NamePart& part) {
   switch (part.kind) {
-    case NamePartKind::Literal:
-      return part.text.empty() ? QString() : AppText(str::kTipText);
-    case NamePartKind::Number:
-      return AppText(str::kTipNumber);
+    case NamePartKind::Literal: return part.text.empty() ? QString() : AppText(str::kTipText);
+    case NamePartKind::Number: return AppText(str::kTipNumber);
     case NamePartKind::Wild:
       if (part.fixedLength) {
         return part.minChars == 1 ? AppText(str::kTipOneCharacter)
@@ -72,8 +70,7 @@ QString PartSecondLine(const NamePart& part) {
     if (!line.isEmpty()) line += QStringLiteral(", ");
   };
   switch (part.kind) {
-    case NamePartKind::Literal:
-      return Q(part.newText);
+    case NamePartKind::Literal: return Q(part.newText);
     case NamePartKind::Number:
       if (part.offset > 0) line = QLatin1Char('+') + QString::number(part.offset);
       if (part.offset < 0) line = QString::number(part.offset);
@@ -116,12 +113,8 @@ QString PartAccessibleDescription(const NamePart& part) {
     case NamePartKind::Literal:
       matches = part.text.empty() ? AppText(str::kMatchesNothing) : Quoted(Q(part.text));
       break;
-    case NamePartKind::Number:
-      matches = AppText(str::kMatchesNumber);
-      break;
-    case NamePartKind::Wild:
-      matches = WhatItIs(part).toLower();
-      break;
+    case NamePartKind::Number: matches = AppText(str::kMatchesNumber); break;
+    case NamePartKind::Wild: matches = WhatItIs(part).toLower(); break;
   }
   QString becomes;
   if (IsCleared(part)) {

@@ -55,8 +55,8 @@ GeneralOptionsPage::GeneralOptionsPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   const CountRow folders = AddCountGroup(layout, str::kRecentFoldersGroup, str::kFoldersUnit, str::kKeepLastFolders,
                                          str::kClearRecentFolders, "recentFolderCount");
-  const CountRow commands = AddCountGroup(layout, str::kRecentCommandsGroup, str::kCommandsUnit,
-                                          str::kKeepLastCommands, str::kClearRecentCommands, "recentCommandCount");
+  const CountRow commands = AddCountGroup(layout, str::kRecentCommandsGroup, str::kCommandsUnit, str::kKeepLastCommands,
+                                          str::kClearRecentCommands, "recentCommandCount");
   layout->addStretch(1);
   folders_ = folders.edit;
   clearFolders_ = folders.clear;

@@ -10,7 +10,9 @@
 namespace velorin {
 namespace {
 
-QString FromView(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromView(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
@@ -45,8 +47,7 @@ bool DialogRenameMonitor::Cancelled() {
 }
 
 bool DialogRenameMonitor::RenameReadOnly(int messageNumber) {
-  return ShowMessage(Owner(), messageNumber, MessageIcon::Question, MessageButtons::OkCancel) ==
-         QDialogButtonBox::Ok;
+  return ShowMessage(Owner(), messageNumber, MessageIcon::Question, MessageButtons::OkCancel) == QDialogButtonBox::Ok;
 }
 
 bool DialogRenameMonitor::ContinueAfterFailure(std::u16string_view fromPath, std::u16string_view errorText) {

@@ -10,9 +10,9 @@ struct StartupArgs {
   std::u16string storedCommandName;  // "-s NAME"
   std::u16string commandText;        // "-e TEXT"
   std::vector<std::u16string> filePaths;
-  bool showHelp = false;         // "--help"
-  bool showVersion = false;      // "--version"
-  bool quitAfterPaint = false;   // "--quit-after-paint": start-up timing
+  bool showHelp = false;        // "--help"
+  bool showVersion = false;     // "--version"
+  bool quitAfterPaint = false;  // "--quit-after-paint": start-up timing
 };
 
 // Reads the words after the program's name. A word is an option when it begins with

@@ -44,11 +44,11 @@ StoredCommandsDialog::StoredCommandsDialog(std::vector<RenameCommand> commands, 
   setSizeGripEnabled(true);
   setMinimumSize(kMinimumSize);
 
-  const CommandButtonPicture pictures[] = {CommandButtonPicture::Import,   CommandButtonPicture::Export,
-                                           CommandButtonPicture::MoveUp,   CommandButtonPicture::MoveDown,
-                                           CommandButtonPicture::Delete,   CommandButtonPicture::ChangeName};
-  const char* names[] = {"importButton", "exportButton", "moveUpButton", "moveDownButton", "deleteButton",
-                         "changeNameButton"};
+  const CommandButtonPicture pictures[] = {CommandButtonPicture::Import, CommandButtonPicture::Export,
+                                           CommandButtonPicture::MoveUp, CommandButtonPicture::MoveDown,
+                                           CommandButtonPicture::Delete, CommandButtonPicture::ChangeName};
+  const char* names[] = {"importButton",   "exportButton", "moveUpButton",
+                         "moveDownButton", "deleteButton", "changeNameButton"};
   auto* tools = new QHBoxLayout;
   for (int index = 0; index < 6; ++index) {
     auto* button = new QToolButton;

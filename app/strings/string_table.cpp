@@ -14,7 +14,9 @@
 namespace velorin {
 namespace {
 
-QString FromView(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromView(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::u16string_view LookUp(int number) {
   const auto table = EnglishStrings();

@@ -6,9 +6,7 @@
 namespace velorin {
 namespace {
 
-double Channel(double value) {
-  return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
+double Channel(double value) { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); }
 
 double Luminance(const QColor& color) {
   const QColor rgb = color.toRgb();
@@ -19,7 +17,8 @@ QColor Mix(const QColor& from, const QColor& to, double amount) {
   const QColor a = from.toRgb();
   const QColor b = to.toRgb();
   const auto blend = [amount](double x, double y) { return x + (y - x) * amount; };
-  return QColor::fromRgbF(static_cast<float>(blend(a.redF(), b.redF())), static_cast<float>(blend(a.greenF(), b.greenF())),
+  return QColor::fromRgbF(static_cast<float>(blend(a.redF(), b.redF())),
+                          static_cast<float>(blend(a.greenF(), b.greenF())),
                           static_cast<float>(blend(a.blueF(), b.blueF())));
 }
 

@@ -48,10 +48,9 @@ QStringList Unnamed(QWidget* window) {
     if (widget->objectName().startsWith(QStringLiteral("qt_"))) continue;
     if (IsControl(widget) && AccessibleName(widget).trimmed().isEmpty()) {
       QWidget* parent = widget->parentWidget();
-      unnamed.push_back(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') +
-                        widget->objectName() +
-                        (parent && parent != window ? QStringLiteral(" in ") + parent->metaObject()->className()
-                                                    : QString()));
+      unnamed.push_back(
+          QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName() +
+          (parent && parent != window ? QStringLiteral(" in ") + parent->metaObject()->className() : QString()));
     }
   }
   if (auto* tabs = window->findChild<QTabBar*>()) {

@@ -70,7 +70,8 @@ class TestHome {
 
 inline std::u16string U16Path(const QString& path) { return Utf8ToUtf16(path.toStdString()); }
 
-inline void SetDword(const SettingsStore& store, std::u16string_view key, std::u16string_view name, std::uint32_t value) {
+inline void SetDword(const SettingsStore& store, std::u16string_view key, std::u16string_view name,
+                     std::uint32_t value) {
   auto opened = store.CreateKey(key);
   QVERIFY(opened);
   opened->SetDword(name, value);

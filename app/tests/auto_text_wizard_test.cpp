@@ -165,7 +165,6 @@ class AutoTextWizardTest : public QObject {
     tags->setCurrentItem(tags->topLevelItem(0));
     QCOMPARE(wizard.result(), QStringLiteral("<mp3:trackno>"));
   }
-
 };
 
 // The wizard where the program opens it.

@@ -78,7 +78,6 @@ class CommandClipboardTest : public ProgramTest {
     QCOMPARE(QString::fromStdU16String(WriteCommandText(panel.CurrentCommand())),
              QString::fromStdU16String(WriteCommandText(expected)));
   }
-
 };
 
 }  // namespace velorin::testing

@@ -80,16 +80,19 @@ class CommandLineTest : public QObject {
     QTest::addColumn<bool>("applied");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("stored command, any case") << QStringList{"-s", "STRIP spaces"} << true << "Strip spaces" << "* *";
+    QTest::newRow("stored command, any case") << QStringList{"-s", "STRIP spaces"} << true << "Strip spaces"
+                                              << "* *";
     QTest::newRow("stored command wins over e")
-        << QStringList{"-e", "<<< 'Other' E '' {*#*} >>>", "-s", "Strip spaces"} << true << "Strip spaces" << "* *";
+        << QStringList{"-e", "<<< 'Other' E '' {*#*} >>>", "-s", "Strip spaces"} << true << "Strip spaces"
+        << "* *";
     QTest::newRow("unknown stored command changes nothing") << QStringList{"-s", "No such command"} << false << ""
                                                             << "";
-    QTest::newRow("command text") << QStringList{"-e", "'Renumber' E '' {*} {# +0(3) +10} {*}"} << true
-                                   << "Renumber" << "*#*";
-    QTest::newRow("command text in its wrapper") << QStringList{"/e", "<<< 'Wrapped' E '' {*} >>>"} << true
-                                                 << "Wrapped" << "*";
-    QTest::newRow("invalid command text ignored") << QStringList{"-e", "<<< {* >>>"} << false << "" << "";
+    QTest::newRow("command text") << QStringList{"-e", "'Renumber' E '' {*} {# +0(3) +10} {*}"} << true << "Renumber"
+                                  << "*#*";
+    QTest::newRow("command text in its wrapper") << QStringList{"/e", "<<< 'Wrapped' E '' {*} >>>"} << true << "Wrapped"
+                                                 << "*";
+    QTest::newRow("invalid command text ignored") << QStringList{"-e", "<<< {* >>>"} << false << ""
+                                                  << "";
   }
 
   void startupCommand() {
@@ -132,8 +135,10 @@ class CommandLineTest : public QObject {
   void helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("help") << "--help" << "Usage: velorin [OPTION]... [FILE]...";
-    QTest::newRow("version") << "--version" << "velorin 0.1.0";
+    QTest::newRow("help") << "--help"
+                          << "Usage: velorin [OPTION]... [FILE]...";
+    QTest::newRow("version") << "--version"
+                             << "velorin 0.1.0";
   }
 
   void helpAndVersionNeedNoDisplay() {

@@ -76,10 +76,14 @@ class CommandPanelTest : public ProgramTest {
   void offsetTextCountsAsItsLeadingNumberAndIsSavedAsTyped_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("first");  // the new name of IMG_0001.jpg
-    QTest::newRow("12abc") << "12abc" << "IMG_13.jpg";
-    QTest::newRow("leading plus") << "+5" << "IMG_6.jpg";
-    QTest::newRow("negative") << "-1" << "IMG_0.jpg";
-    QTest::newRow("cleared") << "" << "IMG_1.jpg";
+    QTest::newRow("12abc") << "12abc"
+                           << "IMG_13.jpg";
+    QTest::newRow("leading plus") << "+5"
+                                  << "IMG_6.jpg";
+    QTest::newRow("negative") << "-1"
+                              << "IMG_0.jpg";
+    QTest::newRow("cleared") << ""
+                             << "IMG_1.jpg";
   }
 
   void offsetTextCountsAsItsLeadingNumberAndIsSavedAsTyped() {

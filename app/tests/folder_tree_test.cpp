@@ -104,7 +104,8 @@ class FolderTreeTest : public ProgramTest {
   void topFoldersAreHomeDocumentsAndTheRoot() {
     QAbstractItemModelTester tester(&model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QStringList paths;
-    for (int row = 0; row < model().rowCount(); ++row) paths << QString::fromStdU16String(model().PathOf(model().index(row, 0)));
+    for (int row = 0; row < model().rowCount(); ++row)
+      paths << QString::fromStdU16String(model().PathOf(model().index(row, 0)));
     QCOMPARE(paths.value(0), home().path());
     QVERIFY(paths.contains(home().documents()));
     QVERIFY(paths.contains(QStringLiteral("/")));

@@ -107,14 +107,16 @@ class HelpTest : public QObject {
 
     bool hasKeyword = false;
     for (int row = 0; row < window.indexList()->count(); ++row) {
-      hasKeyword |= window.indexList()->item(row)->text().compare(QStringLiteral("read-only"), Qt::CaseInsensitive) == 0;
+      hasKeyword |=
+          window.indexList()->item(row)->text().compare(QStringLiteral("read-only"), Qt::CaseInsensitive) == 0;
     }
     QVERIFY(hasKeyword);
 
     window.searchEdit()->setText(QStringLiteral("leading zeros"));
     window.RunSearch();
     QStringList titles;
-    for (int row = 0; row < window.searchResults()->count(); ++row) titles.push_back(window.searchResults()->item(row)->text());
+    for (int row = 0; row < window.searchResults()->count(); ++row)
+      titles.push_back(window.searchResults()->item(row)->text());
     QVERIFY2(titles.contains(QStringLiteral("Change Number")), qPrintable(titles.join(", ")));
     window.searchEdit()->setText(QStringLiteral("xyzzy"));
     window.RunSearch();

@@ -162,7 +162,6 @@ class ListViewTest : public ProgramTest {
     QVERIFY(found);
     ::unlink(weirdPath.constData());  // Qt cannot name it to remove the home folder
   }
-
 };
 
 }  // namespace

@@ -74,8 +74,8 @@ class MenuTest : public ProgramTest {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("prompt");
     const auto row = [](CommandId id, const char* text, const char* keys, const char* prompt) {
-      QTest::addRow("%d", static_cast<int>(id)) << static_cast<int>(id) << QString::fromUtf8(text)
-                                                 << QString::fromUtf8(keys) << QString::fromUtf8(prompt);
+      QTest::addRow("%d", static_cast<int>(id))
+          << static_cast<int>(id) << QString::fromUtf8(text) << QString::fromUtf8(keys) << QString::fromUtf8(prompt);
     };
     using C = CommandId;
     row(C::AddFiles, "Add Files to Rename List...\tF2", "F2", "Bring up Add Files panel");
@@ -151,11 +151,16 @@ class MenuTest : public ProgramTest {
     QTest::addColumn<bool>("undo");
     QTest::addColumn<QString>("focus");    // "list", "folders" or "panel"
     QTest::addColumn<QString>("enabled");  // the enabled ones among the rule-bound commands
-    QTest::newRow("empty list") << "" << true << false << "folders" << "";
-    QTest::newRow("every entry matched") << "" << false << false << "folders" << "clear matched";
-    QTest::newRow("some unmatched") << "'' E '.jpg' {*}" << false << false << "panel" << "clear matched unmatched";
-    QTest::newRow("none matched") << "'' E '' {'zzz'} {*}" << false << false << "folders" << "clear unmatched";
-    QTest::newRow("undo journal") << "" << true << true << "folders" << "undo";
+    QTest::newRow("empty list") << "" << true << false << "folders"
+                                << "";
+    QTest::newRow("every entry matched") << "" << false << false << "folders"
+                                         << "clear matched";
+    QTest::newRow("some unmatched") << "'' E '.jpg' {*}" << false << false << "panel"
+                                    << "clear matched unmatched";
+    QTest::newRow("none matched") << "'' E '' {'zzz'} {*}" << false << false << "folders"
+                                  << "clear unmatched";
+    QTest::newRow("undo journal") << "" << true << true << "folders"
+                                  << "undo";
     QTest::newRow("rename list active") << "" << false << false << "list"
                                         << "clear matched autoselect exclude selectall";
   }
@@ -309,8 +314,9 @@ class MenuTest : public ProgramTest {
     };
     ContextMenus& menus = window.contextMenus();
     QCOMPARE(menus.filesMenu()->objectName(), QStringLiteral("FilesMenu"));
-    QCOMPARE(texts(menus.filesMenu()), QStringLiteral("Auto Select|Exclude|Rename|-|Auto Select All|Select All|Clear List|"
-                                                      "Exclude Matched|Exclude Unmatched|Exclude Unchanged"));
+    QCOMPARE(texts(menus.filesMenu()),
+             QStringLiteral("Auto Select|Exclude|Rename|-|Auto Select All|Select All|Clear List|"
+                            "Exclude Matched|Exclude Unmatched|Exclude Unchanged"));
     QCOMPARE(texts(menus.folderMenu()), QStringLiteral("Add Files...|Add Folders...|Explore"));
     QCOMPARE(texts(menus.tokenMenu()), QStringLiteral("Clear|Reset"));
     QCOMPARE(texts(menus.columnMenu()), QStringLiteral("File Size|Modified Time|Read-Only"));
@@ -354,7 +360,6 @@ class MenuTest : public ProgramTest {
     Command(window, CommandId::HelpTopics)->trigger();
     QCOMPARE(app().helpWindow()->currentTopic(), QStringLiteral("index.html"));
   }
-
 };
 
 }  // namespace velorin::testing

@@ -185,7 +185,8 @@ class NamePartsTest : public QObject {
     wild.caseChange = CaseChange::ExpandCamel;
     wild.truncate = true;
     wild.width = 40;
-    const QString full = QStringLiteral("12 or more characters: Expand camel case; Truncated to length 40; Find and replace applied");
+    const QString full =
+        QStringLiteral("12 or more characters: Expand camel case; Truncated to length 40; Find and replace applied");
     NamePartsWindow& window = Show({wild, NumberPart(2, ZerosMode::Keep, 0)});
     QCOMPARE(window.item(0)->toolTip(), full.left(79));
     QCOMPARE(window.item(1)->toolTip(), QStringLiteral("Number: Offset added"));
@@ -421,7 +422,8 @@ class AdvancedPartsTest : public testing::ProgramTest {
 
     parts->SelectPart(literal);
     window().contextMenus().tokenMenu()->actions().front()->trigger();  // "Clear"
-    const NamePart cleared = panel.CurrentCommand().parts[static_cast<std::size_t>(literal)];  // a copy: the command is a temporary
+    const NamePart cleared =
+        panel.CurrentCommand().parts[static_cast<std::size_t>(literal)];  // a copy: the command is a temporary
     QVERIFY(!cleared.unchanged);
     QVERIFY(cleared.newText.empty());
   }

@@ -57,31 +57,37 @@ class OptionsTest : public ProgramTest {
     SetDword(store, settings_keys::kOptions, names::kShellContextMenu, 1);
     SetDword(store, settings_keys::kOptions, names::kShellContextMenuIcon, 0);
     window().renameListView()->SetColumnShown(ListColumn::ReadOnly, true);
-    RunOptionsWith(window(), [](OptionsDialog& dialog) {
-      QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
-      QCOMPARE(dialog.pages()->count(), 3);
-      QCOMPARE(dialog.pages()->tabText(0), QStringLiteral("General"));
-      QCOMPARE(dialog.pages()->tabText(1), QStringLiteral("Columns"));
-      QCOMPARE(dialog.pages()->tabText(2), QStringLiteral("Explorer"));
-      QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply));
-      QCOMPARE(dialog.generalPage()->folderCountEdit()->text(), QStringLiteral("7"));
-      QCOMPARE(dialog.generalPage()->commandCountEdit()->text(), QStringLiteral("10"));
-      QVERIFY(dialog.columnsPage()->readOnlyBox()->isChecked());
-      QVERIFY(!dialog.columnsPage()->fileSizeBox()->isChecked());
-      QVERIFY(dialog.explorerPage()->enableBox()->isChecked());
-      QVERIFY(!dialog.explorerPage()->submenuBox()->isChecked());
-      QVERIFY(!dialog.explorerPage()->iconBox()->isChecked());
-      QVERIFY(dialog.explorerPage()->submenuBox()->isEnabled());
-    }, QDialogButtonBox::Cancel);
+    RunOptionsWith(
+        window(),
+        [](OptionsDialog& dialog) {
+          QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
+          QCOMPARE(dialog.pages()->count(), 3);
+          QCOMPARE(dialog.pages()->tabText(0), QStringLiteral("General"));
+          QCOMPARE(dialog.pages()->tabText(1), QStringLiteral("Columns"));
+          QCOMPARE(dialog.pages()->tabText(2), QStringLiteral("Explorer"));
+          QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply));
+          QCOMPARE(dialog.generalPage()->folderCountEdit()->text(), QStringLiteral("7"));
+          QCOMPARE(dialog.generalPage()->commandCountEdit()->text(), QStringLiteral("10"));
+          QVERIFY(dialog.columnsPage()->readOnlyBox()->isChecked());
+          QVERIFY(!dialog.columnsPage()->fileSizeBox()->isChecked());
+          QVERIFY(dialog.explorerPage()->enableBox()->isChecked());
+          QVERIFY(!dialog.explorerPage()->submenuBox()->isChecked());
+          QVERIFY(!dialog.explorerPage()->iconBox()->isChecked());
+          QVERIFY(dialog.explorerPage()->submenuBox()->isEnabled());
+        },
+        QDialogButtonBox::Cancel);
   }
 
   void okWritesWhatChanged() {
     CommandPanel& panel = *window().commandPanel();
     AddRecentCommands(panel, 3);
-    RunOptionsWith(window(), [](OptionsDialog& dialog) {
-      dialog.generalPage()->commandCountEdit()->setText(QStringLiteral("0"));
-      dialog.columnsPage()->modifiedBox()->setChecked(true);
-    }, QDialogButtonBox::Ok);
+    RunOptionsWith(
+        window(),
+        [](OptionsDialog& dialog) {
+          dialog.generalPage()->commandCountEdit()->setText(QStringLiteral("0"));
+          dialog.columnsPage()->modifiedBox()->setChecked(true);
+        },
+        QDialogButtonBox::Ok);
     const SettingsStore& store = app().store();
     QCOMPARE(ReadDword(store, settings_keys::kOptions, settings_keys::kRecentCommandCount),
              std::optional<std::uint32_t>(0));
@@ -111,15 +117,18 @@ class OptionsTest : public ProgramTest {
     const SettingsStore& store = app().store();
     SetDword(store, settings_keys::kOptions, names::kShellContextMenu, static_cast<std::uint32_t>(mode));
     SetDword(store, settings_keys::kOptions, names::kShellContextMenuIcon, static_cast<std::uint32_t>(icon));
-    RunOptionsWith(window(), [&](OptionsDialog& dialog) {
-      ExplorerOptionsPage& page = *dialog.explorerPage();
-      dialog.pages()->setCurrentWidget(&page);
-      QCOMPARE(page.submenuBox()->isEnabled(), mode != 0);
-      QTest::mouseClick(page.enableBox(), Qt::LeftButton);
-      QCOMPARE(page.submenuBox()->isEnabled(), writtenMode != 0);
-      QCOMPARE(page.submenuBox()->isChecked(), writtenMode == 2);
-      QCOMPARE(page.iconBox()->isChecked(), writtenIcon == 1);
-    }, QDialogButtonBox::Ok);
+    RunOptionsWith(
+        window(),
+        [&](OptionsDialog& dialog) {
+          ExplorerOptionsPage& page = *dialog.explorerPage();
+          dialog.pages()->setCurrentWidget(&page);
+          QCOMPARE(page.submenuBox()->isEnabled(), mode != 0);
+          QTest::mouseClick(page.enableBox(), Qt::LeftButton);
+          QCOMPARE(page.submenuBox()->isEnabled(), writtenMode != 0);
+          QCOMPARE(page.submenuBox()->isChecked(), writtenMode == 2);
+          QCOMPARE(page.iconBox()->isChecked(), writtenIcon == 1);
+        },
+        QDialogButtonBox::Ok);
     QCOMPARE(ReadDword(store, settings_keys::kOptions, names::kShellContextMenu),
              std::optional<std::uint32_t>(writtenMode));
     QCOMPARE(ReadDword(store, settings_keys::kOptions, names::kShellContextMenuIcon),
@@ -130,12 +139,15 @@ class OptionsTest : public ProgramTest {
     CommandPanel& panel = *window().commandPanel();
     AddRecentCommands(panel, 2);
     app().recentFolders().Add(U16Path(home().documents()));
-    RunOptionsWith(window(), [](OptionsDialog& dialog) {
-      dialog.generalPage()->folderCountEdit()->setText(QStringLiteral("9"));
-      QTest::mouseClick(dialog.generalPage()->clearFoldersButton(), Qt::LeftButton);
-      QTest::mouseClick(dialog.generalPage()->clearCommandsButton(), Qt::LeftButton);
-      QVERIFY(dialog.isVisible());
-    }, QDialogButtonBox::Cancel);
+    RunOptionsWith(
+        window(),
+        [](OptionsDialog& dialog) {
+          dialog.generalPage()->folderCountEdit()->setText(QStringLiteral("9"));
+          QTest::mouseClick(dialog.generalPage()->clearFoldersButton(), Qt::LeftButton);
+          QTest::mouseClick(dialog.generalPage()->clearCommandsButton(), Qt::LeftButton);
+          QVERIFY(dialog.isVisible());
+        },
+        QDialogButtonBox::Cancel);
     QVERIFY(app().recentFolders().empty());
     QCOMPARE(panel.recentCommands().commands().count(), std::size_t{0});
     QVERIFY(!ReadDword(app().store(), settings_keys::kOptions, names::kRecentFolderCount));
@@ -157,15 +169,18 @@ class OptionsTest : public ProgramTest {
     ModalAnswers answers;
     bool stayedOpen = false;
     bool focused = false;
-    RunOptionsWith(window(), [&](OptionsDialog& dialog) {
-      dialog.pages()->setCurrentIndex(2);
-      dialog.generalPage()->commandCountEdit()->setText(typed);
-      dialog.buttons()->button(QDialogButtonBox::Ok)->click();
-      stayedOpen = dialog.isVisible();
-      // The field to mend is shown and takes the keys (once its window is active again).
-      focused = dialog.pages()->currentWidget() == dialog.generalPage() &&
-                dialog.focusWidget() == dialog.generalPage()->commandCountEdit();
-    }, QDialogButtonBox::Cancel);
+    RunOptionsWith(
+        window(),
+        [&](OptionsDialog& dialog) {
+          dialog.pages()->setCurrentIndex(2);
+          dialog.generalPage()->commandCountEdit()->setText(typed);
+          dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+          stayedOpen = dialog.isVisible();
+          // The field to mend is shown and takes the keys (once its window is active again).
+          focused = dialog.pages()->currentWidget() == dialog.generalPage() &&
+                    dialog.focusWidget() == dialog.generalPage()->commandCountEdit();
+        },
+        QDialogButtonBox::Cancel);
     QCOMPARE(answers.seen().size(), std::size_t{1});
     QCOMPARE(answers.seen().front().helpContext, message);
     QCOMPARE(answers.seen().front().text, text);
@@ -173,7 +188,6 @@ class OptionsTest : public ProgramTest {
     QVERIFY(focused);
     QVERIFY(!ReadDword(app().store(), settings_keys::kOptions, settings_keys::kRecentCommandCount));
   }
-
 };
 
 }  // namespace velorin::testing

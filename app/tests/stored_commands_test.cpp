@@ -213,7 +213,8 @@ class StoredCommandsTest : public ProgramTest {
     dialog.show();
     {
       const ModalAnswers answers;
-      WhenModal<ChangeCommandNameDialog> rename([](ChangeCommandNameDialog& named) { EnterName(named, named.nameEdit()->text()); });
+      WhenModal<ChangeCommandNameDialog> rename(
+          [](ChangeCommandNameDialog& named) { EnterName(named, named.nameEdit()->text()); });
       dialog.RenameSelected();
       QVERIFY(answers.seen().empty());
     }

@@ -44,33 +44,45 @@ std::map<std::string, Result> PreviewWithAutoText(const TempFolder& folder, cons
 void MakeWith(const std::vector<std::string>& args) { EXPECT_EQ(RunTool(args), 0) << args[0]; }
 
 TEST(PreviewOfFiles, TagsOfSongsFromTaggersAndEncoders) {
-  if (const std::string missing = MissingTool({{"sox", "sox"}, {"lame", "lame"}, {"eyeD3", "eyed3"},
-                                               {"flac", "flac"}, {"metaflac", "flac"}});
+  if (const std::string missing =
+          MissingTool({{"sox", "sox"}, {"lame", "lame"}, {"eyeD3", "eyed3"}, {"flac", "flac"}, {"metaflac", "flac"}});
       !missing.empty()) {
     GTEST_SKIP() << "needs " << missing;
   }
   TempFolder folder;
   const std::string tone = folder.PathOf("tone.wav.tmp");
-  MakeWith({"sox", "-n", "-b", "16", "-e", "signed-integer", "-r", "44100", "-c", "1", "-t", "wav", tone, "synth", "0.2",
-       "sine", "440"});
+  MakeWith({"sox", "-n", "-b", "16", "-e", "signed-integer", "-r", "44100", "-c", "1", "-t", "wav", tone, "synth",
+            "0.2", "sine", "440"});
   for (const char* name : {"a.mp3", "b.mp3"}) MakeWith({"lame", "--quiet", tone, folder.PathOf(name)});
   // eyeD3 writes ID3v2.4 by default, in UTF-8 or, when asked, Latin-1.
-  MakeWith({"eyeD3", "--no-color", "-t", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\xAD\x8C", "-a", "Aiko", "-n",
-       "1", folder.PathOf("a.mp3")});
-  MakeWith({"eyeD3", "--no-color", "--encoding", "latin1", "-t", "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 Song", "-a",
-       "AC/DC", "-n", "2", folder.PathOf("b.mp3")});
+  MakeWith({"eyeD3", "--no-color", "-t", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\xAD\x8C", "-a", "Aiko",
+            "-n", "1", folder.PathOf("a.mp3")});
+  MakeWith({"eyeD3", "--no-color", "--encoding", "latin1", "-t",
+            "\xC3\x9Cn\xC3\xAF"
+            "c\xC3\xB6"
+            "d\xC3\xA9 Song",
+            "-a", "AC/DC", "-n", "2", folder.PathOf("b.mp3")});
   MakeWith({"flac", "-s", tone, "-o", folder.PathOf("c.flac")});
-  MakeWith({"metaflac", "--set-tag=TITLE=Fl\xC3\xA4" "che", "--set-tag=ARTIST=Solo", "--set-tag=TRACKNUMBER=3",
-       folder.PathOf("c.flac")});
+  MakeWith({"metaflac",
+            "--set-tag=TITLE=Fl\xC3\xA4"
+            "che",
+            "--set-tag=ARTIST=Solo", "--set-tag=TRACKNUMBER=3", folder.PathOf("c.flac")});
   std::remove(tone.c_str());
-  folder.WriteBytes("crash.mp3", std::string("ID3\x03\x00\x00\x00\x00\x00\x0dTIT2\x00\x00\x00\x03\x00\x80\x00" "AB", 23));
+  folder.WriteBytes("crash.mp3", std::string("ID3\x03\x00\x00\x00\x00\x00\x0dTIT2\x00\x00\x00\x03\x00\x80\x00"
+                                             "AB",
+                                             23));
   folder.File("notes.txt", "no song");
 
   const auto results = PreviewWithAutoText(folder, "<mp3:trackno> <mp3:title> (<mp3:artist>)");
   ASSERT_EQ(results.size(), 5u);
   EXPECT_EQ(results.at("a.mp3").newName, "01 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\xAD\x8C (Aiko).mp3");
-  EXPECT_EQ(results.at("b.mp3").newName, "02 \xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 Song (AC_DC).mp3");
-  EXPECT_EQ(results.at("c.flac").newName, "3 Fl\xC3\xA4" "che (Solo).flac");
+  EXPECT_EQ(results.at("b.mp3").newName,
+            "02 \xC3\x9Cn\xC3\xAF"
+            "c\xC3\xB6"
+            "d\xC3\xA9 Song (AC_DC).mp3");
+  EXPECT_EQ(results.at("c.flac").newName,
+            "3 Fl\xC3\xA4"
+            "che (Solo).flac");
   for (const char* name : {"a.mp3", "b.mp3", "c.flac"}) EXPECT_EQ(results.at(name).status, "Ready") << name;
   EXPECT_EQ(results.at("crash.mp3").status, "MissingTag");
   EXPECT_EQ(results.at("notes.txt").status, "MissingTag");
@@ -78,7 +90,8 @@ TEST(PreviewOfFiles, TagsOfSongsFromTaggersAndEncoders) {
 
 TEST(PreviewOfFiles, DatesOfPicturesFromCommonTools) {
   const Tool convert{"/usr/bin/convert", "imagemagick"};
-  if (const std::string missing = MissingTool({convert, {"exiftool", "libimage-exiftool-perl"}, {"heif-enc", "libheif-examples"}});
+  if (const std::string missing =
+          MissingTool({convert, {"exiftool", "libimage-exiftool-perl"}, {"heif-enc", "libheif-examples"}});
       !missing.empty()) {
     GTEST_SKIP() << "needs " << missing;
   }

@@ -24,7 +24,9 @@ class CliEnvironment {
   std::string StorePath() const { return (state_.root() / "settings.db").string(); }
   std::string StateHome() const { return (state_.root() / "state").string(); }
   // The journal of run `run` in the history (the first run's by default).
-  std::string JournalPath(int run = 1) const { return StateHome() + "/velorin/history/" + std::to_string(run) + ".journal"; }
+  std::string JournalPath(int run = 1) const {
+    return StateHome() + "/velorin/history/" + std::to_string(run) + ".journal";
+  }
   // Where versions before the history kept the one journal of the last rename.
   std::string OldJournalPath() const { return StateHome() + "/velorin/last-rename.journal"; }
 

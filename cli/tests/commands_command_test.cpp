@@ -66,8 +66,8 @@ TEST_F(CommandsCli, ListShowsTheDefaultCommandsUntilTheFirstSave) {
 
   fs::remove(paths_.defaults);
   EXPECT_EQ(Call([&](auto& out, auto& err) { return RunCommandsList(paths_, out, err); }), kExitProblem);
-  EXPECT_EQ(err_.str(), "Failed to read the commands from the file \"" + paths_.defaults +
-                            "\"\n(No such file or directory)\n");
+  EXPECT_EQ(err_.str(),
+            "Failed to read the commands from the file \"" + paths_.defaults + "\"\n(No such file or directory)\n");
 }
 
 TEST_F(CommandsCli, AddStoresUnderTheNameAndReplacesOneOfTheSameNameAtTheEnd) {

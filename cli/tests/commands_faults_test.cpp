@@ -48,7 +48,8 @@ class CommandsFaults : public ::testing::Test {
     ASSERT_FALSE(defaults.ExportFile(paths_.defaults));
   }
   Output Add(const std::string& name, const CommandsPaths& paths) {
-    return Capture([&](std::ostream& out, std::ostream& err) { return RunCommandsAdd(paths, name, "{* L}", out, err); });
+    return Capture(
+        [&](std::ostream& out, std::ostream& err) { return RunCommandsAdd(paths, name, "{* L}", out, err); });
   }
   Output Add(const std::string& name) { return Add(name, paths_); }
   Output List(const CommandsPaths& paths) {
@@ -150,8 +151,8 @@ TEST_F(CommandsFaults, AStoreThatCannotBeReadIsNeverOverwrittenWithTheDefaults) 
     // Lookups in the store fail from now on; the commands are still in it.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(paths_.store.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "ALTER TABLE keys RENAME TO keys_gone; CREATE TABLE keys(id INTEGER PRIMARY KEY);", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(db, "ALTER TABLE keys RENAME TO keys_gone; CREATE TABLE keys(id INTEGER PRIMARY KEY);", nullptr,
+                 nullptr, nullptr);
     sqlite3_close(db);
   }
   const std::string before = ReadFileBytes(paths_.store);

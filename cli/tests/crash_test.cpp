@@ -73,7 +73,8 @@ std::string KillAfterMoves(const Child& child, int moves) {
 
 int RunToEnd(const Child& child, std::string& output) {
   char buffer[4096];
-  for (ssize_t got; (got = read(child.out, buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(got));
+  for (ssize_t got; (got = read(child.out, buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<size_t>(got));
   close(child.out);
   int status = 0;
   waitpid(child.pid, &status, 0);

@@ -171,15 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"rename A a b"}, {"rename A z y"}, {"history", kExitOk, "\tdone\n"}, {"undo 1"}},
                     {"A/", "A/a1", "A/y1"},
                     {"done", "undone"}},
-        HistoryCase{"ALaterRunInsideAFolderTheEarlierOneRenamedBlocksIt",
-                    {"A/d1/f1"},
-                    {{"folders A d e"},
-                     {"rename A/e1 f g"},
-                     {"undo 1", kExitProblem, "later run 2"},
-                     {"undo"},
-                     {"undo"}},
-                    {"A/", "A/d1/", "A/d1/f1"},
-                    {"undone", "undone"}},
+        HistoryCase{
+            "ALaterRunInsideAFolderTheEarlierOneRenamedBlocksIt",
+            {"A/d1/f1"},
+            {{"folders A d e"}, {"rename A/e1 f g"}, {"undo 1", kExitProblem, "later run 2"}, {"undo"}, {"undo"}},
+            {"A/", "A/d1/", "A/d1/f1"},
+            {"undone", "undone"}},
         HistoryCase{"UndoOfAnUndoIsRefused",
                     {"A/a1"},
                     {{"rename A a b"},
@@ -208,13 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"undo"}},
                     {"A/", "A/f1", "A/f2", "A/f3"},
                     {"undone"}},
-        HistoryCase{"ARunStoppedByAFailureIsPartlyDoneAndUndoneWhole",
-                    {"A/f1", "A/f2", "A/f3"},
-                    {{"failing-2 number A +1", kExitProblem},
-                     {"history", kExitOk, "\t1 move\tpartly done\n"},
-                     {"undo"}},
-                    {"A/", "A/f1", "A/f2", "A/f3"},
-                    {"undone"}},
+        HistoryCase{
+            "ARunStoppedByAFailureIsPartlyDoneAndUndoneWhole",
+            {"A/f1", "A/f2", "A/f3"},
+            {{"failing-2 number A +1", kExitProblem}, {"history", kExitOk, "\t1 move\tpartly done\n"}, {"undo"}},
+            {"A/", "A/f1", "A/f2", "A/f3"},
+            {"undone"}},
         HistoryCase{"ADryRunSaysWhatCannotMoveBackAndMovesNothing",
                     {"A/a1", "A/a2", "A/a3", "B/b1"},
                     {{"rename A a b"},
@@ -222,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"touch A/a1"},
                      {"rm A/b2"},
                      {"undo 1 --dry-run", kExitProblem, "\tname taken now\n"},
-                     {"undo 1 --dry-run", kExitProblem, "/A/b2\t" },
+                     {"undo 1 --dry-run", kExitProblem, "/A/b2\t"},
                      {"undo 1 --dry-run", kExitProblem, "\tfile gone\n"},
                      {"undo 1 --dry-run", kExitProblem, "would move back\t"},
                      {"rm B"},
@@ -232,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryCase{"ADryRunFollowsChainsAndFoldersRenamedInOneRun",
                     {"A/f1", "A/f2", "A/f3", "D/s1/s2/x"},
                     {{"number A +1"},
-                     {"undo 1 --dry-run", kExitOk, "would move back\t" },
+                     {"undo 1 --dry-run", kExitOk, "would move back\t"},
                      {"folders D,D/s1 s t"},
                      {"undo 2 --dry-run", kExitOk, "/D/s1/t2\t"},
                      {"undo 2"},
@@ -324,8 +320,7 @@ TEST_F(HistoryFixture, AJournalOfAnEarlierVersionIsAOneRunHistory) {
                                                              ":" + folder + "\nM 2:a1 2:b1\nP 1\nD 0\nE\n");
   const Output listed = Run("history");
   EXPECT_NE(listed.out.find("1\t"), std::string::npos) << listed.out;
-  EXPECT_NE(listed.out.find("\tvelorin-cli\t(command not recorded)\t" + folder + "\t1 move\tdone\n"),
-            std::string::npos)
+  EXPECT_NE(listed.out.find("\tvelorin-cli\t(command not recorded)\t" + folder + "\t1 move\tdone\n"), std::string::npos)
       << listed.out;
   EXPECT_EQ(Run("undo 1").status, kExitOk);
   EXPECT_EQ(Tree(dir.root()), (std::vector<std::string>{"A/", "A/a1"}));

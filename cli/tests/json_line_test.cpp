@@ -59,8 +59,22 @@ TEST(JsonLine, EscapesAsJsonAsks) {
 
 TEST(JsonLine, ValidTextsComeOutByteForByteAsBefore) {
   std::mt19937 random(20240);
-  const std::vector<std::string> pieces = {"a", "Z", " ", "\"", "\\", "/", "\x7f", "\t", "\n", "\x01", "\x1b",
-                                           "\xc3\xa9", "\xe2\x82\xac", "\xef\xbf\xbd", "\xf0\x9f\x98\x80", "\xf4\x8f\xbf\xbf"};
+  const std::vector<std::string> pieces = {"a",
+                                           "Z",
+                                           " ",
+                                           "\"",
+                                           "\\",
+                                           "/",
+                                           "\x7f",
+                                           "\t",
+                                           "\n",
+                                           "\x01",
+                                           "\x1b",
+                                           "\xc3\xa9",
+                                           "\xe2\x82\xac",
+                                           "\xef\xbf\xbd",
+                                           "\xf0\x9f\x98\x80",
+                                           "\xf4\x8f\xbf\xbf"};
   for (int round = 0; round < 2000; ++round) {
     std::string text;
     const int length = static_cast<int>(random() % 12);
@@ -72,7 +86,8 @@ TEST(JsonLine, ValidTextsComeOutByteForByteAsBefore) {
 
 TEST(JsonLine, EngineTextComesOutAsItsBytesWould) {
   std::mt19937 random(7);
-  const std::vector<std::u16string> pieces = {u"a", u"Z", u" ", u"~", u"\x7f", u"\"", u"\\", u"\t", u"\x01", u"\u00e9",
+  const std::vector<std::u16string> pieces = {u"a",      u"Z",          u" ",      u"~",     u"\x7f",
+                                              u"\"",     u"\\",         u"\t",     u"\x01",  u"\u00e9",
                                               u"\u20ac", u"\U0001F600", u"\xDCE9", u"\xDCFF"};  // the last two: bytes
   for (int round = 0; round < 2000; ++round) {
     std::u16string text;
@@ -84,10 +99,10 @@ TEST(JsonLine, EngineTextComesOutAsItsBytesWould) {
 
 TEST(JsonLine, NamesThatAreNotUtf8KeepTheirBytes) {
   const std::string cases[] = {
-      "caf\xe8", "caf\xe9", "\xff", "\xc3",  // a sequence cut short
-      "\xc0\xaf",                            // an overlong form
-      "\xed\xa0\x80",                        // a surrogate written as UTF-8
-      "\xf4\x90\x80\x80",                    // beyond U+10FFFF
+      "caf\xe8",          "caf\xe9", "\xff", "\xc3",  // a sequence cut short
+      "\xc0\xaf",                                     // an overlong form
+      "\xed\xa0\x80",                                 // a surrogate written as UTF-8
+      "\xf4\x90\x80\x80",                             // beyond U+10FFFF
       "ok\xe9\n\"",
   };
   std::vector<std::string> lines;
@@ -106,8 +121,14 @@ TEST(JsonLine, NamesThatAreNotUtf8KeepTheirBytes) {
 
 TEST(JsonLine, Base64) {
   const std::pair<std::string, std::string> vectors[] = {
-      {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {std::string("\xff\xfe\x00", 3), "//4A"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {std::string("\xff\xfe\x00", 3), "//4A"},
   };
   for (const auto& [bytes, text] : vectors) {
     std::string out;

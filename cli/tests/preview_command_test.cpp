@@ -128,7 +128,11 @@ TEST_F(PreviewCli, UsageErrors) {
     void (*change)(ListOptions&);
   };
   const Case cases[] = {
-      {"two commands", [](ListOptions& o) { o.command.changeNumber = "1"; o.command.autoText = "x"; }},
+      {"two commands",
+       [](ListOptions& o) {
+         o.command.changeNumber = "1";
+         o.command.autoText = "x";
+       }},
       {"unreadable text", [](ListOptions& o) { o.command.commandText = "{*"; }},
       {"bad offset", [](ListOptions& o) { o.command.changeNumber = "one"; }},
       {"pad without number", [](ListOptions& o) { o.command.pad = 3; }},
@@ -136,9 +140,19 @@ TEST_F(PreviewCli, UsageErrors) {
       {"bad sort direction", [](ListOptions& o) { o.sort = "old:up"; }},
       {"missing path", [](ListOptions& o) { o.paths = {"/nonexistent/velorin"}; }},
       {"bad depth", [](ListOptions& o) { o.select.recursiveDepth = "deep"; }},
-      {"regex and another command", [](ListOptions& o) { o.command.regex = {"a", "b"}; o.command.autoText = ""; }},
-      {"bad regex", [](ListOptions& o) { o.command.regex = {"(a", "b"}; }},
-      {"regex group it lacks", [](ListOptions& o) { o.command.regex = {"(a)", "$2"}; }},
+      {"regex and another command",
+       [](ListOptions& o) {
+         o.command.regex = {"a", "b"};
+         o.command.autoText = "";
+       }},
+      {"bad regex",
+       [](ListOptions& o) {
+         o.command.regex = {"(a", "b"};
+       }},
+      {"regex group it lacks",
+       [](ListOptions& o) {
+         o.command.regex = {"(a)", "$2"};
+       }},
       {"global without regex", [](ListOptions& o) { o.command.global = true; }},
       {"ignore case without regex", [](ListOptions& o) { o.command.ignoreCase = true; }},
       {"position without auto text", [](ListOptions& o) { o.command.position = "end"; }},

@@ -68,11 +68,13 @@ TEST_F(RenameCli, RenamesPrintsEachMoveAndUndoesOnce) {
   o.list.command.changeNumber = "+1";
   const Output r = Rename(o);
   EXPECT_EQ(r.status, kExitOk) << r.err;
-  EXPECT_EQ(r.out, "Ready\ttrack1.mp3\ttrack2.mp3\n"
-                   "Ready\ttrack2.mp3\ttrack3.mp3\n"
-                   "2 listed, 2 matched, 2 to rename: Ready\n"
-                   "renamed\t" + Path("track2.mp3") + "\t" + Path("track3.mp3") + "\n" +
-                   "renamed\t" + Path("track1.mp3") + "\t" + Path("track2.mp3") + "\n");
+  EXPECT_EQ(r.out,
+            "Ready\ttrack1.mp3\ttrack2.mp3\n"
+            "Ready\ttrack2.mp3\ttrack3.mp3\n"
+            "2 listed, 2 matched, 2 to rename: Ready\n"
+            "renamed\t" +
+                Path("track2.mp3") + "\t" + Path("track3.mp3") + "\n" + "renamed\t" + Path("track1.mp3") + "\t" +
+                Path("track2.mp3") + "\n");
   EXPECT_EQ(Names(dir.root()), (std::vector<std::string>{"track2.mp3", "track3.mp3"}));
   EXPECT_EQ(RecentCommands().size(), 1u);
 
@@ -235,10 +237,10 @@ TEST(AutoSelectCli, NamesOfFilesOrNamesThemselves) {
   dir.File("IMG_0001.jpg");
   dir.File("IMG_0417.jpg");
   std::ostringstream out, err;
-  EXPECT_EQ(RunAutoSelect({(dir.root() / "IMG_0001.jpg").string(), (dir.root() / "IMG_0417.jpg").string(),
-                           "IMG_0020.jpg"},
-                          false, out, err),
-            kExitOk);
+  EXPECT_EQ(
+      RunAutoSelect({(dir.root() / "IMG_0001.jpg").string(), (dir.root() / "IMG_0417.jpg").string(), "IMG_0020.jpg"},
+                    false, out, err),
+      kExitOk);
   EXPECT_EQ(out.str(), "IMG_#.jpg\n");
   std::ostringstream json;
   RunAutoSelect({"a.txt", "b.txt"}, true, json, err);

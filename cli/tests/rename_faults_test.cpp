@@ -185,13 +185,11 @@ TEST_F(RenameFaults, FoldersInsideRenamedFoldersAreRenamedWhereThePreviewShowedT
   ASSERT_EQ(r.status, kExitOk) << r.out << r.err;
   // The x1 of the first q/1 becomes x0, then the folders become 0 and 1; the x1 of q/2
   // (now q/1) is not touched.
-  EXPECT_EQ(Tree(Path("q")),
-            (std::vector<std::string>{"0/", "0/x0/", "0/x0/mark", "1/", "1/x1/", "1/x1/mark"}));
+  EXPECT_EQ(Tree(Path("q")), (std::vector<std::string>{"0/", "0/x0/", "0/x0/mark", "1/", "1/x1/", "1/x1/mark"}));
   EXPECT_EQ(dir.ReadBytes("q/0/x0/mark"), "in 1");
   EXPECT_EQ(dir.ReadBytes("q/1/x1/mark"), "in 2");
   EXPECT_EQ(Undo().status, kExitOk);
-  EXPECT_EQ(Tree(Path("q")),
-            (std::vector<std::string>{"1/", "1/x1/", "1/x1/mark", "2/", "2/x1/", "2/x1/mark"}));
+  EXPECT_EQ(Tree(Path("q")), (std::vector<std::string>{"1/", "1/x1/", "1/x1/mark", "2/", "2/x1/", "2/x1/mark"}));
   EXPECT_EQ(dir.ReadBytes("q/1/x1/mark"), "in 1");
 }
 
@@ -358,8 +356,9 @@ TEST_F(RenameFaults, NumbersOutOfRangeAreRefusedWithTheirRange) {
   offset.command.changeNumber = "99999999999999999999999";
   Output r = Preview(offset);
   EXPECT_EQ(r.status, kExitUsage);
-  EXPECT_EQ(r.err, "velorin-cli: --change-number takes a whole number from -9223372036854775807 to "
-                   "+9223372036854775807, not '99999999999999999999999'\n");
+  EXPECT_EQ(r.err,
+            "velorin-cli: --change-number takes a whole number from -9223372036854775807 to "
+            "+9223372036854775807, not '99999999999999999999999'\n");
   offset.command.changeNumber = "-9223372036854775807";
   EXPECT_EQ(Preview(offset).status, kExitOk) << "the end of the range is in it";
 

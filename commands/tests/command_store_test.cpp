@@ -193,7 +193,9 @@ TEST_F(CommandStoreRegistry, ASaveWithAFailedWriteKeepsNothingOfItAndSaysSo) {
   CommandStore old = StoreOf({"'a' {*}", "'b' {*}", "'c' {*}"});
   ASSERT_TRUE(SaveStoredCommands(settings, old));
   // The store refuses the second value, as a full disk might refuse one page.
-  Sql(StorePath(), "CREATE TRIGGER refuse BEFORE UPDATE ON vals WHEN NEW.name = 'cmd0001' BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  Sql(StorePath(),
+      "CREATE TRIGGER refuse BEFORE UPDATE ON vals WHEN NEW.name = 'cmd0001' BEGIN SELECT RAISE(ABORT, 'refused'); "
+      "END;");
   CommandStore changed = StoreOf({"'x' {*}", "'y' {*}"});
   {
     auto key = settings.CreateKey(settings_keys::kCommands);

@@ -40,7 +40,8 @@ TEST_F(CommandsFile, ExportWritesMarkHeaderAndOneCrLfLinePerCommand) {
 
 TEST_F(CommandsFile, ExportAndImportGiveTheSameCommandsWithoutStorageKeysOrNewRevision) {
   CommandStore store;
-  store.commands() = {Command("'A' E '.jpg' {'IMG_' 'Holiday_'} {# +0(4)}"), Command("{'Tom\\'s &amp; Jerry' 'T&amp;J'} {??* X8 U '_' ' '}")};
+  store.commands() = {Command("'A' E '.jpg' {'IMG_' 'Holiday_'} {# +0(4)}"),
+                      Command("{'Tom\\'s &amp; Jerry' 'T&amp;J'} {??* X8 U '_' ' '}")};
   store.commands()[0].storageKey = u"cmd0000";
   const std::string path = PathOf("round.cmds");
   ASSERT_FALSE(store.ExportFile(path));
@@ -67,9 +68,13 @@ TEST_F(CommandsFile, ImportReadsEachLineAsTheFormatSays) {
     std::vector<std::u16string> expected;  // the commands' texts as written back
   };
   const Case cases[] = {
-      {"UTF-16 with mark", "\xFF\xFE" + Utf16LeBytes(kHeader + u"'a' {*}\r\n'b' {* U}\r\n"), EightBitText::Utf8,
+      {"UTF-16 with mark",
+       "\xFF\xFE" + Utf16LeBytes(kHeader + u"'a' {*}\r\n'b' {* U}\r\n"),
+       EightBitText::Utf8,
        {u"'a' {*}", u"'b' {* U}"}},
-      {"8-bit text without mark, CR LF", h + "#\r\n'a' {*}\r\n'b' {* U}\r\n", EightBitText::Utf8,
+      {"8-bit text without mark, CR LF",
+       h + "#\r\n'a' {*}\r\n'b' {* U}\r\n",
+       EightBitText::Utf8,
        {u"'a' {*}", u"'b' {* U}"}},
       {"last line without line end", h + "'a' {*}\n'b' {* U}", EightBitText::Utf8, {u"'a' {*}", u"'b' {* U}"}},
       {"8-bit UTF-8 text", h + "'caf\xC3\xA9' {*}\n", EightBitText::Utf8, {u"'caf\u00E9' {*}"}},
@@ -78,14 +83,18 @@ TEST_F(CommandsFile, ImportReadsEachLineAsTheFormatSays) {
       {"the header and comments only: no commands", h + "# one\r\n\r\n   \r\n#\r\n", EightBitText::Utf8, {}},
       {"mark and header only", "\xFF\xFE" + Utf16LeBytes(kHeader), EightBitText::Utf8, {}},
       {"trailing white space is removed", h + "'a' {*} \t \r\n", EightBitText::Utf8, {u"'a' {*}"}},
-      {"lines that do not read are dropped", h + "'a' {*}\n{*\nhello\n'b' {*}\n", EightBitText::Utf8,
+      {"lines that do not read are dropped",
+       h + "'a' {*}\n{*\nhello\n'b' {*}\n",
+       EightBitText::Utf8,
        {u"'a' {*}", u"'b' {*}"}},
       {"a # after spaces is no comment", h + "  # {*}\n  'a' {*}\n", EightBitText::Utf8, {u"'a' {*}"}},
       {"a line over 1023 characters is read whole",
-       h + "'" + longName + "' {*}\r\n'b' {*}\r\n", EightBitText::Utf8,
+       h + "'" + longName + "' {*}\r\n'b' {*}\r\n",
+       EightBitText::Utf8,
        {u"'" + Utf8ToUtf16(longName) + u"' {*}", u"'b' {*}"}},
       {"a long UTF-16 line too",
-       "\xFF\xFE" + Utf16LeBytes(kHeader + u"{'" + Utf8ToUtf16(longName) + u"' 'y'} {*}\r\n"), EightBitText::Utf8,
+       "\xFF\xFE" + Utf16LeBytes(kHeader + u"{'" + Utf8ToUtf16(longName) + u"' 'y'} {*}\r\n"),
+       EightBitText::Utf8,
        {u"{'" + Utf8ToUtf16(longName) + u"' 'y'} {*}"}},
   };
   for (const Case& c : cases) {
@@ -133,7 +142,8 @@ TEST_F(CommandsFile, AFileThatIsNoCommandsFileIsRefusedAndChangesNothing) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->messageId, 5044);
     EXPECT_EQ(error->systemText, c.why);
-    EXPECT_EQ(error->Message(), u"Failed to read the commands from the file \"" + Utf8ToUtf16(path) + u"\"\n(" + c.why + u")");
+    EXPECT_EQ(error->Message(),
+              u"Failed to read the commands from the file \"" + Utf8ToUtf16(path) + u"\"\n(" + c.why + u")");
     EXPECT_EQ(Texts(store), std::vector<std::u16string>{u"'before' {*}"});
   }
 }

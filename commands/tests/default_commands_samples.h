@@ -42,8 +42,7 @@ inline const std::vector<DefaultCommandSample> kDefaultCommandSamples = {
     {u"Convert to lower case", {{u"Holiday PHOTO.JPG", u"holiday photo.JPG"}}},
     {u"Capitalize", {{u"my holiday photo.jpg", u"My Holiday Photo.jpg"}}},
     {u"MP3 track -  title", {{u"01 track.mp3", u"03 - Intro.mp3"}, {u"X.MP3", u"03 - Intro.MP3"}, {u"song.wav", u""}}},
-    {u"Digital photo date/time",
-     {{u"IMG_0001.JPG", u"2024-03-17 09.05.33.JPG"}, {u"a.png", u""}, {u"a.jpeg", u""}}},
+    {u"Digital photo date/time", {{u"IMG_0001.JPG", u"2024-03-17 09.05.33.JPG"}, {u"a.png", u""}, {u"a.jpeg", u""}}},
 };
 
 // The part of the name that the command's parts work on: the whole name when the

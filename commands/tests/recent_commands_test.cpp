@@ -72,8 +72,8 @@ TEST(RecentCommandList, NewestFirstWithoutDuplicates) {
   RunCommand(list, "'Stored' E '' {* U}");
   RunCommand(list, "'Stored' E '' {* U}");
   RunCommand(list, "{*} {'a' 'b'} {*}");
-  EXPECT_EQ(Texts(list), (std::vector<std::u16string>{u"{*} {'a' 'b'} {*}", u"'Stored' E '' {* U}",
-                                                      u"{*} {'a' 'c'} {*}"}));
+  EXPECT_EQ(Texts(list),
+            (std::vector<std::u16string>{u"{*} {'a' 'b'} {*}", u"'Stored' E '' {* U}", u"{*} {'a' 'c'} {*}"}));
   EXPECT_EQ(list.commands().commands()[1].storageKey, u"");
 }
 

@@ -22,9 +22,7 @@ TEST(AutoSelect, Table) {
   const AutoSelectCase cases[] = {
       {"no names", {}, u"*"},
       {"one name covers itself", {u"Report 2024.doc"}, u"Report #.doc"},
-      {"camera names, extension case lowered",
-       {u"IMG_0001.JPG", u"IMG_0002.JPG", u"IMG_1234.jpg"},
-       u"IMG_#.jpg"},
+      {"camera names, extension case lowered", {u"IMG_0001.JPG", u"IMG_0002.JPG", u"IMG_1234.jpg"}, u"IMG_#.jpg"},
       {"different first letter gives wild and number", {u"a1.txt", u"b22.txt"}, u"*#.txt"},
       {"no extensions, no wild appended", {u"alpha1", u"alpha22"}, u"alpha#"},
       {"some without extension get a wild", {u"data1", u"data22.csv"}, u"data#*"},
@@ -117,13 +115,11 @@ TEST(AutoSelect, ResultMatchesEveryNameEvenWhenStopped) {
     matcher.allowExtensionChanges = true;
     matcher.SetPattern(result.selector.pattern);
     for (const std::u16string& name : names) {
-      EXPECT_TRUE(matcher.PatternMatches(name))
-          << Utf16ToUtf8(result.selector.pattern) << " vs " << Utf16ToUtf8(name);
+      EXPECT_TRUE(matcher.PatternMatches(name)) << Utf16ToUtf8(result.selector.pattern) << " vs " << Utf16ToUtf8(name);
       EXPECT_TRUE(SplitName(name, result.selector.parts, kRules).matched) << Utf16ToUtf8(name);
     }
   }
 }
-
 
 // The search step by step as it is described, without remembering steps, to compare with.
 struct PlainSearch {

@@ -20,8 +20,9 @@ TEST(CheckNewText, Table) {
   const CheckCase cases[] = {
       {"plain text", u"Holiday 2024", 0},
       {"empty", u"", 0},
-      {"every valid command", u"<1><0,5:2><3f><1,2:3F><d><D:yyyy-mm-dd><c:hour><p><s><s:k><s:6a><S:B><s:12>"
-                              u"<f><F><mp3:Title><MP3:trackno><n:1><N:260>",
+      {"every valid command",
+       u"<1><0,5:2><3f><1,2:3F><d><D:yyyy-mm-dd><c:hour><p><s><s:k><s:6a><S:B><s:12>"
+       u"<f><F><mp3:Title><MP3:trackno><n:1><N:260>",
        0},
       {"slash", u"a/b", 5032},
       {"colon", u"a:b", 5032},
@@ -194,9 +195,7 @@ TEST(NamePartText, CountsPartsButNotEmptyLiterals) {
 }
 
 TEST(AutoNumberText, Table) {
-  const auto command = [](const char16_t* text) {
-    return *ParseAutoTextCommand(text, 1, kRules).command;
-  };
+  const auto command = [](const char16_t* text) { return *ParseAutoTextCommand(text, 1, kRules).command; };
   EXPECT_EQ(AutoNumberText(command(u"<1,2:3>"), 0), u"001");
   EXPECT_EQ(AutoNumberText(command(u"<1,2:3>"), 3), u"007");
   EXPECT_EQ(AutoNumberText(command(u"<0,5:2>"), 2), u"10");

@@ -59,7 +59,8 @@ TEST_F(DateExpansion, Table) {
       {u"<p:timehms>", u"003015"},
       {u"IMG_<d>_<c>", u"IMG_20240317_20240702"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Utf16ToUtf8(Expand(c.text, source)), Utf16ToUtf8(c.expected)) << Utf16ToUtf8(c.text);
+  for (const auto& c : cases)
+    EXPECT_EQ(Utf16ToUtf8(Expand(c.text, source)), Utf16ToUtf8(c.expected)) << Utf16ToUtf8(c.text);
 }
 
 TEST_F(DateExpansion, MissingPhotoTimeAddsNothingAndIsReported) {

@@ -139,8 +139,8 @@ TEST(CommandText, SpacesInsideAPart) {
 }
 
 TEST(CommandText, OlderForm) {
-  const RenameCommand command = Read(
-      u"\"Old\" \"IMG_#.jpg\" T F { lit \"IMG_\" \"Pic_\" F , num 4 F + 5 , wild 10 T \"a\" \"b\" u 2 T }");
+  const RenameCommand command =
+      Read(u"\"Old\" \"IMG_#.jpg\" T F { lit \"IMG_\" \"Pic_\" F , num 4 F + 5 , wild 10 T \"a\" \"b\" u 2 T }");
   EXPECT_EQ(command.name, u"Old");
   EXPECT_EQ(command.pattern, u"IMG_#.jpg");  // taken as it stands
   EXPECT_FALSE(command.allowExtensionChanges);

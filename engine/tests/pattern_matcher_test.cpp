@@ -154,7 +154,8 @@ TEST(TokenizePattern, NamesWithDigitRuns) {
 TEST(TokenizePattern, TrailingBackslashMakesNoToken) {
   EXPECT_EQ(TokenizePattern(u"a\\", true, false).size(), 1u);
   EXPECT_TRUE(TokenizePattern(u"\\", true, false).empty());
-  EXPECT_EQ(TokenizePattern(u"\\\\", true, false), (std::vector<PatternToken>{{NamePartKind::Literal, u"\\", 0, false}}));
+  EXPECT_EQ(TokenizePattern(u"\\\\", true, false),
+            (std::vector<PatternToken>{{NamePartKind::Literal, u"\\", 0, false}}));
 }
 
 TEST(NormaliseParts, Cases) {
@@ -206,7 +207,8 @@ std::vector<std::u16string> Texts(const SplitResult& result) {
 }
 
 TEST(SplitName, WildTakesShortestStretch) {
-  const NameParts parts = {LiteralToken(u""), NamePart::Wild(), LiteralToken(u"_"), NamePart::Wild(), LiteralToken(u"")};
+  const NameParts parts = {LiteralToken(u""), NamePart::Wild(), LiteralToken(u"_"), NamePart::Wild(),
+                           LiteralToken(u"")};
   const SplitResult result = SplitName(u"a_b_c", parts, kRules);
   EXPECT_TRUE(result.matched);
   EXPECT_EQ(Texts(result), (std::vector<std::u16string>{u"", u"a", u"_", u"b_c", u""}));

@@ -27,8 +27,8 @@ Bytes Zlib(const Bytes& data, int level = 9) {
 Bytes Brotli(const Bytes& data, int quality = BROTLI_DEFAULT_QUALITY) {
   std::size_t size = BrotliEncoderMaxCompressedSize(data.size());
   Bytes out(size);
-  BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, data.size(), data.data(),
-                        &size, out.data());
+  BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, data.size(), data.data(), &size,
+                        out.data());
   out.resize(size);
   return out;
 }
@@ -52,8 +52,9 @@ void ExpectRows(std::initializer_list<Row> rows) {
 
 TEST(PhotoContainers, RawFormatsBuiltOnTiff) {
   ExpectRows({
-      {"Canon CR2", Tiff({.afterHeader = Ascii("CR") + Bytes{2, 0} + LittleEndian(0, 4),
-                          .ifd0 = {{0x0100, 3, 1, 6000}, {0x010F, 2, 4, 0x006E6143}}}),
+      {"Canon CR2",
+       Tiff({.afterHeader = Ascii("CR") + Bytes{2, 0} + LittleEndian(0, 4),
+             .ifd0 = {{0x0100, 3, 1, 6000}, {0x010F, 2, 4, 0x006E6143}}}),
        kDate},
       {"Nikon NEF", Tiff({.bigEndian = true, .ifd0 = {{0x00FE, 4, 1, 1}, {0x014A, 4, 1, 0}}}), kDate},
       {"Sony ARW", Tiff({.ifd0 = {{0x00FE, 4, 1, 1}, {0x0112, 3, 1, 1}}}), kDate},

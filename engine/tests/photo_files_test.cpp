@@ -57,7 +57,8 @@ std::optional<std::string> DateThroughLibheif(const std::string& path) {
   if (heif_context_read_from_file(context.get(), path.c_str(), nullptr).code != heif_error_Ok) return std::nullopt;
   heif_image_handle* primary = nullptr;
   if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok) return std::nullopt;
-  const std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(primary, heif_image_handle_release);
+  const std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(primary,
+                                                                                      heif_image_handle_release);
   heif_item_id id = 0;
   if (heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), "Exif", &id, 1) != 1) return std::nullopt;
   std::vector<std::uint8_t> bytes(heif_image_handle_get_metadata_size(handle.get(), id));
@@ -78,7 +79,8 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 const Row kRows[] = {
     {"JpegWithJfifFirst", {kConvert, kExiftool}, [](const Darkroom& d) { return d.DatedJpeg(); }},
-    {"JpegWithExifFirst", {kConvert, kExiftool},
+    {"JpegWithExifFirst",
+     {kConvert, kExiftool},
      [](const Darkroom& d) { return d.Dated(d.Picture("camera.jpg"), {"-JFIF:all="}); }},
     {"Tiff", {kConvert, kExiftool}, [](const Darkroom& d) { return d.Dated(d.Picture("scan.tif")); }},
     {"PngDatedByExiftool", {kConvert, kExiftool}, [](const Darkroom& d) { return d.Dated(d.Picture("shot.png")); }},

@@ -21,7 +21,6 @@
 namespace velorin {
 namespace {
 
-
 using namespace velorin::testing;
 
 TiffFixture With(void (*change)(TiffFixture&)) {
@@ -57,11 +56,14 @@ TEST(ParsePhotoDate, FindsTheDateOrReportsNone) {
       {"date offset past the end", With([](TiffFixture& f) { f.dateOffset = 0xFFFFFFFF; }).Build(), std::nullopt},
       {"huge date count reads only a bounded prefix",
        Padded(With([](TiffFixture& f) { f.dateCount = 0xFFFFFFFF; }).Build(), 64), kDate},
-      {"huge date count on a short file", With([](TiffFixture& f) { f.dateCount = 0xFFFFFFFF; }).Build(),
-       std::nullopt},
-      {"date text ends at its first zero", With([](TiffFixture& f) { f.date = std::string("2024:03:17", 10) + '\0' + "12345678"; }).Build(),
+      {"huge date count on a short file", With([](TiffFixture& f) { f.dateCount = 0xFFFFFFFF; }).Build(), std::nullopt},
+      {"date text ends at its first zero",
+       With([](TiffFixture& f) { f.date = std::string("2024:03:17", 10) + '\0' + "12345678"; }).Build(),
        std::string("2024:03:17")},
-      {"short date stored in the entry", With([](TiffFixture& f) { f.dateCount = 3; f.dateOffset = 0x00003132; }).Build(),
+      {"short date stored in the entry", With([](TiffFixture& f) {
+                                           f.dateCount = 3;
+                                           f.dateOffset = 0x00003132;
+                                         }).Build(),
        std::string("21")},
       {"text file", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, std::nullopt},
       {"wrong magic number", Bytes{'I', 'I', 43, 0, 8, 0, 0, 0, 0, 0}, std::nullopt},

@@ -61,7 +61,8 @@ struct TiffFixture {
     auto entry = [&](std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::uint32_t value) {
       put16(tag), put16(type), put32(count), put32(value);
     };
-    out.insert(out.end(), bigEndian ? std::initializer_list<std::uint8_t>{'M', 'M'} : std::initializer_list<std::uint8_t>{'I', 'I'});
+    out.insert(out.end(), bigEndian ? std::initializer_list<std::uint8_t>{'M', 'M'}
+                                    : std::initializer_list<std::uint8_t>{'I', 'I'});
     put16(42), put32(8);
     put16(2);
     entry(0x010F, 2, 4, 0);  // Make, stored in the entry
@@ -115,8 +116,8 @@ struct TiffEntry {
 struct RawLayout {
   bool bigEndian = false;
   std::uint16_t magic = 42;
-  Bytes afterHeader = {};          // e.g. Canon's "CR" and raw directory offset
-  std::vector<TiffEntry> ifd0 = {};  // entries before the Exif pointer
+  Bytes afterHeader = {};             // e.g. Canon's "CR" and raw directory offset
+  std::vector<TiffEntry> ifd0 = {};   // entries before the Exif pointer
   bool dateInFirstDirectory = false;  // Canon CR3's CMT2 box
   std::string date = kDate;
 };
@@ -176,7 +177,9 @@ inline Bytes Webp(std::initializer_list<Bytes> chunks) {
 }
 
 // ISO base media boxes (JPEG XL, HEIF, CR3).
-inline Bytes Box(std::string_view type, const Bytes& body) { return BigEndian(8 + body.size(), 4) + Ascii(type) + body; }
+inline Bytes Box(std::string_view type, const Bytes& body) {
+  return BigEndian(8 + body.size(), 4) + Ascii(type) + body;
+}
 inline Bytes FullBox(std::string_view type, int version, const Bytes& body) {
   return Box(type, Bytes{std::uint8_t(version), 0, 0, 0} + body);
 }
@@ -199,7 +202,8 @@ inline const Bytes kCanonUuid = {0x85, 0xC0, 0xB6, 0x87, 0x82, 0x0F, 0x11, 0xE0,
                                  0x81, 0x11, 0xF4, 0xCE, 0x46, 0x2B, 0x6A, 0x48};
 inline Bytes CanonCr3(const Bytes& uuidContent) {
   return Ftyp("crx ", {"crx ", "isom"}) +
-         Box("moov", Box("uuid", kCanonUuid + uuidContent) + FullBox("mvhd", 0, Bytes(96, 0))) + Box("mdat", Bytes(64, 7));
+         Box("moov", Box("uuid", kCanonUuid + uuidContent) + FullBox("mvhd", 0, Bytes(96, 0))) +
+         Box("mdat", Bytes(64, 7));
 }
 inline Bytes CanonMetadata() {
   return Box("CNCV", Ascii("CanonCR3_001/00.09.00/00.00.00")) +
@@ -231,7 +235,8 @@ inline Bytes Heif(const HeifLayout& layout) {
                           : FullBox("infe", 2, BigEndian(id, 2) + BigEndian(0, 2) + Ascii(type) + Bytes{0});
   };
   const int items = layout.withExifItem ? 2 : 1;
-  const Bytes iinf = FullBox("iinf", 0, BigEndian(items, 2) + infe(1, "hvc1") + (layout.withExifItem ? infe(exifId, "Exif") : Bytes{}));
+  const Bytes iinf = FullBox(
+      "iinf", 0, BigEndian(items, 2) + infe(1, "hvc1") + (layout.withExifItem ? infe(exifId, "Exif") : Bytes{}));
   const int idSize = layout.ilocVersion == 2 ? 4 : 2;
   auto iloc = [&](std::uint64_t mdatData) {
     Bytes body = Bytes{0x44, std::uint8_t(layout.ilocVersion > 0 ? 0x00 : 0x00)} +

@@ -15,8 +15,7 @@ const CaseRules kRules = CaseRules::ForLocale("C.UTF-8");
 
 // The new name a selector gives one file, as the preview computes it; none when the
 // selector does not match the name.
-std::optional<std::u16string> Preview(const Selector& selector, std::u16string_view name,
-                                      std::int64_t listIndex = 0) {
+std::optional<std::u16string> Preview(const Selector& selector, std::u16string_view name, std::int64_t listIndex = 0) {
   PatternMatcher matcher(kRules);
   matcher.allowExtensionChanges = selector.allowExtensionChanges;
   matcher.SetPattern(selector.pattern);
@@ -66,8 +65,7 @@ TEST(RenameTypes, Examples) {
       {"auto: replace name", AutoTextSelector(u"Holiday ", AutoTextPosition::ReplaceName), u"IMG_0001.JPG",
        u"Holiday .JPG"},
       {"auto: add to end", AutoTextSelector(u" <s>", AutoTextPosition::AddToEnd), u"notes.txt", u"notes 0.txt"},
-      {"auto: add to end, empty text", AutoTextSelector(u"", AutoTextPosition::AddToEnd), u"notes.txt",
-       u"notes.txt"},
+      {"auto: add to end, empty text", AutoTextSelector(u"", AutoTextPosition::AddToEnd), u"notes.txt", u"notes.txt"},
       {"auto: add to start, empty text", AutoTextSelector(u"", AutoTextPosition::AddToStart), u"notes.txt",
        u"notes.txt"},
       {"auto: replace with nothing", AutoTextSelector(u"", AutoTextPosition::ReplaceName), u"IMG.JPG", u".JPG"},

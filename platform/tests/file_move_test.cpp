@@ -173,7 +173,9 @@ class CaseInsensitiveCalls : public FileSystemCalls {
   int MakeDirectory(int dir, const char* path, mode_t mode) override {
     return FileSystemCalls::MakeDirectory(dir, Resolve(path).c_str(), mode);
   }
-  int RemoveDirectory(int dir, const char* path) override { return FileSystemCalls::RemoveDirectory(dir, Resolve(path).c_str()); }
+  int RemoveDirectory(int dir, const char* path) override {
+    return FileSystemCalls::RemoveDirectory(dir, Resolve(path).c_str());
+  }
   int LinkStatus(int dir, const char* path, struct stat* status) override {
     return FileSystemCalls::LinkStatus(dir, Resolve(path).c_str(), status);
   }

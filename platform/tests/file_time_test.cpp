@@ -86,10 +86,10 @@ TEST(LocalTimeConversion, FillsWeekdayDayOfYearAndMilliseconds) {
 
 TEST(LocalTimeConversion, CameraDigitsComeBackUnchanged) {
   ZoneScope zone(kBerlin);
-  const LocalTime digits[] = {Local(2024, 1, 15, 13, 0, 0), Local(2024, 7, 15, 14, 0, 0),
-                              Local(2024, 3, 31, 1, 59, 59), Local(2024, 3, 31, 3, 0, 0),
+  const LocalTime digits[] = {Local(2024, 1, 15, 13, 0, 0),   Local(2024, 7, 15, 14, 0, 0),
+                              Local(2024, 3, 31, 1, 59, 59),  Local(2024, 3, 31, 3, 0, 0),
                               Local(2024, 10, 27, 1, 59, 59), Local(2024, 10, 27, 3, 0, 0),
-                              Local(1601, 1, 1, 0, 0, 0), Local(2024, 2, 29, 23, 59, 59)};
+                              Local(1601, 1, 1, 0, 0, 0),     Local(2024, 2, 29, 23, 59, 59)};
   for (const LocalTime& camera : digits) {
     const auto ticks = FromLocalTime(camera);
     ASSERT_TRUE(ticks) << camera.year << "-" << camera.month << "-" << camera.day;
@@ -120,14 +120,10 @@ TEST(LocalTimeConversion, RejectsFieldsOutOfRange) {
     LocalTime time;
   };
   const Row rows[] = {
-      {"all zero", Local(0, 0, 0, 0, 0, 0)},
-      {"month 13", Local(2024, 13, 1, 0, 0, 0)},
-      {"30 February", Local(2024, 2, 30, 0, 0, 0)},
-      {"29 February in 2023", Local(2023, 2, 29, 0, 0, 0)},
-      {"hour 24", Local(2024, 1, 1, 24, 0, 0)},
-      {"minute 60", Local(2024, 1, 1, 0, 60, 0)},
-      {"second 60", Local(2024, 1, 1, 0, 0, 60)},
-      {"before 1601", Local(1600, 12, 31, 23, 59, 59)},
+      {"all zero", Local(0, 0, 0, 0, 0, 0)},        {"month 13", Local(2024, 13, 1, 0, 0, 0)},
+      {"30 February", Local(2024, 2, 30, 0, 0, 0)}, {"29 February in 2023", Local(2023, 2, 29, 0, 0, 0)},
+      {"hour 24", Local(2024, 1, 1, 24, 0, 0)},     {"minute 60", Local(2024, 1, 1, 0, 60, 0)},
+      {"second 60", Local(2024, 1, 1, 0, 0, 60)},   {"before 1601", Local(1600, 12, 31, 23, 59, 59)},
   };
   for (const Row& row : rows) EXPECT_FALSE(FromLocalTime(row.time)) << row.label;
   LocalTime withMs = Local(2024, 1, 1, 0, 0, 0);

@@ -19,10 +19,14 @@ TEST(FolderRules, CaseFoldingFollowsTheFileSystemAndTheFoldersCasefoldAttribute)
     bool folds;
   };
   const Case cases[] = {
-      {"vfat", 0x4d44, 0, true},          {"exfat", 0x2011BAB0, 0, true},
-      {"ntfs3", 0x5346544e, 0, true},     {"smb2", 0xFE534D42, 0, true},
-      {"ext4", 0xEF53, 0, false},         {"ext4, casefold folder", 0xEF53, 0x40000000, true},
-      {"tmpfs", 0x01021994, 0, false},    {"btrfs", 0x9123683E, 0, false},
+      {"vfat", 0x4d44, 0, true},
+      {"exfat", 0x2011BAB0, 0, true},
+      {"ntfs3", 0x5346544e, 0, true},
+      {"smb2", 0xFE534D42, 0, true},
+      {"ext4", 0xEF53, 0, false},
+      {"ext4, casefold folder", 0xEF53, 0x40000000, true},
+      {"tmpfs", 0x01021994, 0, false},
+      {"btrfs", 0x9123683E, 0, false},
       {"xfs with other flags", 0x58465342, 0x10, false},
   };
   for (const Case& c : cases) EXPECT_EQ(FoldsCase(c.type, c.flags), c.folds) << c.label;

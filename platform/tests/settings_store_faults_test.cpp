@@ -99,7 +99,8 @@ TEST_P(SettingsStoreWriteFault, OneFailedWriteAmongManyKeepsNothingOfTheSession)
     auto key = store.CreateKey(u"K");
     ASSERT_TRUE(key);
     key->SetString(u"a", u"new a");
-    for (int i = 0; i < 3000; ++i) key->SetString(u"v" + std::u16string(1, char16_t(0x100 + i)), std::u16string(500, u'x'));
+    for (int i = 0; i < 3000; ++i)
+      key->SetString(u"v" + std::u16string(1, char16_t(0x100 + i)), std::u16string(500, u'x'));
     EXPECT_FALSE(key->Close());
   }
   faults.Clear();
@@ -110,7 +111,8 @@ TEST_P(SettingsStoreWriteFault, OneFailedWriteAmongManyKeepsNothingOfTheSession)
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, SettingsStoreWriteFault,
-                         ::testing::Values(WriteFault{"DiskFull", SQLITE_FULL}, WriteFault{"IoError", SQLITE_IOERR_WRITE},
+                         ::testing::Values(WriteFault{"DiskFull", SQLITE_FULL},
+                                           WriteFault{"IoError", SQLITE_IOERR_WRITE},
                                            WriteFault{"ReadOnly", SQLITE_READONLY}),
                          [](const auto& row) { return std::string(row.param.label); });
 
@@ -175,7 +177,8 @@ TEST(SettingsStoreOnARealDisk, FullAndReadOnlyDisksNeverLoseOrReplaceTheStore) {
     const SettingsStore store = SettingsStore::Open(path);
     auto key = store.CreateKey(u"Commands");
     if (key) {
-      for (int i = 0; i < 200; ++i) key->SetString(u"cmd" + std::u16string(1, char16_t(u'A' + i % 26)) + char16_t(i), std::u16string(2000, u'y'));
+      for (int i = 0; i < 200; ++i)
+        key->SetString(u"cmd" + std::u16string(1, char16_t(u'A' + i % 26)) + char16_t(i), std::u16string(2000, u'y'));
       EXPECT_FALSE(key->Close()) << "the disk is full";
     }
   }

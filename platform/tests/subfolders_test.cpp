@@ -32,8 +32,7 @@ TEST(ReadSubfolders, ListsFoldersHiddenOnesAndLinksToFoldersOnly) {
 
   const SubfolderListing listing = ReadSubfolders(Utf8ToUtf16(folder.root().string()));
   ASSERT_TRUE(listing.ok);
-  EXPECT_EQ(Sorted(listing.names),
-            Sorted({u".config", u"Music", u"to-music", Utf8ToUtf16("\xE9t\xE9")}));
+  EXPECT_EQ(Sorted(listing.names), Sorted({u".config", u"Music", u"to-music", Utf8ToUtf16("\xE9t\xE9")}));
 }
 
 TEST(ReadSubfolders, AFolderThatCannotBeOpenedSaysWhy) {

@@ -39,8 +39,8 @@ TEST(Utf, RandomByteStringsRoundTrip) {
   std::mt19937 random(20261213);
   // Bytes biased towards UTF-8 lead and continuation bytes, so that valid, broken and
   // escape-looking sequences all occur often.
-  const unsigned char alphabet[] = {'a', '.', 0x00, 0x7F, 0x80, 0xBF, 0xC2, 0xDF, 0xE0, 0xED,
-                                    0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0xB2, 0x9F, 0xA0};
+  const unsigned char alphabet[] = {'a',  '.',  0x00, 0x7F, 0x80, 0xBF, 0xC2, 0xDF, 0xE0,
+                                    0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0xB2, 0x9F, 0xA0};
   for (int round = 0; round < 20000; ++round) {
     std::string bytes(random() % 24, '\0');
     for (char& b : bytes) {
@@ -51,17 +51,25 @@ TEST(Utf, RandomByteStringsRoundTrip) {
 }
 
 TEST(Utf, LoneSurrogateFromTypedTextIsNotDropped) {
-  const std::string bytes = Utf16ToUtf8(u"a\xD800" u"b");
-  EXPECT_EQ(bytes, "a\xED\xA0\x80" "b");
+  const std::string bytes = Utf16ToUtf8(
+      u"a\xD800"
+      u"b");
+  EXPECT_EQ(bytes,
+            "a\xED\xA0\x80"
+            "b");
 }
 
 TEST(Utf, AppendKeepsWhatTheBufferHeld) {
   std::string out = "G ";
   AppendUtf8(out, u"ab\u00E9c\xDCE9");  // an ASCII run, then the rest
-  EXPECT_EQ(out, "G ab\xC3\xA9" "c\xE9");
+  EXPECT_EQ(out,
+            "G ab\xC3\xA9"
+            "c\xE9");
   AppendUtf8(out, u"");
   AppendUtf8(out, u"/x");
-  EXPECT_EQ(out, "G ab\xC3\xA9" "c\xE9/x");
+  EXPECT_EQ(out,
+            "G ab\xC3\xA9"
+            "c\xE9/x");
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(RunMoves, InjectedFailureMidBatchLosesNothing) {
     for (int i = 0; i < kFiles; ++i) {
       const bool movedHere = i < kFailing - 1 || (i >= kFailing && c.goOn);
       expected[(movedHere ? "g" : "f") + std::to_string(i)] = "content " + std::to_string(i);
-      const MoveStatus status = movedHere          ? MoveStatus::Moved
+      const MoveStatus status = movedHere           ? MoveStatus::Moved
                                 : i == kFailing - 1 ? MoveStatus::Failed
                                                     : MoveStatus::NotTried;
       EXPECT_EQ(moves.status[i], status) << i;
@@ -143,8 +143,8 @@ TEST(RunMoves, TargetThatAppearedIsKeptAndChainsMoveInOrder) {
   ScriptedMonitor monitor;
   const MoveCounts counts = RunMoves(moves, monitor, false);
   EXPECT_EQ(moves.errors, (std::vector<int>{0, 0, EEXIST, 0}));
-  EXPECT_EQ(moves.status, (std::vector<MoveStatus>{MoveStatus::Moved, MoveStatus::Moved, MoveStatus::Failed,
-                                                   MoveStatus::Moved}));
+  EXPECT_EQ(moves.status,
+            (std::vector<MoveStatus>{MoveStatus::Moved, MoveStatus::Moved, MoveStatus::Failed, MoveStatus::Moved}));
   EXPECT_EQ(counts.moved, 3u);
   EXPECT_EQ(folder.Read(), (Tree{{"z", "B"}, {"b", "A"}, {"x", "X"}, {"y", "taken"}, {"d", "C"}}));
 }

@@ -82,17 +82,29 @@ TEST_F(RenameCycles, CyclesAndChainsMoveInAnOrderThatNeverMeetsATakenName) {
   // The chain first, then each cycle: first entry out to its temporary name, the others
   // round into the names just left, the first entry in last.
   EXPECT_EQ(monitor.planned, (std::vector<std::u16string>{u"n>o", u"m>n", u"a>" + t1, u"c>a", u"b>c", t1 + u">b",
-                                                           u"x>" + t2, u"y>x", t2 + u">y"}));
+                                                          u"x>" + t2, u"y>x", t2 + u">y"}));
   EXPECT_EQ(monitor.moved, monitor.planned);
   EXPECT_EQ(monitor.total, 9u);
   using Names = std::map<std::string, std::vector<std::string>>;
-  EXPECT_EQ(NamesByContent(dir.root()), (Names{{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}, {"x", {"y"}},
-                                               {"y", {"x"}}, {"m", {"n"}}, {"n", {"o"}}, {"k", {"k"}}}));
+  EXPECT_EQ(NamesByContent(dir.root()), (Names{{"a", {"b"}},
+                                               {"b", {"c"}},
+                                               {"c", {"a"}},
+                                               {"x", {"y"}},
+                                               {"y", {"x"}},
+                                               {"m", {"n"}},
+                                               {"n", {"o"}},
+                                               {"k", {"k"}}}));
 
   ScriptedMonitor undoMonitor;
   Undo(*list, record, undoMonitor);
-  EXPECT_EQ(NamesByContent(dir.root()), (Names{{"a", {"a"}}, {"b", {"b"}}, {"c", {"c"}}, {"x", {"x"}},
-                                               {"y", {"y"}}, {"m", {"m"}}, {"n", {"n"}}, {"k", {"k"}}}));
+  EXPECT_EQ(NamesByContent(dir.root()), (Names{{"a", {"a"}},
+                                               {"b", {"b"}},
+                                               {"c", {"c"}},
+                                               {"x", {"x"}},
+                                               {"y", {"y"}},
+                                               {"m", {"m"}},
+                                               {"n", {"n"}},
+                                               {"k", {"k"}}}));
 }
 
 // A run stopped after each possible number of moves of a 3-cycle, with every record or
@@ -144,8 +156,7 @@ TEST_P(CycleStopped, UndoFromTheJournalBringsEveryFileBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, CycleStopped,
-                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4), ::testing::Bool()),
-                         [](const auto& row) {
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4), ::testing::Bool()), [](const auto& row) {
                            return "After" + std::to_string(std::get<0>(row.param)) + "Moves" +
                                   (std::get<1>(row.param) ? "WithEveryRecord" : "WithTheSyncedRecordOnly");
                          });

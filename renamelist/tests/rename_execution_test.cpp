@@ -109,16 +109,25 @@ TEST_P(RenameAllStops, WithItsMessageAndMovesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Rename, RenameAllStops,
     ::testing::Values(
-        StopCase{"Clash", "{*} {'b' 'a'} {*}", {"a.txt", "b.txt"}, 5016,
+        StopCase{"Clash",
+                 "{*} {'b' 'a'} {*}",
+                 {"a.txt", "b.txt"},
+                 5016,
                  u"There is at least one file that can not be renamed due to a clash with the name of another file. "
                  u"This must be fixed before you can rename the files. (Press F1 for help)."},
-        StopCase{"InvalidCommand", "{*} {'a' 'x:y'} {*}", {"a.txt"}, 5138,
+        StopCase{"InvalidCommand",
+                 "{*} {'a' 'x:y'} {*}",
+                 {"a.txt"},
+                 5138,
                  u"Cannot rename files since the command is not valid.\nMake sure you are not using these characters "
                  u"which cannot be used in filenames: \n\\ / : * ? \" < > |\nAlso make sure any auto-text commands "
                  u"are valid."},
-        StopCase{"NothingMatched", "{'zzz'}", {"a.txt"}, 5017,
-                 u"There are no files to be renamed.  (Press F1 for help)."},
-        StopCase{"EveryNameUnchanged", "{*} {'q' 'r'} {*}", {"a.txt"}, 5017,
+        StopCase{
+            "NothingMatched", "{'zzz'}", {"a.txt"}, 5017, u"There are no files to be renamed.  (Press F1 for help)."},
+        StopCase{"EveryNameUnchanged",
+                 "{*} {'q' 'r'} {*}",
+                 {"a.txt"},
+                 5017,
                  u"There are no files to be renamed.  (Press F1 for help)."}),
     [](const auto& row) { return std::string(row.param.label); });
 
@@ -224,29 +233,28 @@ TEST_P(RenameFailures, LoseNoFileAndUndoBringsBackTheOriginals) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rename, RenameFailures,
-    ::testing::Values(
-        FailureCase{"TargetAppears",
-                    [](const testing::TempFolder& d) {
-                      d.File("b3", "stranger");
-                      return true;
-                    },
-                    0, true, u"File exists", 4},
-        FailureCase{"SourceVanishes",
-                    [](const testing::TempFolder& d) {
-                      std::filesystem::remove(d.root() / "a3");
-                      return true;
-                    },
-                    0, true, u"No such file or directory", 4},
-        FailureCase{"FolderNotWritable",
-                    [](const testing::TempFolder& d) {
-                      chmod(d.root().c_str(), 0555);
-                      return !RunningAsRoot();
-                    },
-                    0, true, u"Permission denied", 0},
-        FailureCase{"InjectedPermissionDeniedGoOn", nullptr, EACCES, true, u"Permission denied", 4},
-        FailureCase{"InjectedPermissionDeniedStop", nullptr, EACCES, false, u"Permission denied", 2},
-        FailureCase{"InjectedCrossDevice", nullptr, EXDEV, true, u"Invalid cross-device link", 4},
-        FailureCase{"InjectedNameTooLong", nullptr, ENAMETOOLONG, true, u"File name too long", 4}),
+    ::testing::Values(FailureCase{"TargetAppears",
+                                  [](const testing::TempFolder& d) {
+                                    d.File("b3", "stranger");
+                                    return true;
+                                  },
+                                  0, true, u"File exists", 4},
+                      FailureCase{"SourceVanishes",
+                                  [](const testing::TempFolder& d) {
+                                    std::filesystem::remove(d.root() / "a3");
+                                    return true;
+                                  },
+                                  0, true, u"No such file or directory", 4},
+                      FailureCase{"FolderNotWritable",
+                                  [](const testing::TempFolder& d) {
+                                    chmod(d.root().c_str(), 0555);
+                                    return !RunningAsRoot();
+                                  },
+                                  0, true, u"Permission denied", 0},
+                      FailureCase{"InjectedPermissionDeniedGoOn", nullptr, EACCES, true, u"Permission denied", 4},
+                      FailureCase{"InjectedPermissionDeniedStop", nullptr, EACCES, false, u"Permission denied", 2},
+                      FailureCase{"InjectedCrossDevice", nullptr, EXDEV, true, u"Invalid cross-device link", 4},
+                      FailureCase{"InjectedNameTooLong", nullptr, ENAMETOOLONG, true, u"File name too long", 4}),
     [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(RenameFixture, CancelStopsBeforeTheNextMove) {
@@ -305,15 +313,14 @@ TEST_P(RenameSingleFile, AsTyped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rename, RenameSingleFile,
-    ::testing::Values(SingleCase{"NewName", u"b.txt", 0, {"b.txt", "taken"}},
-                      SingleCase{"CaseOnly", u"A.txt", 0, {"A.txt", "taken"}},
-                      SingleCase{"SameNameDoesNothing", u"a.txt", 0, {"a.txt", "taken"}},
-                      SingleCase{"EmptyName", u"", 5021, {"a.txt", "taken"}},
-                      SingleCase{"TakenName", u"taken", 5020, {"a.txt", "taken"}},
-                      SingleCase{"DialogCancelled", std::nullopt, 0, {"a.txt", "taken"}}),
-    [](const auto& row) { return std::string(row.param.label); });
+INSTANTIATE_TEST_SUITE_P(Rename, RenameSingleFile,
+                         ::testing::Values(SingleCase{"NewName", u"b.txt", 0, {"b.txt", "taken"}},
+                                           SingleCase{"CaseOnly", u"A.txt", 0, {"A.txt", "taken"}},
+                                           SingleCase{"SameNameDoesNothing", u"a.txt", 0, {"a.txt", "taken"}},
+                                           SingleCase{"EmptyName", u"", 5021, {"a.txt", "taken"}},
+                                           SingleCase{"TakenName", u"taken", 5020, {"a.txt", "taken"}},
+                                           SingleCase{"DialogCancelled", std::nullopt, 0, {"a.txt", "taken"}}),
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(RenameFixture, SingleReadOnlyFileAsksFirst) {
   Files({"a.txt"});

@@ -72,7 +72,8 @@ TEST_F(History, ALaterRunBlocksAnEarlierOneWhenTheyTouchTheSameNamesOrFoldersAro
     const std::vector<HistoryEntry> entries = history.Read();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].id, later) << "newest first";
-    EXPECT_EQ(Entry(entries, earlier).blockedBy, c.blocks ? std::vector<std::uint64_t>{later} : std::vector<std::uint64_t>{});
+    EXPECT_EQ(Entry(entries, earlier).blockedBy,
+              c.blocks ? std::vector<std::uint64_t>{later} : std::vector<std::uint64_t>{});
     EXPECT_TRUE(Entry(entries, later).blockedBy.empty());
     const UndoChoice choice = ChooseRunToUndo(entries, earlier);
     EXPECT_EQ(choice.refusal, c.blocks ? UndoRefusal::Blocked : UndoRefusal::None);
@@ -109,7 +110,8 @@ TEST_F(History, RunsNoLongerInEffectBlockNothing) {
 }
 
 TEST_F(History, KeepsTheNewestRunsAndNumbersOnFromTheNewest) {
-  for (std::size_t run = 1; run <= kHistoryRuns + 1; ++run) Run({{u"/f/", u"a" + Utf8ToUtf16(std::to_string(run)), u"b"}});
+  for (std::size_t run = 1; run <= kHistoryRuns + 1; ++run)
+    Run({{u"/f/", u"a" + Utf8ToUtf16(std::to_string(run)), u"b"}});
   std::vector<HistoryEntry> entries = history.Read();
   ASSERT_EQ(entries.size(), kHistoryRuns);
   EXPECT_EQ(entries.front().id, kHistoryRuns + 1);

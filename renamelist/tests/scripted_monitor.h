@@ -16,17 +16,17 @@ class ScriptedMonitor : public RenameMonitor {
   bool continueAfterFailure = true;
   bool acceptPlan = true;
   std::optional<std::u16string> typedName;
-  std::size_t cancelAtStep = 0;  // 1-based; 0: never
+  std::size_t cancelAtStep = 0;                  // 1-based; 0: never
   std::function<void(std::size_t step)> onStep;  // runs before the step's move
 
   // What was seen.
   std::size_t total = 0;
   std::size_t steps = 0;
   std::vector<std::u16string> texts;
-  std::vector<int> questions;           // read-only message numbers asked
-  std::vector<std::u16string> failures; // error texts of 5019
-  std::vector<std::u16string> planned;  // "old>new" of the plan
-  std::vector<std::u16string> moved;    // "old>new" of each successful move, in order
+  std::vector<int> questions;            // read-only message numbers asked
+  std::vector<std::u16string> failures;  // error texts of 5019
+  std::vector<std::u16string> planned;   // "old>new" of the plan
+  std::vector<std::u16string> moved;     // "old>new" of each successful move, in order
 
   void SetText(std::u16string_view text) override { texts.emplace_back(text); }
   bool Cancelled() override { return cancelAtStep != 0 && steps >= cancelAtStep; }

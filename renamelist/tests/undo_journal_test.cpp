@@ -23,12 +23,12 @@ using testing::ScriptedMonitor;
 // of a cycle, has its record synced before the next move.
 TEST(UndoJournalWriter, SyncsTheRecordOfAMoveWhoseNameIsLeftAgain) {
   const std::vector<PlannedMove> plan = {
-      {u"/f/", u"3", u"4"},                        // a chain: each name is left before it is taken
+      {u"/f/", u"3", u"4"},  // a chain: each name is left before it is taken
       {u"/f/", u"2", u"3"},
-      {u"/f/", u"a", u".velorin-swap-1"},          // a cycle round a, b
+      {u"/f/", u"a", u".velorin-swap-1"},  // a cycle round a, b
       {u"/f/", u"b", u"a"},
       {u"/f/", u".velorin-swap-1", u"b"},
-      {u"/g/", u".velorin-swap-1", u"x"},          // the same name in another folder was never made
+      {u"/g/", u".velorin-swap-1", u"x"},  // the same name in another folder was never made
   };
   EXPECT_EQ(MovesWhoseNameIsLeftAgain(plan), (std::vector<bool>{false, false, true, false, false, false}));
   EXPECT_TRUE(MovesWhoseNameIsLeftAgain(std::vector<PlannedMove>{}).empty());
@@ -61,7 +61,8 @@ TEST(UndoJournalFormat, DamageIsToleratedOnlyAfterThePlan) {
   // A plan cut anywhere does not read.
   for (size_t cut = 0; cut < whole.size(); ++cut) EXPECT_FALSE(ParseUndoJournal(whole.substr(0, cut))) << cut;
   // Records cut short (or zeros left by a power loss) end the records; the rest is unknown.
-  for (const std::string& tail : std::vector<std::string>{"D 0\nD", "D 0\nD 1", std::string("D 0\n\0\0\0", 7), "D 0\nD 7\nD 1\n"}) {
+  for (const std::string& tail :
+       std::vector<std::string>{"D 0\nD", "D 0\nD 1", std::string("D 0\n\0\0\0", 7), "D 0\nD 7\nD 1\n"}) {
     const auto journal = ParseUndoJournal(whole + tail);
     ASSERT_TRUE(journal);
     EXPECT_EQ(journal->moves[0].state, JournalMoveState::Moved);
@@ -351,14 +352,13 @@ TEST_P(JournalWriteFault, StopsBeforeTheNextMoveNeverEndsTheJournalAndUndoBrings
   EXPECT_TRUE(undone->undoneAll) << "the run is undone, and its journal says so";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Journal, JournalWriteFault,
-    ::testing::Values(JournalFault{"DiskFullAtTheFirstRecords", ENOSPC, 2, false},
-                      JournalFault{"DiskFullLater", ENOSPC, 5, false},
-                      JournalFault{"IoErrorLater", EIO, 5, false},
-                      JournalFault{"DiskFullForAMoment", ENOSPC, 4, true},
-                      JournalFault{"IoErrorForAMoment", EIO, 3, true}),
-    [](const auto& row) { return std::string(row.param.label); });
+INSTANTIATE_TEST_SUITE_P(Journal, JournalWriteFault,
+                         ::testing::Values(JournalFault{"DiskFullAtTheFirstRecords", ENOSPC, 2, false},
+                                           JournalFault{"DiskFullLater", ENOSPC, 5, false},
+                                           JournalFault{"IoErrorLater", EIO, 5, false},
+                                           JournalFault{"DiskFullForAMoment", ENOSPC, 4, true},
+                                           JournalFault{"IoErrorForAMoment", EIO, 3, true}),
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(JournalUndo, AFailedWriteAtTheEndLeavesNoEndRecordAndUndoStillRestores) {
   JournalingMonitor monitor(JournalPath());

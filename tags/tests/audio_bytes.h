@@ -62,8 +62,7 @@ struct Frame {
 };
 
 // An ID3v2 tag of version 2, 3 or 4 with the frames in order and zero padding.
-inline Bytes Id3v2(int version, const std::vector<Frame>& frames, std::uint8_t tagFlags = 0,
-                   std::size_t padding = 16) {
+inline Bytes Id3v2(int version, const std::vector<Frame>& frames, std::uint8_t tagFlags = 0, std::size_t padding = 16) {
   Bytes body;
   for (const Frame& frame : frames) {
     body = body + Ascii(frame.id);
@@ -87,8 +86,8 @@ inline Bytes Id3v1(std::string_view title, std::string_view artist, std::string_
     out.resize(size, 0);
     return out;
   };
-  return Ascii("TAG") + field(title, 30) + field(artist, 30) + field(album, 30) + field("2001", 4) +
-         field("", 28) + Bytes{0, track, 0xFF};
+  return Ascii("TAG") + field(title, 30) + field(artist, 30) + field(album, 30) + field("2001", 4) + field("", 28) +
+         Bytes{0, track, 0xFF};
 }
 
 // MPEG-1 layer III frames, 128 kbit/s at 44.1 kHz, silent.
@@ -103,10 +102,11 @@ inline Bytes MpegFrames(int count) {
 // A FLAC stream: STREAMINFO and a Vorbis comment block with the given "KEY=value"s.
 inline Bytes Flac(const std::vector<std::string>& comments) {
   Bytes info(34, 0);
-  info[0] = 0x10, info[2] = 0x10;  // block sizes of 4096
+  info[0] = 0x10, info[2] = 0x10;                                      // block sizes of 4096
   info[10] = 0x0A, info[11] = 0xC4, info[12] = 0x40, info[13] = 0xF0;  // 44.1 kHz, 1 channel, 16 bits
   Bytes comment = LittleEndian(7, 4) + Ascii("Velorin") + LittleEndian(static_cast<std::uint32_t>(comments.size()), 4);
-  for (const std::string& c : comments) comment = comment + LittleEndian(static_cast<std::uint32_t>(c.size()), 4) + Ascii(c);
+  for (const std::string& c : comments)
+    comment = comment + LittleEndian(static_cast<std::uint32_t>(c.size()), 4) + Ascii(c);
   return Ascii("fLaC") + Bytes{0x00} + BigEndian(34, 3) + info + Bytes{0x84} +
          BigEndian(static_cast<std::uint32_t>(comment.size()), 3) + comment;
 }

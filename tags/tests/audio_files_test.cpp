@@ -65,7 +65,9 @@ void TagWithTagLib(const std::string& path) {
   File file(path.c_str(), false);
   ASSERT_TRUE(file.isValid()) << path;
   TagLib::PropertyMap properties;
-  const auto set = [&](const char* key, const char* utf8) { properties[key] = TagLib::String(utf8, TagLib::String::UTF8); };
+  const auto set = [&](const char* key, const char* utf8) {
+    properties[key] = TagLib::String(utf8, TagLib::String::UTF8);
+  };
   set("TITLE", "T\xC3\xAFtle");
   set("SUBTITLE", "Sub");
   set("ARTIST", "Solo");
@@ -99,9 +101,26 @@ const Row kRows[] = {
      {kSox, kLame, kEyeD3},
      [](const Workshop& w) {
        const std::string mp3 = w.Mp3();
-       w.Run({"eyeD3", "--no-color", "--to-v2.4", "-t", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\xAD\x8C",
-              "-a", "Artist A", "-b", "Band B", "-A", "Album", "-n", "5", "--composer", "Comp", "--text-frame",
-              "TIT3:Sub", "--text-frame", "TPE3:Cond", mp3});
+       w.Run({"eyeD3",
+              "--no-color",
+              "--to-v2.4",
+              "-t",
+              "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\xAD\x8C",
+              "-a",
+              "Artist A",
+              "-b",
+              "Band B",
+              "-A",
+              "Album",
+              "-n",
+              "5",
+              "--composer",
+              "Comp",
+              "--text-frame",
+              "TIT3:Sub",
+              "--text-frame",
+              "TPE3:Cond",
+              mp3});
        return mp3;
      },
      {u"Album", u"Comp", u"\u65E5\u672C\u8A9E\u306E\u6B4C", u"Sub", u"Band B", u"Cond", u"05"}},
@@ -110,7 +129,10 @@ const Row kRows[] = {
      [](const Workshop& w) {
        const std::string mp3 = w.Mp3();
        w.Run({"eyeD3", "--no-color", "--to-v2.4", "--encoding", "latin1", "-t",
-              "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 Song", "-a", "Artist A", "-n", "3", mp3});
+              "\xC3\x9Cn\xC3\xAF"
+              "c\xC3\xB6"
+              "d\xC3\xA9 Song",
+              "-a", "Artist A", "-n", "3", mp3});
        return mp3;
      },
      {u"", u"", u"\u00DCn\u00EFc\u00F6d\u00E9 Song", u"", u"Artist A", u"", u"03"}},
@@ -126,8 +148,11 @@ const Row kRows[] = {
      {kSox, kLame, kEyeD3},
      [](const Workshop& w) {
        const std::string mp3 = w.Mp3();
-       w.Run({"eyeD3", "--no-color", "--to-v2.3", "-t", "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 Song", "-a",
-              "AC/DC", "-A", "Album", "-n", "12", mp3});
+       w.Run({"eyeD3", "--no-color", "--to-v2.3", "-t",
+              "\xC3\x9Cn\xC3\xAF"
+              "c\xC3\xB6"
+              "d\xC3\xA9 Song",
+              "-a", "AC/DC", "-A", "Album", "-n", "12", mp3});
        return mp3;
      },
      {u"Album", u"", u"\u00DCn\u00EFc\u00F6d\u00E9 Song", u"", u"AC/DC", u"", u"12"}},
@@ -152,9 +177,12 @@ const Row kRows[] = {
      [](const Workshop& w) {
        const std::string flac = w.Path("song.flac");
        w.Run({"flac", "-s", w.Tone(), "-o", flac});
-       w.Run({"metaflac", "--set-tag=TITLE=Fl\xC3\xA4" "che", "--set-tag=SUBTITLE=Sub", "--set-tag=ARTIST=Solo",
-              "--set-tag=ALBUMARTIST=Ensemble", "--set-tag=ALBUM=Album", "--set-tag=COMPOSER=Comp",
-              "--set-tag=CONDUCTOR=Cond", "--set-tag=TRACKNUMBER=2", flac});
+       w.Run({"metaflac",
+              "--set-tag=TITLE=Fl\xC3\xA4"
+              "che",
+              "--set-tag=SUBTITLE=Sub", "--set-tag=ARTIST=Solo", "--set-tag=ALBUMARTIST=Ensemble",
+              "--set-tag=ALBUM=Album", "--set-tag=COMPOSER=Comp", "--set-tag=CONDUCTOR=Cond", "--set-tag=TRACKNUMBER=2",
+              flac});
        return flac;
      },
      {u"Album", u"Comp", u"Fl\u00E4che", u"Sub", u"Ensemble", u"Cond", u"2"}},

@@ -56,30 +56,30 @@ TEST(PlainId3v2, ReadsWhatTagLibReads) {
     const char* label;
     Bytes tag;
   } cases[] = {
-      {"v2.4, every slot and other frames",
-       Id3v2(4, {{"TALB", Latin1Field(u"Blue")},
-                 {"TYER", Latin1Field(u"1971")},
-                 {"TCOM", Utf8Field("J. Mitchell")},
-                 {"TIT2", Utf16Field(u"Caf\u00E9", false, Bom::LittleEndian)},
-                 {"TIT3", Utf16Field(u"Live", true, Bom::None, 2)},
-                 {"TPE1", Latin1Field(u"Lead")},
-                 {"TPE2", Latin1Field(u"Band")},
-                 {"TPE3", Latin1Field(u"Cond")},
-                 {"TRCK", Latin1Field(u"3/12")}})},
+      {"v2.4, every slot and other frames", Id3v2(4, {{"TALB", Latin1Field(u"Blue")},
+                                                      {"TYER", Latin1Field(u"1971")},
+                                                      {"TCOM", Utf8Field("J. Mitchell")},
+                                                      {"TIT2", Utf16Field(u"Caf\u00E9", false, Bom::LittleEndian)},
+                                                      {"TIT3", Utf16Field(u"Live", true, Bom::None, 2)},
+                                                      {"TPE1", Latin1Field(u"Lead")},
+                                                      {"TPE2", Latin1Field(u"Band")},
+                                                      {"TPE3", Latin1Field(u"Cond")},
+                                                      {"TRCK", Latin1Field(u"3/12")}})},
       {"v2.3, UTF-16 without byte order mark", Id3v2(3, {{"TIT2", Utf16Field(u"T\u00EDtulo", true, Bom::None)}})},
-      {"v2.2 names", Id3v2(2, {{"TT2", Latin1Field(u"Old")}, {"TP1", Latin1Field(u"Lead")}, {"TRK", Latin1Field(u"1")}})},
+      {"v2.2 names",
+       Id3v2(2, {{"TT2", Latin1Field(u"Old")}, {"TP1", Latin1Field(u"Lead")}, {"TRK", Latin1Field(u"1")}})},
       {"a picture before the title, v2.4", Id3v2(4, {Picture(100000), {"TIT2", Latin1Field(u"After the picture")}})},
       {"a picture before the title, v2.3", Id3v2(3, {Picture(5000), {"TIT2", Latin1Field(u"After the picture")}})},
-      {"a frame larger than the tag",
-       Bytes{'I', 'D', '3', 3, 0, 0, 0, 0, 0, 30} + Ascii("TIT2") + BigEndian(5, 4) + Bytes{0, 0} +
-           Latin1Field(u"Kept") + Ascii("TPE1") + BigEndian(1000, 4) + Bytes{0, 0} + Latin1Field(u"Lost")},
+      {"a frame larger than the tag", Bytes{'I', 'D', '3', 3, 0, 0, 0, 0, 0, 30} + Ascii("TIT2") + BigEndian(5, 4) +
+                                          Bytes{0, 0} + Latin1Field(u"Kept") + Ascii("TPE1") + BigEndian(1000, 4) +
+                                          Bytes{0, 0} + Latin1Field(u"Lost")},
       {"a frame of size zero ends the tag",
        Id3v2(3, {{"TIT2", Latin1Field(u"Kept")}, {"TPE2", Bytes{}}, {"TPE1", Latin1Field(u"Lost")}})},
       {"a name that is no name ends the tag",
        Id3v2(4, {{"TIT2", Latin1Field(u"Kept")}, {"tpe1", Latin1Field(u"Lost")}, {"TRCK", Latin1Field(u"9")}})},
-      {"a tag that claims more than the file holds",
-       Bytes{'I', 'D', '3', 4, 0, 0, 0x7F, 0x7F, 0x7F, 0x7F} + Ascii("TIT2") + SyncSafe(6) + Bytes{0, 0} +
-           Latin1Field(u"Short")},
+      {"a tag that claims more than the file holds", Bytes{'I', 'D', '3', 4, 0, 0, 0x7F, 0x7F, 0x7F, 0x7F} +
+                                                         Ascii("TIT2") + SyncSafe(6) + Bytes{0, 0} +
+                                                         Latin1Field(u"Short")},
       {"an empty tag", Bytes{'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {

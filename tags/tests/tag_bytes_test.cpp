@@ -46,9 +46,11 @@ Slots Tags(std::u16string album, std::u16string composer, std::u16string title, 
 }
 
 // ASF content description (title "T") and extended content description objects.
-const Bytes kAsfTitle = AsfObject({0x33, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C},
-                                  LittleEndian(4, 2) + Bytes(8, 0) + Bytes{'T', 0, 0, 0});
-const Bytes kAsfAttributes = {0x40, 0xA4, 0xD0, 0xD2, 0x07, 0xE3, 0xD2, 0x11, 0x97, 0xF0, 0x00, 0xA0, 0xC9, 0x5E, 0xA8, 0x50};
+const Bytes kAsfTitle =
+    AsfObject({0x33, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C},
+              LittleEndian(4, 2) + Bytes(8, 0) + Bytes{'T', 0, 0, 0});
+const Bytes kAsfAttributes = {0x40, 0xA4, 0xD0, 0xD2, 0x07, 0xE3, 0xD2, 0x11,
+                              0x97, 0xF0, 0x00, 0xA0, 0xC9, 0x5E, 0xA8, 0x50};
 
 struct Row {
   const char* label;
@@ -68,7 +70,9 @@ TEST(TagBytes, EachRowReadsAsExpected) {
   }();
   const Row rows[] = {
       {"v2.4 UTF-8, as eyeD3 writes by default",
-       Song(Id3v2(4, {{"TIT2", Utf8Field("\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB5")},
+       Song(Id3v2(4, {{"TIT2", Utf8Field("\xC3\x9Cn\xC3\xAF"
+                                         "c\xC3\xB6"
+                                         "d\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\xB5")},
                       {"TPE1", Utf8Field("Bj\xC3\xB6rk")},
                       {"TRCK", Utf8Field("05")}})),
        "song.mp3", VELOTAGS_READ, Tags(u"", u"", kUnicodeTitle, u"", u"Bj\u00F6rk", u"", u"05")},
@@ -119,8 +123,8 @@ TEST(TagBytes, EachRowReadsAsExpected) {
        Only(VELOTAGS_ARTIST, u"Lead")},
       {"v2.4 list of texts: the first", Song(Id3v2(4, {{"TIT2", Bytes{3} + Ascii(std::string("one\0two", 7))}})),
        "song.mp3", VELOTAGS_READ, Only(VELOTAGS_TITLE, u"one")},
-      {"text ends at its first zero", Song(Id3v2(3, {{"TIT2", Latin1Field(std::u16string(u"ab\0cd", 5))}})),
-       "song.mp3", VELOTAGS_READ, Only(VELOTAGS_TITLE, u"ab")},
+      {"text ends at its first zero", Song(Id3v2(3, {{"TIT2", Latin1Field(std::u16string(u"ab\0cd", 5))}})), "song.mp3",
+       VELOTAGS_READ, Only(VELOTAGS_TITLE, u"ab")},
       {"300 characters are cut to 260", Song(Id3v2(3, {{"TIT2", Latin1Field(std::u16string(300, u'\u00E9'))}})),
        "song.mp3", VELOTAGS_READ, Only(VELOTAGS_TITLE, std::u16string(260, u'\u00E9'))},
       {"a cut never splits a surrogate pair",
@@ -131,11 +135,13 @@ TEST(TagBytes, EachRowReadsAsExpected) {
       {"ID3v1.1 only", MpegFrames(3) + Id3v1("Title", "Artist", "Album", 7), "song.mp3", VELOTAGS_READ,
        Tags(u"Album", u"", u"Title", u"", u"Artist", u"", u"7")},
       {"ID3v1 fills what ID3v2 lacks",
-       Song(Id3v2(3, {{"TIT2", Latin1Field(u"Long title of v2")}})) + Id3v1("Short", "Artist", "Album", 2),
-       "song.mp3", VELOTAGS_READ, Tags(u"Album", u"", u"Long title of v2", u"", u"Artist", u"", u"2")},
+       Song(Id3v2(3, {{"TIT2", Latin1Field(u"Long title of v2")}})) + Id3v1("Short", "Artist", "Album", 2), "song.mp3",
+       VELOTAGS_READ, Tags(u"Album", u"", u"Long title of v2", u"", u"Artist", u"", u"2")},
       {"23 bytes: a compressed frame shorter than its size field",
-       Ascii(std::string("ID3\x03\x00\x00\x00\x00\x00\x0dTIT2\x00\x00\x00\x03\x00\x80\x00" "AB", 23)), "crash.mp3",
-       VELOTAGS_READ, Slots(7)},
+       Ascii(std::string("ID3\x03\x00\x00\x00\x00\x00\x0dTIT2\x00\x00\x00\x03\x00\x80\x00"
+                         "AB",
+                         23)),
+       "crash.mp3", VELOTAGS_READ, Slots(7)},
       {"small compressed frame is inflated",
        Song(Id3v2(3, {{"TIT2", Compressed(Latin1Field(u"Packed")), 0x0080}, {"TPE1", Latin1Field(u"Lead")}})),
        "song.mp3", VELOTAGS_READ, Tags(u"", u"", u"Packed", u"", u"Lead", u"", u"")},
@@ -150,8 +156,9 @@ TEST(TagBytes, EachRowReadsAsExpected) {
        VELOTAGS_READ, Only(VELOTAGS_TITLE, u"\u00FFes")},
       {"v2.3 whole-tag unsynchronisation", Song(v23Unsynchronised), "song.mp3", VELOTAGS_READ,
        Tags(u"", u"", u"\u00FFx", u"", u"Lead", u"", u"")},
-      {"frame larger than its tag", Song(Bytes{'I', 'D', '3', 3, 0, 0, 0, 0, 0, 20} + Ascii("TIT2") +
-                                         BigEndian(1000, 4) + Bytes{0, 0} + Latin1Field(u"Lost") + Bytes(1, 0)),
+      {"frame larger than its tag",
+       Song(Bytes{'I', 'D', '3', 3, 0, 0, 0, 0, 0, 20} + Ascii("TIT2") + BigEndian(1000, 4) + Bytes{0, 0} +
+            Latin1Field(u"Lost") + Bytes(1, 0)),
        "song.mp3", VELOTAGS_READ, Slots(7)},
       {"FLAC called .mp3 is read as FLAC",
        Flac({"TITLE=Flac title", "ARTIST=Solo", "ALBUMARTIST=Ensemble", "TRACKNUMBER=4", "COMPOSER=C", "CONDUCTOR=D",
@@ -163,8 +170,8 @@ TEST(TagBytes, EachRowReadsAsExpected) {
        Only(VELOTAGS_TITLE, u"Nameless")},
       {"MP3 called .jpg", Song(Id3v2(4, {{"TIT2", Latin1Field(u"Misnamed")}})), "cover.jpg", VELOTAGS_READ,
        Only(VELOTAGS_TITLE, u"Misnamed")},
-      {"junk before the first frame, named .mp3", Bytes(100, 0x20) + MpegFrames(3) + Id3v1("T", "", "", 0),
-       "song.mp3", VELOTAGS_READ, Only(VELOTAGS_TITLE, u"T")},
+      {"junk before the first frame, named .mp3", Bytes(100, 0x20) + MpegFrames(3) + Id3v1("T", "", "", 0), "song.mp3",
+       VELOTAGS_READ, Only(VELOTAGS_TITLE, u"T")},
       {"the same named .dat is no audio", Bytes(100, 0x20) + MpegFrames(3) + Id3v1("T", "", "", 0), "song.dat",
        VELOTAGS_NOT_AUDIO, Slots(7)},
       {"WAV with an ID3 chunk and an INFO list",
@@ -177,8 +184,9 @@ TEST(TagBytes, EachRowReadsAsExpected) {
       {"WMA whose attribute list claims 65,000 entries in 6 bytes is not read",
        AsfFile(kAsfTitle + AsfObject(kAsfAttributes, LittleEndian(65000, 2) + Bytes(6, 0)), 2), "song.wma",
        VELOTAGS_READ, Slots(7)},
-      {"Ogg stream of an unknown codec", Ascii("OggS") + Bytes(22, 0) + Bytes{1, 30} + Ascii("\x01theora") + Bytes(23, 0),
-       "clip.ogg", VELOTAGS_NOT_AUDIO, Slots(7)},
+      {"Ogg stream of an unknown codec",
+       Ascii("OggS") + Bytes(22, 0) + Bytes{1, 30} + Ascii("\x01theora") + Bytes(23, 0), "clip.ogg", VELOTAGS_NOT_AUDIO,
+       Slots(7)},
       {"HEIC picture", BigEndian(24, 4) + Ascii("ftypheic") + BigEndian(0, 4) + Ascii("mif1heic"), "photo.heic",
        VELOTAGS_NOT_AUDIO, Slots(7)},
       {"JPEG", Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 16} + Ascii("JFIF") + Bytes(200, 0), "photo.jpg", VELOTAGS_NOT_AUDIO,
