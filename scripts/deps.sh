@@ -20,8 +20,9 @@ test_packages=(
   dosfstools desktop-file-utils
 )
 
-# The fuzz targets (clang with its sanitizer and libFuzzer runtime) and scripts/tidy.sh.
-check_packages=(clang libclang-rt-14-dev clang-tidy-14)
+# The fuzz targets (clang with its sanitizer and libFuzzer runtime), scripts/tidy.sh and
+# scripts/format.sh.
+check_packages=(clang libclang-rt-14-dev clang-tidy-14 clang-format-14)
 
 for option in "$@"; do
   case "$option" in
