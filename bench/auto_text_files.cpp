@@ -19,6 +19,7 @@
 #include "engine/photo_time.h"
 #include "platform/utf.h"
 #include "renamelist/adding.h"
+#include "renamelist/content_reading.h"
 #include "renamelist/rename_list.h"
 
 namespace velorin {
@@ -206,6 +207,23 @@ void BM_ReadTags_Songs(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kFiles));
 }
 BENCHMARK(BM_ReadTags_Songs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The tags of every song read into a listed folder's entries by 1, 2 or 4 threads: how
+// well reading ahead shares the work out.
+void BM_ReadFileContents_Songs(benchmark::State& state) {
+  const TagReader reader = LinkedTagReader();
+  for (auto _ : state) {
+    state.PauseTiming();
+    RenameList list;
+    AddFolderContents(list, Songs().Text(), 0, u"", u"");
+    list.RematchAll();
+    const std::vector<RenameFile*> entries = list.ListedEntries();
+    state.ResumeTiming();
+    ReadFileContents(entries, {.tags = true}, reader, static_cast<unsigned>(state.range(0)));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kFiles));
+}
+BENCHMARK(BM_ReadFileContents_Songs)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Preview_Mp3Title(benchmark::State& state) { Preview(state, Songs(), u"E '' {'' '<mp3:title>_'} {* X}"); }
 BENCHMARK(BM_Preview_Mp3Title)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,7 @@
 #include "engine/auto_text_command.h"
 
+#include <algorithm>
+
 #include "engine/decimal_text.h"
 #include "engine/engine_strings.h"
 #include "engine/number_text.h"
@@ -239,6 +241,24 @@ std::optional<AutoTextError> CheckReplaceText(std::u16string_view text) {
     if (NeverInName(c) || c == u'<' || c == u'>') return Error(es::kBadFileNameCharacters);
   }
   return std::nullopt;
+}
+
+FileContentUse ContentReadBy(std::u16string_view newText, const CaseRules& rules) {
+  FileContentUse use;
+  size_t i = 0;
+  while (i < newText.size()) {
+    if (newText[i] != u'<') {
+      ++i;
+      continue;
+    }
+    const ParsedCommand parsed = ParseAutoTextCommand(newText, i + 1, rules);
+    if (parsed.command) {
+      use.tags |= parsed.command->kind == AutoTextCommandKind::Mp3Tag;
+      use.photoTime |= parsed.command->kind == AutoTextCommandKind::PhotoTime;
+    }
+    i = std::max(parsed.end, i + 1);
+  }
+  return use;
 }
 
 bool UsesAutoNumber(std::u16string_view newText) {

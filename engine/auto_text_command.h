@@ -70,6 +70,24 @@ std::optional<AutoTextError> CheckNewText(std::u16string_view newText, const Cas
 // "<" and ">" are refused with the other characters never allowed in names (5032).
 std::optional<AutoTextError> CheckReplaceText(std::u16string_view text);
 
+// What expanding a text reads from inside each file, beyond its name and attributes.
+struct FileContentUse {
+  bool tags = false;       // "<mp3:...>"
+  bool photoTime = false;  // "<p...>"
+
+  bool any() const { return tags || photoTime; }
+  FileContentUse& operator|=(FileContentUse other) {
+    tags |= other.tags;
+    photoTime |= other.photoTime;
+    return *this;
+  }
+  friend bool operator==(const FileContentUse&, const FileContentUse&) = default;
+};
+
+// What the commands of a new text read from the files, command by command as expansion
+// reads them; a faulty command reads nothing.
+FileContentUse ContentReadBy(std::u16string_view newText, const CaseRules& rules);
+
 // Whether the text holds a "<" followed by a digit: an auto number that needs the
 // entries numbered first.
 bool UsesAutoNumber(std::u16string_view newText);

@@ -14,6 +14,14 @@ std::optional<AutoTextError> PartsNameSource::CheckCommand(const CaseRules& rule
   return std::nullopt;
 }
 
+FileContentUse PartsNameSource::ContentRead(const CaseRules& rules) const {
+  FileContentUse use;
+  for (const NamePart& part : parts_) {
+    if (part.kind == NamePartKind::Literal && !part.unchanged) use |= ContentReadBy(part.newText, rules);
+  }
+  return use;
+}
+
 NewName PartsNameSource::NewNameOf(std::u16string_view name, AutoTextSource& file, const AutoTextRules& rules) {
   NewName result;
   result.name = NewNameFor(name, parts_, matcher_.allowExtensionChanges, file, rules, result.flags);

@@ -31,6 +31,9 @@ class NewNameSource {
   virtual bool Matches(std::u16string_view name) = 0;
   // The new name of an entry called `name`; its auto text reads `file`.
   virtual NewName NewNameOf(std::u16string_view name, AutoTextSource& file, const AutoTextRules& rules) = 0;
+  // What NewNameOf reads from inside each matched file, so the caller may read it for
+  // many files at once beforehand.
+  virtual FileContentUse ContentRead(const CaseRules& rules) const = 0;
 };
 
 // The source of every stored command: the selector's parts change the name, the
@@ -46,6 +49,9 @@ class PartsNameSource final : public NewNameSource {
   std::optional<AutoTextError> CheckCommand(const CaseRules& rules) const override;
   bool Matches(std::u16string_view) override { return true; }  // the pattern decides
   NewName NewNameOf(std::u16string_view name, AutoTextSource& file, const AutoTextRules& rules) override;
+  // A changed Literal's new text is expanded for every matched name: its pattern text
+  // is in every name the pattern matches.
+  FileContentUse ContentRead(const CaseRules& rules) const override;
 
  private:
   const NameParts& parts_;

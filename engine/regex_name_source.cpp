@@ -182,6 +182,14 @@ std::optional<AutoTextError> RegexNameSource::CheckCommand(const CaseRules& rule
   return std::nullopt;
 }
 
+FileContentUse RegexNameSource::ContentRead(const CaseRules& rules) const {
+  FileContentUse use;
+  for (const Piece& piece : pieces_) {
+    if (piece.autoText) use |= ContentReadBy(piece.text, rules);
+  }
+  return use;
+}
+
 void RegexNameSource::AppendReplacement(std::u16string_view name, AutoTextSource& file, const AutoTextRules& rules,
                                         NewName& result) {
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(compiled_->matchData);

@@ -56,6 +56,8 @@ class RegexNameSource final : public NewNameSource {
   // The name with the first (or every) match replaced; a name without a match stays as
   // it is. A match that exceeds the limits leaves the name and reports a failure.
   NewName NewNameOf(std::u16string_view name, AutoTextSource& file, const AutoTextRules& rules) override;
+  // The replacement is expanded for every name the pattern matches.
+  FileContentUse ContentRead(const CaseRules& rules) const override;
 
  private:
   struct Compiled;

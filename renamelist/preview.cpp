@@ -6,6 +6,7 @@
 #include "engine/auto_text.h"
 #include "platform/text_format.h"
 #include "platform/utf.h"
+#include "renamelist/content_reading.h"
 #include "renamelist/list_strings.h"
 #include "renamelist/rename_list.h"
 #include "renamelist/rename_order.h"
@@ -43,9 +44,23 @@ void RenameList::ComputeNewName(RenameFile& entry) {
 }
 
 void RenameList::ComputeNewNames() {
+  ReadContentsAhead();
   for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) ComputeNewName(entry);
   }
+}
+
+void RenameList::ReadContentsAhead() {
+  if (!commandValid_) return;
+  const FileContentUse use = nameSource().ContentRead(rules_.caseRules);
+  if (!use.any()) return;
+  std::vector<RenameFile*> unread;
+  for (auto& [key, folder] : folders_) {
+    for (RenameFile& entry : folder->listing) {
+      if (entry.matched && !entry.HasRead(use)) unread.push_back(&entry);
+    }
+  }
+  if (unread.size() >= kMinEntriesForThreads) ReadFileContents(unread, use, rules_.autoText.tagReader);
 }
 
 void RenameList::MarkInvalid() {

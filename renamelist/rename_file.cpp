@@ -43,4 +43,10 @@ const Mp3Tags& RenameFile::Tags(const TagReader& reader) {
   return *caches_->tags;
 }
 
+bool RenameFile::HasRead(FileContentUse use) const {
+  if (isFolder || !use.any()) return true;
+  if (!caches_) return false;
+  return (!use.tags || caches_->tags) && (!use.photoTime || caches_->photoTime);
+}
+
 }  // namespace velorin

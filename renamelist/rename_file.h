@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/auto_text.h"
+#include "engine/auto_text_command.h"
 #include "engine/mp3_tags.h"
 #include "platform/file_time.h"
 #include "renamelist/rename_status.h"
@@ -52,6 +53,8 @@ class RenameFile final : public AutoTextSource {
   std::u16string_view FolderPath() const override;
   std::int64_t ListIndex() const override { return listIndex; }
   std::int64_t FolderIndex() const override { return folderIndex; }
+  // Whether what `use` names has been read (or is never read, for a folder).
+  bool HasRead(FileContentUse use) const;
 
  private:
   // What few entries need, kept apart so that an entry of a large folder stays small.

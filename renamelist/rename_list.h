@@ -132,6 +132,9 @@ class RenameList {
   void FindCycles(RenameFolder& folder, std::span<const std::int32_t> target);
   std::u16string FreeTemporaryName(const RenameFolder& folder, const std::unordered_set<std::u16string_view>& newNames);
   void ComputeNewNames();
+  // Reads the tags or photo times the command needs for every matched entry, many at
+  // a time, before the names are made one by one.
+  void ReadContentsAhead();
   void ComputeNewName(RenameFile& entry);
   void MarkInvalid();
   void Summarise();

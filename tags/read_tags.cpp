@@ -1,5 +1,7 @@
 #include "tags/read_tags.h"
 
+#include <mutex>
+
 #include <taglib/aifffile.h>
 #include <taglib/apefile.h>
 #include <taglib/apetag.h>
@@ -74,17 +76,27 @@ bool HasAllOfId3v1(const TagTexts& texts) {
          !texts.slots[VELOTAGS_ALBUM].empty() && !texts.slots[VELOTAGS_TRACKNO].empty();
 }
 
+// TagLib 1.13 fills a few tables shared by every file on first use (the frame factory's,
+// the MP4 item factory's) without a lock, so only one thread at a time reads through
+// TagLib. The plain ID3v2 walk below, which most MP3 files take, needs no lock.
+std::mutex& TagLibLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 // An MPEG file's tags: an ID3v2 tag at its start, and an ID3v1 tag in its last 128 bytes,
 // read only when the ID3v2 tag left one of the four slots ID3v1 has empty. TagLib's MPEG reader would
 // also search the file for APE tags and audio frames, which costs several times what the
 // tags do.
-void ReadMpeg(TagLib::IOStream& stream, const SlotFrameFactory& factory, TagTexts& texts) {
-  PlainStreamFile file(&stream);
+void ReadMpeg(TagLib::IOStream& stream, TagTexts& texts) {
   stream.seek(0);
   if (stream.readBlock(3) == "ID3") {
     if (const std::optional<TagTexts> plain = ReadPlainId3v2(stream)) {
       FillEmptyFrom(texts, *plain);
     } else {
+      const std::lock_guard lock(TagLibLock());
+      PlainStreamFile file(&stream);
+      SlotFrameFactory factory;
       const TagLib::ID3v2::Tag tag(&file, 0, &factory);
       FillFromId3v2(texts, &tag);
     }
@@ -92,6 +104,8 @@ void ReadMpeg(TagLib::IOStream& stream, const SlotFrameFactory& factory, TagText
   if (HasAllOfId3v1(texts) || stream.length() < 128) return;
   stream.seek(-128, TagLib::IOStream::End);
   if (stream.readBlock(3) != "TAG") return;
+  const std::lock_guard lock(TagLibLock());
+  PlainStreamFile file(&stream);
   const TagLib::ID3v1::Tag tag(&file, stream.length() - 128);
   FillFromId3v1(texts, tag);
 }
@@ -112,10 +126,16 @@ ReadResult ReadTags(TagLib::IOStream& stream, std::string_view name) {
   ReadResult result;
   result.kind = DetectAudioKind(stream, name);
   TagTexts& texts = result.texts;
+  if (result.kind == AudioKind::None) return result;
+  if (result.kind == AudioKind::Mpeg) {
+    ReadMpeg(stream, texts);
+    return result;
+  }
+  const std::lock_guard lock(TagLibLock());
   SlotFrameFactory factory;
   switch (result.kind) {
-    case AudioKind::None: break;
-    case AudioKind::Mpeg: ReadMpeg(stream, factory, texts); break;
+    case AudioKind::None:
+    case AudioKind::Mpeg: break;
     case AudioKind::Flac: {
       TagLib::FLAC::File file(&stream, &factory, false);
       if (!file.isValid()) break;

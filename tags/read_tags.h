@@ -20,7 +20,7 @@ struct ReadResult {
 // from the format's own tag first, then from an ID3v2 tag, then from an ID3v1 tag, each
 // filling only what is still empty. An MPEG file's ID3v2 tag is the one at its start; its
 // frames are walked in tag order.
-// May throw std::bad_alloc.
+// Several threads may read at once, each its own stream. May throw std::bad_alloc.
 ReadResult ReadTags(TagLib::IOStream& stream, std::string_view name);
 
 }  // namespace velorin::tags

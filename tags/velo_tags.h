@@ -45,7 +45,7 @@ typedef struct velotags_texts {
 /* Reads the tags of the file at `path` (the file's own bytes, zero-ended). The format is
  * decided by the file's content; the name only settles an MPEG file with neither an
  * ID3v2 tag nor a frame at its start. `out` is always filled. Never blocks on a FIFO and
- * never lets an exception out. */
+ * never lets an exception out. Several threads may read (different files) at once. */
 int velotags_read_file(const char* path, velotags_texts* out);
 
 /* The same for bytes in memory; `name` (may be NULL) stands in for the file name. */

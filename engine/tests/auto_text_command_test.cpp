@@ -212,6 +212,32 @@ TEST(UsesAutoNumber, LooksForADigitAfterAnOpenBracket) {
   EXPECT_FALSE(UsesAutoNumber(u"x<"));
 }
 
+// What a new text reads from inside the files decides whether a preview reads them all
+// ahead: a tag or photo date missed here would still be read, one file at a time; one
+// seen where expansion reads nothing would open files for nothing.
+TEST(ContentReadBy, ReadsCommandsAsExpansionDoes) {
+  struct Case {
+    std::u16string_view text;
+    FileContentUse use;
+  };
+  const Case cases[] = {
+      {u"plain text", {}},
+      {u"<d:yyyy>_<c>_<s:k>_<f>_<n:1>_<1:3>", {}},
+      {u"<mp3:title>", {.tags = true}},
+      {u"x<MP3:Artist>y", {.tags = true}},
+      {u"<p>", {.photoTime = true}},
+      {u"<P:yyyy-mm-dd>", {.photoTime = true}},
+      {u"<p:yyyy> <mp3:album>", {.tags = true, .photoTime = true}},
+      {u"<mp3:nosuchtag>", {}},
+      {u"<mp3:title", {}},  // without its ">", faulty
+      {u"<<mp3:title>", {.tags = true}},
+      {u"mp3:title> p>", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ContentReadBy(c.text, kRules), c.use) << Utf16ToUtf8(c.text);
+  }
+}
+
 TEST(NameSafeTagValue, SlashesAndNulsNeverReachAName) {
   EXPECT_EQ(NameSafeTagValue(u"AC/DC"), u"AC_DC");
   EXPECT_EQ(NameSafeTagValue(u"03/12"), u"03_12");

@@ -81,6 +81,12 @@ struct ErrorCase {
   const char* message;  // part of it
 };
 
+TEST(RegexNameSource, ContentReadIsThatOfTheReplacementsAutoText) {
+  EXPECT_EQ(Make(u"(\\d+)", u"<mp3:title>_$1")->ContentRead(kRules), (FileContentUse{.tags = true}));
+  EXPECT_EQ(Make(u"^IMG", u"<p:yyyy>")->ContentRead(kRules), (FileContentUse{.photoTime = true}));
+  EXPECT_EQ(Make(u"(?<x>a)", u"${x}<n:1><d>$$")->ContentRead(kRules), FileContentUse{});
+}
+
 TEST(RegexNameSource, FaultsOfPatternOrReplacement) {
   const ErrorCase cases[] = {
       {"unclosed group", u"(a", u"x", false, 2, "missing closing parenthesis"},

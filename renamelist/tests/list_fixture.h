@@ -17,6 +17,8 @@ inline RenameListRules TestRules() {
 
 class ListFixture : public ::testing::Test {
  protected:
+  explicit ListFixture(RenameListRules rules = TestRules()) : list(std::move(rules)) {}
+
   void Use(std::u16string_view commandText) {
     RenameCommand command;
     ASSERT_TRUE(ReadCommandText(commandText, command));
@@ -39,7 +41,7 @@ class ListFixture : public ::testing::Test {
   }
 
   TempFolder dir;
-  RenameList list{TestRules()};
+  RenameList list;
 };
 
 }  // namespace velorin::testing

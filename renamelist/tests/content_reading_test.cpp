@@ -1,0 +1,118 @@
+// Tags and photo dates read for many entries at once, ahead of the preview: the same
+// values and statuses as reading one entry at a time, and no file opened that the
+// command does not read.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/tests/picture_bytes.h"
+#include "renamelist/content_reading.h"
+#include "renamelist/tests/list_fixture.h"
+
+namespace velorin::testing {
+namespace {
+
+// An MP3 with an ID3v2.3 tag holding a Latin-1 title, then a few MPEG frames.
+Bytes Song(const std::string& title) {
+  Bytes frame = Ascii("TIT2") + BigEndian(title.size() + 1, 4) + Bytes{0, 0, 0} + Ascii(title);
+  Bytes out = Ascii("ID3") + Bytes{3, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(frame.size())} + frame;
+  for (int i = 0; i < 4; ++i) out = out + Bytes{0xFF, 0xFB, 0x90, 0x64} + Bytes(413, 0);
+  return out;
+}
+
+Bytes Photo(const std::string& date) {
+  TiffFixture tiff;
+  tiff.date = date;
+  return Jpeg({kJfif, ExifSegment(tiff.Build()), kScan});
+}
+
+std::string Numbered(const char* format, int i) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, i);
+  return name;
+}
+
+// 200 songs (every tenth without a tag) and 100 photos (every tenth without a date):
+// more than enough entries for several threads.
+class ContentReading : public ListFixture {
+ protected:
+  ContentReading() : ListFixture(Rules()) {}
+
+  void SetUp() override {
+    for (int i = 0; i < 200; ++i) {
+      const std::string name = Numbered("song_%03d.mp3", i);
+      if (i % 10 == 9) dir.WriteBytes(name, std::string_view("not a song"));
+      else dir.WriteBytes(name, Song(Numbered("Title %d", i)));
+    }
+    for (int i = 0; i < 100; ++i) {
+      const std::string name = Numbered("IMG_%03d.jpg", i);
+      if (i % 10 == 9) dir.WriteBytes(name, Jpeg({kJfif, kScan}));
+      else dir.WriteBytes(name, Photo(Numbered("2024:03:17 09:05:%02d", i % 60)));
+    }
+  }
+  static RenameListRules Rules() {
+    RenameListRules rules = TestRules();
+    rules.autoText.tagReader = LinkedTagReader();
+    return rules;
+  }
+  std::vector<RenameFile*> Matched() {
+    std::vector<RenameFile*> matched;
+    for (RenameFile* e : list.ListedEntries()) {
+      if (e->matched) matched.push_back(e);
+    }
+    return matched;
+  }
+};
+
+TEST_F(ContentReading, ThreadsReadWhatEachEntryWouldReadAlone) {
+  AddFolder();
+  RenameList alone(Rules());
+  AddFolderContents(alone, dir.Path(), 0, u"", u"");
+  alone.RematchAll();
+  const std::vector<RenameFile*> entries = Matched();
+  ASSERT_EQ(entries.size(), 300u);
+  const FileContentUse both{.tags = true, .photoTime = true};
+  ReadFileContents(entries, both, Rules().autoText.tagReader, 4);
+  for (RenameFile* e : entries) {
+    ASSERT_TRUE(e->HasRead(both)) << Utf16ToUtf8(e->name);
+    RenameFile* single = alone.FindEntry(alone.FindOrAddFolder(dir.Path()), e->name);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(e->Tags({}).slots, single->Tags(LinkedTagReader()).slots) << Utf16ToUtf8(e->name);
+    EXPECT_EQ(e->PhotoTime(), single->PhotoTime()) << Utf16ToUtf8(e->name);
+  }
+}
+
+TEST_F(ContentReading, PreviewOfAFolderGivesEachFileItsOwnTagOrDate) {
+  Use(u"{'song_' '<mp3:title>_song_'} {*}");
+  AddFolder();
+  EXPECT_EQ(Entry("song_007.mp3").newName, u"Title 7_song_007.mp3");
+  EXPECT_EQ(Entry("song_007.mp3").status, RenameStatus::Ready);
+  EXPECT_EQ(Entry("song_199.mp3").status, RenameStatus::MissingTag);
+  EXPECT_EQ(Entry("song_198.mp3").newName, u"Title 198_song_198.mp3");
+  // Photos are not matched, so not even opened.
+  EXPECT_FALSE(Entry("IMG_000.jpg").HasRead({.tags = true}));
+
+  Use(u"{'IMG_' '<p:yyyy-mm-dd_hour.min.sec>_'} {*}");
+  Refresh();
+  EXPECT_EQ(Entry("IMG_042.jpg").newName, u"2024-03-17_09.05.42_042.jpg");
+  EXPECT_EQ(Entry("IMG_049.jpg").status, RenameStatus::MissingPhotoTime);
+}
+
+TEST_F(ContentReading, ACommandThatReadsNoContentOpensNoFile) {
+  // The Literal holds a tag, but is left as it is: expansion never reads it.
+  RenameCommand command;
+  ASSERT_TRUE(ReadCommandText(u"{'song_' '<mp3:title>'} {*}", command));
+  command.parts[0].unchanged = true;
+  list.SetSelector(command);
+  AddFolder();
+  for (RenameFile* e : Matched()) EXPECT_FALSE(e->HasRead({.tags = true})) << Utf16ToUtf8(e->name);
+  Use(u"{'song_' 'track_'} {*}");
+  Refresh();
+  EXPECT_EQ(Entry("song_007.mp3").newName, u"track_007.mp3");
+  EXPECT_FALSE(Entry("song_007.mp3").HasRead({.tags = true}));
+}
+
+}  // namespace
+}  // namespace velorin::testing
