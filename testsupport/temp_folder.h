@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -12,10 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/utf.h"
 
@@ -30,6 +33,26 @@ inline std::string ReadFileBytes(const std::string& path) {
 // Replaces the file at `path` with exactly `bytes`.
 inline void WriteFileBytes(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Every file of a folder by its content: tests that write each file's original name into
+// it see a lost, doubled or overwritten file.
+// The relative paths of everything below `root`, sorted, folders ending in "/".
+inline std::vector<std::string> PathsBelow(const std::filesystem::path& root) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    names.push_back(entry.path().lexically_relative(root).string() + (entry.is_directory() ? "/" : ""));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+inline std::map<std::string, std::vector<std::string>> NamesByContent(const std::filesystem::path& folder) {
+  std::map<std::string, std::vector<std::string>> names;
+  for (const auto& item : std::filesystem::directory_iterator(folder)) {
+    names[ReadFileBytes(item.path().string())].push_back(item.path().filename().string());
+  }
+  return names;
 }
 
 class TempFolder {

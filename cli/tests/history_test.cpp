@@ -26,14 +26,7 @@ namespace fs = std::filesystem;
 using testing::JsonLines;
 using testing::Output;
 
-std::vector<std::string> Tree(const fs::path& root) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    names.push_back(entry.path().lexically_relative(root).string() + (entry.is_directory() ? "/" : ""));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using velorin::testing::PathsBelow;
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
@@ -137,7 +130,7 @@ TEST_P(HistoryCli, StepsAndTheirOutcome) {
       EXPECT_NE((result.out + result.err).find(step.says), std::string::npos) << result.out << result.err;
     }
   }
-  EXPECT_EQ(Tree(dir.root()), c.tree);
+  EXPECT_EQ(PathsBelow(dir.root()), c.tree);
   EXPECT_EQ(States(), c.states);
   // Each file that is back under its first name holds its own content.
   for (const std::string& file : c.files) {
@@ -240,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HistoryFixture, TwentySixRunsKeepTheNewestTwentyFive) {
   dir.File("A/f001", "content");
   for (int run = 1; run <= 26; ++run) ASSERT_EQ(Run("number A +1").status, kExitOk) << run;
-  EXPECT_EQ(Tree(dir.root()), (std::vector<std::string>{"A/", "A/f027"}));
+  EXPECT_EQ(PathsBelow(dir.root()), (std::vector<std::string>{"A/", "A/f027"}));
   const Output listed =
       testing::Capture([&](std::ostream& out, std::ostream& err) { return RunHistoryList(true, out, err); });
   const auto lines = JsonLines(listed.out);
@@ -253,7 +246,7 @@ TEST_F(HistoryFixture, TwentySixRunsKeepTheNewestTwentyFive) {
   // Walking back as far as the history goes: the oldest run kept was the second.
   for (int run = 26; run >= 2; --run) ASSERT_EQ(Run("undo").status, kExitOk) << run;
   EXPECT_EQ(Run("undo").out, "Nothing to undo.\n");
-  EXPECT_EQ(Tree(dir.root()), (std::vector<std::string>{"A/", "A/f002"}));
+  EXPECT_EQ(PathsBelow(dir.root()), (std::vector<std::string>{"A/", "A/f002"}));
 }
 
 TEST_F(HistoryFixture, ListsEachRunWithItsFieldsAsTextAndJson) {
@@ -323,7 +316,7 @@ TEST_F(HistoryFixture, AJournalOfAnEarlierVersionIsAOneRunHistory) {
   EXPECT_NE(listed.out.find("\tvelorin-cli\t(command not recorded)\t" + folder + "\t1 move\tdone\n"), std::string::npos)
       << listed.out;
   EXPECT_EQ(Run("undo 1").status, kExitOk);
-  EXPECT_EQ(Tree(dir.root()), (std::vector<std::string>{"A/", "A/a1"}));
+  EXPECT_EQ(PathsBelow(dir.root()), (std::vector<std::string>{"A/", "A/a1"}));
   EXPECT_FALSE(fs::exists(env.OldJournalPath())) << "taken into the history";
   EXPECT_EQ(States(), std::vector<std::string>{"undone"});
   // The next run comes after it.
@@ -346,7 +339,7 @@ TEST_F(HistoryFixture, TwoRunsAtOnceKeepTwoEntries) {
   EXPECT_TRUE(fs::exists(env.JournalPath(2)));
   EXPECT_EQ(Run("undo 1").status, kExitOk);
   EXPECT_EQ(Run("undo 2").status, kExitOk);
-  EXPECT_EQ(Tree(dir.root()), (std::vector<std::string>{"A/", "A/a1", "B/", "B/b1"}));
+  EXPECT_EQ(PathsBelow(dir.root()), (std::vector<std::string>{"A/", "A/a1", "B/", "B/b1"}));
 }
 
 }  // namespace

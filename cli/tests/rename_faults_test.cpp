@@ -34,14 +34,7 @@ namespace fs = std::filesystem;
 
 using testing::Output;
 
-std::vector<std::string> Tree(const fs::path& root) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    names.push_back(entry.path().lexically_relative(root).string() + (entry.is_directory() ? "/" : ""));
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using velorin::testing::PathsBelow;
 
 class RenameFaults : public ::testing::Test {
  protected:
@@ -102,7 +95,7 @@ TEST_F(RenameFaults, AJournalThatCannotBeWrittenIsSaidExitsWithOneAndUndoStillRe
 
   const Output undone = Undo();
   EXPECT_EQ(undone.status, kExitOk) << undone.err;
-  EXPECT_EQ(Tree(dir.root()), (std::vector<std::string>{"f1", "f2", "f3", "f4", "f5"}));
+  EXPECT_EQ(PathsBelow(dir.root()), (std::vector<std::string>{"f1", "f2", "f3", "f4", "f5"}));
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(dir.ReadBytes("f" + std::to_string(i)), std::to_string(i));
   EXPECT_EQ(Undo().out, "Nothing to undo.\n");
 }
@@ -154,7 +147,7 @@ TEST_F(RenameFaults, AJournalOnATinyRealDiskThatFillsUp) {
   EXPECT_EQ(undone.status, kExitOk) << undone.err;
   std::vector<std::string> expected = names;
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(Tree(dir.root()), expected);
+  EXPECT_EQ(PathsBelow(dir.root()), expected);
   for (const std::string& name : names) EXPECT_EQ(dir.ReadBytes(name), name.substr(0, 1));
 }
 
@@ -169,7 +162,7 @@ TEST_F(RenameFaults, ASecondRunWhileOneIsGoingOnIsRefused) {
   EXPECT_EQ(r.status, kExitProblem);
   EXPECT_EQ(r.err, "velorin-cli: Another rename or undo is running. Try again when it has finished.\n");
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(Tree(dir.root()), std::vector<std::string>{"a1"});
+  EXPECT_EQ(PathsBelow(dir.root()), std::vector<std::string>{"a1"});
   const Output u = Undo();
   EXPECT_EQ(u.status, kExitProblem);
   EXPECT_NE(u.err.find("Another rename or undo is running"), std::string::npos);
@@ -185,11 +178,11 @@ TEST_F(RenameFaults, FoldersInsideRenamedFoldersAreRenamedWhereThePreviewShowedT
   ASSERT_EQ(r.status, kExitOk) << r.out << r.err;
   // The x1 of the first q/1 becomes x0, then the folders become 0 and 1; the x1 of q/2
   // (now q/1) is not touched.
-  EXPECT_EQ(Tree(Path("q")), (std::vector<std::string>{"0/", "0/x0/", "0/x0/mark", "1/", "1/x1/", "1/x1/mark"}));
+  EXPECT_EQ(PathsBelow(Path("q")), (std::vector<std::string>{"0/", "0/x0/", "0/x0/mark", "1/", "1/x1/", "1/x1/mark"}));
   EXPECT_EQ(dir.ReadBytes("q/0/x0/mark"), "in 1");
   EXPECT_EQ(dir.ReadBytes("q/1/x1/mark"), "in 2");
   EXPECT_EQ(Undo().status, kExitOk);
-  EXPECT_EQ(Tree(Path("q")), (std::vector<std::string>{"1/", "1/x1/", "1/x1/mark", "2/", "2/x1/", "2/x1/mark"}));
+  EXPECT_EQ(PathsBelow(Path("q")), (std::vector<std::string>{"1/", "1/x1/", "1/x1/mark", "2/", "2/x1/", "2/x1/mark"}));
   EXPECT_EQ(dir.ReadBytes("q/1/x1/mark"), "in 1");
 }
 
@@ -300,7 +293,7 @@ TEST_F(RenameFaults, TheSameFolderThroughASymbolicLinkIsListedOnce) {
   const Output r = Rename(o);
   EXPECT_EQ(r.status, kExitOk) << r.out << r.err;
   EXPECT_NE(r.out.find("2 listed, 2 matched, 2 to rename: Ready"), std::string::npos) << r.out;
-  EXPECT_EQ(Tree(Path("real")), (std::vector<std::string>{"b1", "b2"}));
+  EXPECT_EQ(PathsBelow(Path("real")), (std::vector<std::string>{"b1", "b2"}));
 }
 
 TEST_F(RenameFaults, NewNamesLongerThanTheFileSystemAllowsAreAProblemBeforeAnythingMoves) {
@@ -315,7 +308,7 @@ TEST_F(RenameFaults, NewNamesLongerThanTheFileSystemAllowsAreAProblemBeforeAnyth
   EXPECT_NE(r.out.find("2 listed, 2 matched, 1 to rename: NameTooLong"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("due to a new name longer than the file system allows"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("renamed\t"), std::string::npos) << "nothing moved";
-  EXPECT_EQ(Tree(dir.root()), (std::vector<std::string>{"a.txt", longName}));
+  EXPECT_EQ(PathsBelow(dir.root()), (std::vector<std::string>{"a.txt", longName}));
 
   dir.File("7.txt");
   ListOptions padded;

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "list_fixture.h"
 #include "renamelist/rename_execution.h"
@@ -16,19 +14,8 @@
 namespace velorin {
 namespace {
 
+using testing::NamesByContent;
 using testing::ScriptedMonitor;
-
-// Content -> the names that hold it; each test file holds its own first name.
-std::map<std::string, std::vector<std::string>> NamesByContent(const std::filesystem::path& folder) {
-  std::map<std::string, std::vector<std::string>> names;
-  for (const auto& item : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(item.path(), std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    names[content.str()].push_back(item.path().filename().string());
-  }
-  return names;
-}
 
 class RenameCycles : public ::testing::Test {
  protected:

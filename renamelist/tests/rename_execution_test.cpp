@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,20 +14,8 @@ namespace velorin {
 namespace {
 
 using testing::ListFixture;
+using testing::NamesByContent;
 using testing::ScriptedMonitor;
-
-// Every file of a folder by its content (the tests write each file's original name into
-// it), so a lost, doubled or overwritten file shows.
-std::map<std::string, std::vector<std::string>> NamesByContent(const std::filesystem::path& folder) {
-  std::map<std::string, std::vector<std::string>> names;
-  for (const auto& item : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(item.path(), std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    names[content.str()].push_back(item.path().filename().string());
-  }
-  return names;
-}
 
 class RenameFixture : public ListFixture {
  protected:
