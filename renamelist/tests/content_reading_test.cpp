@@ -14,12 +14,22 @@
 namespace velorin::testing {
 namespace {
 
-// An MP3 with an ID3v2.3 tag holding a Latin-1 title, then a few MPEG frames.
-Bytes Song(const std::string& title) {
-  Bytes frame = Ascii("TIT2") + BigEndian(title.size() + 1, 4) + Bytes{0, 0, 0} + Ascii(title);
-  Bytes out = Ascii("ID3") + Bytes{3, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(frame.size())} + frame;
-  for (int i = 0; i < 4; ++i) out = out + Bytes{0xFF, 0xFB, 0x90, 0x64} + Bytes(413, 0);
-  return out;
+// The three ways a song's title is read: an ID3v2.3 tag the module walks itself, one
+// flagged as unsynchronised that TagLib reads, and only an ID3v1 tag at the end (TagLib
+// too).
+enum class SongTag { Plain, Unsynchronised, Id3v1 };
+
+Bytes Song(const std::string& title, SongTag kind) {
+  Bytes audio;
+  for (int i = 0; i < 4; ++i) audio = audio + Bytes{0xFF, 0xFB, 0x90, 0x64} + Bytes(413, 0);
+  if (kind == SongTag::Id3v1) {
+    Bytes v1 = Ascii("TAG") + Ascii(title);
+    v1.resize(128, 0);
+    return audio + v1;
+  }
+  const Bytes frame = Ascii("TIT2") + BigEndian(title.size() + 1, 4) + Bytes{0, 0, 0} + Ascii(title);
+  const std::uint8_t flags = kind == SongTag::Unsynchronised ? 0x80 : 0;
+  return Ascii("ID3") + Bytes{3, 0, flags, 0, 0, 0, static_cast<std::uint8_t>(frame.size())} + frame + audio;
 }
 
 Bytes Photo(const std::string& date) {
@@ -34,8 +44,9 @@ std::string Numbered(const char* format, int i) {
   return name;
 }
 
-// 200 songs (every tenth without a tag) and 100 photos (every tenth without a date):
-// more than enough entries for several threads.
+// 200 songs (every tenth without a tag, the others tagged in turn in each of the three
+// ways) and 100 photos (every tenth without a date): more than enough entries for
+// several threads.
 class ContentReading : public ListFixture {
  protected:
   ContentReading() : ListFixture(Rules()) {}
@@ -44,7 +55,7 @@ class ContentReading : public ListFixture {
     for (int i = 0; i < 200; ++i) {
       const std::string name = Numbered("song_%03d.mp3", i);
       if (i % 10 == 9) dir.WriteBytes(name, std::string_view("not a song"));
-      else dir.WriteBytes(name, Song(Numbered("Title %d", i)));
+      else dir.WriteBytes(name, Song(Numbered("Title %d", i), static_cast<SongTag>(i % 3)));
     }
     for (int i = 0; i < 100; ++i) {
       const std::string name = Numbered("IMG_%03d.jpg", i);
@@ -87,7 +98,9 @@ TEST_F(ContentReading, ThreadsReadWhatEachEntryWouldReadAlone) {
 TEST_F(ContentReading, PreviewOfAFolderGivesEachFileItsOwnTagOrDate) {
   Use(u"{'song_' '<mp3:title>_song_'} {*}");
   AddFolder();
+  EXPECT_EQ(Entry("song_006.mp3").newName, u"Title 6_song_006.mp3");
   EXPECT_EQ(Entry("song_007.mp3").newName, u"Title 7_song_007.mp3");
+  EXPECT_EQ(Entry("song_008.mp3").newName, u"Title 8_song_008.mp3");
   EXPECT_EQ(Entry("song_007.mp3").status, RenameStatus::Ready);
   EXPECT_EQ(Entry("song_199.mp3").status, RenameStatus::MissingTag);
   EXPECT_EQ(Entry("song_198.mp3").newName, u"Title 198_song_198.mp3");
