@@ -100,6 +100,24 @@ std::span<const std::uint8_t> BytesOf(const TagLib::ByteVector& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
+// Where the frames start after an extended header: v2.3 gives the size of the rest of it
+// (6, or 10 with a CRC), v2.4 the synchsafe size of all of it. TagLib 1.13 reads the
+// v2.3 size as the whole header's and so loses every frame of such a tag; any other
+// size is left to TagLib.
+std::optional<std::uint32_t> ExtendedHeaderSize(TagBody& body, int version) {
+  const TagLib::ByteVector bytes = body.Read(0, 4);
+  if (bytes.size() != 4) return std::nullopt;
+  const std::span<const std::uint8_t> size = BytesOf(bytes);
+  if (version == 3) {
+    const std::uint32_t rest = BigEndian(size.data(), 4);
+    if (rest != 6 && rest != 10) return std::nullopt;
+    return 4 + rest;
+  }
+  const std::optional<std::uint32_t> whole = SyncSafe(size.data());
+  if (!whole || *whole < 6) return std::nullopt;
+  return *whole;
+}
+
 }  // namespace
 
 std::optional<TagTexts> ReadPlainId3v2(TagLib::IOStream& stream) {
@@ -109,10 +127,12 @@ std::optional<TagTexts> ReadPlainId3v2(TagLib::IOStream& stream) {
   const std::span<const std::uint8_t> header = BytesOf(headerBytes);
   const int version = header[3];
   const std::uint8_t flags = header[5];
-  // Unsynchronisation; v2.2 compression or a v2.3/v2.4 extended header; a v2.4 footer.
-  if (version < 2 || version > 4 || header[4] == 0xFF || (flags & 0xC0) != 0 || (version == 4 && (flags & 0x10))) {
+  // Unsynchronisation; v2.2 compression; a v2.4 footer.
+  if (version < 2 || version > 4 || header[4] == 0xFF || (flags & 0x80) != 0 || (version == 2 && (flags & 0x40)) ||
+      (version == 4 && (flags & 0x10))) {
     return std::nullopt;
   }
+  const bool extendedHeader = version > 2 && (flags & 0x40);
   const std::optional<std::uint32_t> tagSize = SyncSafe(&header[6]);
   if (!tagSize) return std::nullopt;
   TagTexts texts;
@@ -126,6 +146,11 @@ std::optional<TagTexts> ReadPlainId3v2(TagLib::IOStream& stream) {
   if (available <= frameHeaderSize) return std::nullopt;  // TagLib's walk of such a stub is its own
   TagBody body(stream, available);
   std::uint32_t position = 0;
+  if (extendedHeader) {
+    const std::optional<std::uint32_t> size = ExtendedHeaderSize(body, version);
+    if (!size || *size > available) return std::nullopt;
+    position = *size;
+  }
   while (position < available - frameHeaderSize) {
     const TagLib::ByteVector frameHeaderBytes = body.Read(position, frameHeaderSize);
     const std::span<const std::uint8_t> frameHeader = BytesOf(frameHeaderBytes);

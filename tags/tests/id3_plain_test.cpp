@@ -101,7 +101,7 @@ TEST(PlainId3v2, LeavesToTagLibWhatItDoesNotUnpack) {
     Bytes tag;
   } cases[] = {
       {"whole-tag unsynchronisation", Id3v2(3, {{"TIT2", Latin1Field(u"Title")}}, 0x80)},
-      {"extended header", Id3v2(3, {{"TIT2", Latin1Field(u"Title")}}, 0x40)},
+      {"extended header flag without a header of a known size", Id3v2(3, {{"TIT2", Latin1Field(u"Title")}}, 0x40)},
       {"v2.4 footer", Id3v2(4, {{"TIT2", Latin1Field(u"Title")}}, 0x10)},
       {"compressed frame", Id3v2(3, {{"TIT2", Latin1Field(u"Title"), 0x0080}})},
       {"encrypted frame", Id3v2(3, {{"TIT2", Latin1Field(u"Title"), 0x0040}})},
@@ -111,6 +111,35 @@ TEST(PlainId3v2, LeavesToTagLibWhatItDoesNotUnpack) {
       {"version 5", Bytes{'I', 'D', '3', 5} + Bytes(v24.begin() + 4, v24.end())},
   };
   for (const auto& c : cases) EXPECT_FALSE(Plain(c.tag)) << c.label;
+}
+
+// The tag of `frames` with an extended header (`header`) before them.
+Bytes WithExtendedHeader(int version, const std::vector<Frame>& frames, const Bytes& header) {
+  const Bytes tag = Id3v2(version, frames, 0x40);
+  const Bytes body = header + Bytes(tag.begin() + 10, tag.end());
+  return Bytes(tag.begin(), tag.begin() + 6) + SyncSafe(static_cast<std::uint32_t>(body.size())) + body;
+}
+
+TEST(PlainId3v2, FramesAfterAnExtendedHeader) {
+  const std::vector<Frame> frames = {{"TIT2", Latin1Field(u"Title")}, {"TPE1", Latin1Field(u"Lead")}};
+  // v2.4: the synchsafe size of the whole header; TagLib reads it the same way (though it
+  // also ends its walk that many bytes before the tag's end, which only a cut tag shows).
+  const Bytes v24 = WithExtendedHeader(4, frames, SyncSafe(6) + Bytes{1, 0});
+  ASSERT_TRUE(Plain(v24));
+  EXPECT_EQ(Describe(*Plain(v24)), "[][][Title][][Lead][][]");
+  EXPECT_EQ(Describe(*Plain(v24)), Describe(ByTagLib(v24)));
+  // v2.3: the size of the rest of the header, 6 or 10 with a CRC. TagLib 1.13 skips only
+  // that many bytes and finds no frame; the walk finds them.
+  for (const Bytes& header :
+       {Bytes{0, 0, 0, 6, 0, 0, 0, 0, 0, 0}, Bytes{0, 0, 0, 10, 0x80, 0, 0, 0, 0, 0, 1, 2, 3, 4}}) {
+    const Bytes v23 = WithExtendedHeader(3, frames, header);
+    ASSERT_TRUE(Plain(v23));
+    EXPECT_EQ(Describe(*Plain(v23)), "[][][Title][][Lead][][]");
+  }
+  // Sizes that cannot be, or that run past the tag, are TagLib's.
+  EXPECT_FALSE(Plain(WithExtendedHeader(3, frames, Bytes{0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0})));
+  EXPECT_FALSE(Plain(WithExtendedHeader(4, frames, SyncSafe(5) + Bytes{1})));
+  EXPECT_FALSE(Plain(WithExtendedHeader(4, frames, SyncSafe(4000) + Bytes{1, 0})));
 }
 
 TEST(PlainId3v2, EveryCutOfATagReadsAsTagLibReadsIt) {
