@@ -5,7 +5,8 @@
 # all alike, each on a folder made afresh outside the timing. Prints the best, the median
 # and the worst wall-clock and CPU time of each case (CPU time counts every thread and
 # suffers less from other programs on a busy machine), peak memory, and the ratios
-# against the targets.
+# against the targets: of the best times, of the median times, and the median of the
+# ratios within each round.
 # Installs `rename` and GNU `time` when missing (as root).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -123,9 +124,16 @@ echo "load:$(uptime | sed 's/.*load average://')"
 echo
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+# The median of the ratios within each round: the cases of one round run back to back, so
+# a round in which the machine was slower counts for both sides alike.
+paired() {
+  paste -d ' ' <(tr ' ' '\n' <<<"$1" | grep .) <(tr ' ' '\n' <<<"$2" | grep .) |
+    awk '{ print $1 / $2 }' | sort -g | awk '{ r[NR] = $1 } END { printf "%.3f", r[int((NR + 1) / 2)] }'
+}
 target() {  # what, a, b, target ratio: ratios of the best and of the median times, wall and CPU
-  printf '%-40s wall best %6s median %6s   CPU best %6s median %6s  (target <= %s)\n' "$1" \
+  printf '%-40s wall best %6s median %6s paired %6s   CPU best %6s median %6s  (target <= %s)\n' "$1" \
     "$(ratio "${best[$2]}" "${best[$3]}")" "$(ratio "${median[$2]}" "${median[$3]}")" \
+    "$(paired "${times[$2]}" "${times[$3]}")" \
     "$(ratio "${cpu_best[$2]}" "${cpu_best[$3]}")" "$(ratio "${cpu_median[$2]}" "${cpu_median[$3]}")" "$4"
 }
 target "velorin-cli rename / perl rename" rename perl 0.90
