@@ -7,11 +7,13 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/case_rules.h"
@@ -232,6 +234,25 @@ bool CreateSchema(Connection& connection) {
   return false;
 }
 
+// Switches the file to write-ahead logging; `mode` is the journal mode it ends in. In a
+// file that is still in rollback mode the switch turns SQLite's read of the file into a
+// write, and SQLite never waits for a busy file there (waiting could deadlock), so a
+// second process making its own new store at the same time would fail us at once. The
+// switch is tried again here for as long as any other operation waits.
+bool SwitchToWriteAheadLog(Connection& connection, std::string& mode) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
+    mode.clear();
+    if (SingleValue(connection, "PRAGMA journal_mode = WAL", mode)) {
+      connection.ClearFailure();
+      return true;
+    }
+    if ((connection.lastCode() & 0xFF) != SQLITE_BUSY || Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(pause);
+  }
+}
+
 struct PreparedStore {
   std::unique_ptr<Connection> connection;
   FileAccess access = FileAccess::ReadWrite;
@@ -326,10 +347,8 @@ Prepared PrepareStore(const std::string& path, FileAccess access) {
     return fail(Finding::NotAStore, "it is another program's database");
   }
   if (access == FileAccess::ReadWrite) {
-    if (!SingleValue(*connection, "PRAGMA journal_mode = WAL", value) || value != "wal") {
-      return fail(Finding::Failed,
-                  value.empty() || value == "wal" ? connection->Error() : "the file cannot be written");
-    }
+    if (!SwitchToWriteAheadLog(*connection, value)) return fail(Finding::Failed, connection->Error());
+    if (value != "wal") return fail(Finding::Failed, "the file cannot be written");
   }
   result.finding = Finding::Sound;
   result.store = PreparedStore{std::move(connection), access};

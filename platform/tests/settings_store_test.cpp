@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sqlite3.h>
+#include <thread>
 
 #include "platform/settings_paths.h"
 #include "platform/settings_store.h"
@@ -187,6 +188,27 @@ TEST_F(SettingsStoreTest, ChangesLastAcrossOpenings) {
   EXPECT_FALSE(store.damage());
   EXPECT_EQ(store.OpenKey(u"a\\b", KeyAccess::Read)->QueryValue(u"V")->Text(), u"kept");
   EXPECT_TRUE(store.OpenKey(u"", KeyAccess::Read)) << "the root always exists";
+}
+
+TEST_F(SettingsStoreTest, OpeningWaitsForAnotherProcessThatIsStillMakingANewStore) {
+  { const SettingsStore made = SettingsStore::Open(StorePath()); }
+  // The other process has made the schema and holds the file for writing, before its
+  // switch to write-ahead logging.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = DELETE; BEGIN IMMEDIATE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread finish([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  const SettingsStore store = SettingsStore::Open(StorePath());
+  finish.join();
+  sqlite3_close(other);
+  EXPECT_FALSE(store.damage()) << store.damage()->reason;
+  ASSERT_TRUE(store.usable());
+  EXPECT_TRUE(store.CreateKey(u"Options")->SetDword(u"v", 1));
+  EXPECT_TRUE(std::filesystem::exists(StorePath() + "-wal")) << "the store now logs ahead";
 }
 
 // The bytes of a sound SQLite file of another program.
