@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,12 @@ namespace velorin::testing {
 class TestHome {
  public:
   TestHome() {
+    // Qt's own dialogs keep their state with QSettings, which takes its folder from the
+    // environment once per process, so it would write into the first test's home after
+    // that home is gone: one folder for the whole process instead, removed at its end.
+    static const QTemporaryDir qtSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
     QDir(dir_.path()).mkpath(QStringLiteral("Documents"));
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
       saved_.emplace_back(name, qgetenv(name));

@@ -179,6 +179,8 @@ TEST_P(CycleCrashThenUndo, LosesNothingAndRestoresTheOriginals) {
       "&& mv \"$f.new\" \"$f\"\n",
       0755);
   setenv("VISUAL", editor.c_str(), 1);
+  // The killed edit cannot remove its names file: it is left in the test's own folder.
+  setenv("TMPDIR", tools.root().c_str(), 1);
 
   const int killAfter = GetParam();
   SCOPED_TRACE("killed after " + std::to_string(killAfter) + " move lines");
@@ -186,6 +188,7 @@ TEST_P(CycleCrashThenUndo, LosesNothingAndRestoresTheOriginals) {
   ASSERT_GT(edit.pid, 0);
   KillAfterMoves(edit, killAfter);
   unsetenv("VISUAL");
+  unsetenv("TMPDIR");
 
   ExpectEachContentOnce(dir.root());
   bool halfWay = false;
