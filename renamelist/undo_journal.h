@@ -85,7 +85,7 @@ std::vector<bool> MovesWhoseNameIsLeftAgain(const MovePlan& plan);
 // judges every later move by the names on disk, as after a crash.
 class UndoJournalWriter {
  public:
-  static constexpr std::size_t kBatchBytes = 64 * 1024;
+  static constexpr std::size_t kBatchBytes = std::size_t{64} * 1024;
 
   // Replaces any earlier journal at `path` with the plan, synced to disk; the plan is
   // written a batch at a time and never held whole. Nothing and the errno value when it

@@ -9,4 +9,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" >/dev/null
 build="${VELORIN_BUILD_DIR:-$root/build}"
 filter="${1:-$root/(platform|engine|tags|renamelist|commands|app|shelldll|shellext|cli|bench|testsupport)/.*\.cpp$}"
-run-clang-tidy-14 -p "$build" -quiet -j "$(nproc)" "$filter"
+# Headers are checked where the sources are and where the layers' include folders reach
+# them (build/layers links to the sources), never in files the build makes (moc output).
+layers="$(cd "$build" && pwd)/layers"
+headers="^($root/(platform|engine|tags|renamelist|commands|app|shelldll|shellext|cli|bench|fuzz|testsupport)|$layers)/"
+run-clang-tidy-14 -p "$build" -quiet -j "$(nproc)" -header-filter "$headers" "$filter"
