@@ -1,12 +1,11 @@
-#include <array>
-
 #include "app/strings/string_table.h"
 
 namespace velorin {
 namespace {
 
-// Ordered by number; a test checks the order and that no number comes twice.
-constexpr std::array kEnglish = {
+// Ordered by number; a test checks the order and that no number comes twice. A plain
+// array: deducing std::array's size from this many entries is deeper than clang allows.
+constexpr StringEntry kEnglish[] = {
     StringEntry{5001, u"Rename Command"},
     StringEntry{5006, u"Selector:"},
     StringEntry{5007, u"Old Name:"},
