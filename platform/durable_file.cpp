@@ -1,12 +1,14 @@
 #include "platform/durable_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/file_system_calls.h"
+#include "platform/system_error_text.h"
 
 namespace velorin {
 namespace {
@@ -90,7 +92,8 @@ std::optional<DurableFile> DurableFile::Replace(const std::string& path, const s
 
 std::optional<DurableFile> DurableFile::OpenForAppend(const std::string& path, int& error) {
   int fd = -1;
-  if ((error = ActiveFileSystemCalls().Open(AT_FDCWD, path.c_str(), O_WRONLY | O_APPEND, fd)) != 0) return std::nullopt;
+  if ((error = ActiveFileSystemCalls().Open(AT_FDCWD, path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW, fd)) != 0)
+    return std::nullopt;
   return DurableFile(fd);
 }
 
@@ -136,6 +139,35 @@ std::optional<std::string> ReadWholeFile(const std::string& path, int& error) {
   }
   close(fd);
   error = 0;
+  return content;
+}
+
+std::optional<std::string> ReadOwnRegularFile(const std::string& path, std::size_t maxBytes, int& error) {
+  // Non-blocking, so that opening a pipe returns at once; the checks below refuse it.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    error = errno == ELOOP ? kNotRegularFileError : errno;
+    return std::nullopt;
+  }
+  struct stat status {};
+  error = fstat(fd, &status) != 0 ? errno : 0;
+  if (error == 0 && !S_ISREG(status.st_mode)) error = kNotRegularFileError;
+  if (error == 0 && status.st_uid != geteuid()) error = kNotOwnFileError;
+  if (error == 0 && static_cast<std::uint64_t>(status.st_size) > maxBytes) error = EFBIG;
+  std::string content;
+  char buffer[1 << 16];
+  while (error == 0) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno != EINTR) error = errno;
+      continue;
+    }
+    if (got == 0) break;
+    if (content.size() + static_cast<std::size_t>(got) > maxBytes) error = EFBIG;  // grew while read
+    else content.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(fd);
+  if (error != 0) return std::nullopt;
   return content;
 }
 

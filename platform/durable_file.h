@@ -1,6 +1,7 @@
 #pragma once
 // A file that survives a crash or a power loss in a known state: it is put in place
 // whole and synced to disk before anyone relies on it, and then only grows at its end.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ class DurableFile {
   static std::optional<DurableFile> Replace(const std::string& path, const std::function<int(DurableFile&)>& write,
                                             int& error);
 
-  // Opens an existing file to add to its end.
+  // Opens an existing file to add to its end; a symbolic link is not followed.
   static std::optional<DurableFile> OpenForAppend(const std::string& path, int& error);
 
   DurableFile(DurableFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
@@ -46,6 +47,12 @@ class DurableFile {
 
 // The whole content of a file; nothing and the errno value when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path, int& error);
+
+// The whole content of a file Velorin keeps for itself: a regular file of this user,
+// never followed through a symbolic link, of at most `maxBytes`. Nothing and the errno
+// value otherwise (kNotRegularFileError, kNotOwnFileError, EFBIG when larger); a pipe
+// or a device is never read, so nothing waits or reads without end.
+std::optional<std::string> ReadOwnRegularFile(const std::string& path, std::size_t maxBytes, int& error);
 
 // Creates a folder and its missing parents, each synced into its parent. Returns 0 or
 // the errno value (ENOTDIR when a file is in the way).

@@ -3,7 +3,12 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/vfs.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/utf.h"
 
 namespace velorin {
 namespace {
@@ -48,6 +53,21 @@ FolderNameRules NameRulesOf(int fd) {
   const long nameMax = fpathconf(fd, _PC_NAME_MAX);
   if (nameMax > 0) rules.nameMax = static_cast<std::size_t>(nameMax);
   return rules;
+}
+
+std::optional<FolderIdentity> IdentityOfFolder(std::u16string_view path) {
+  struct stat status {};
+  if (stat(Utf16ToUtf8(path).c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
+  return FolderIdentity{status.st_dev, status.st_ino};
+}
+
+std::optional<std::u16string> RealFolderPath(std::u16string_view path) {
+  char* real = realpath(Utf16ToUtf8(path).c_str(), nullptr);
+  if (!real) return std::nullopt;
+  std::u16string text = Utf8ToUtf16(real);
+  free(real);
+  if (!text.ends_with(u'/')) text += u'/';
+  return text;
 }
 
 }  // namespace velorin

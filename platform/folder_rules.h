@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace velorin {
 
@@ -31,6 +34,13 @@ struct FolderIdentity {
   ino_t inode = 0;
   friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
 };
+
+// The identity of the folder at `path` (followed through links); nothing when there is
+// no folder there.
+std::optional<FolderIdentity> IdentityOfFolder(std::u16string_view path);
+// The path of the folder at `path` without links, "." or ".." in it, ending in "/";
+// nothing when there is no folder there.
+std::optional<std::u16string> RealFolderPath(std::u16string_view path);
 
 struct FolderIdentityHash {
   std::size_t operator()(const FolderIdentity& id) const {

@@ -7,6 +7,8 @@
 namespace velorin {
 
 std::string SystemErrorUtf8(int error) {
+  if (error == kNotRegularFileError) return "Not a regular file";
+  if (error == kNotOwnFileError) return "Owned by another user";
   char buffer[256];
   // GNU strerror_r returns the text, which may or may not be in the buffer.
   std::string text = strerror_r(error, buffer, sizeof buffer);
