@@ -7,8 +7,11 @@
 
 #include "platform/directory.h"
 #include "platform/file_move.h"
+#include "platform/folder_rules.h"
 #include "platform/state_paths.h"
+#include "platform/system_error_text.h"
 #include "platform/utf.h"
+#include "renamelist/journal_inference.h"
 
 namespace velorin {
 namespace {
@@ -18,17 +21,23 @@ constexpr std::u16string_view kEntrySuffix = u".journal";
 // Only the command line kept a journal before the history.
 constexpr std::u16string_view kOldFrontEnd = kCommandLineFrontEnd;
 
-// The run number of a history file name ("12.journal"), or nothing for any other file
-// (a journal being written is "12.journal.XXXXXX").
+// Whether a file name has the form of a history entry ("12.journal"); a journal being
+// written is "12.journal.XXXXXX".
+bool EntryName(std::u16string_view name) {
+  if (!name.ends_with(kEntrySuffix)) return false;
+  const std::u16string_view digits = name.substr(0, name.size() - kEntrySuffix.size());
+  return !digits.empty() && digits[0] != u'0' &&
+         std::all_of(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The run number of a history file name, or nothing for any other file and for a
+// number out of range.
 std::optional<std::uint64_t> IdOfName(std::u16string_view name) {
-  if (!name.ends_with(kEntrySuffix)) return std::nullopt;
+  if (!EntryName(name)) return std::nullopt;
   const std::string digits = Utf16ToUtf8(name.substr(0, name.size() - kEntrySuffix.size()));
-  if (digits.empty() || digits[0] == '0' || digits.find_first_not_of("0123456789") != std::string::npos) {
-    return std::nullopt;
-  }
   std::uint64_t id = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  if (error != std::errc() || end != digits.data() + digits.size() || id > kMaxRunId) return std::nullopt;
   return id;
 }
 
@@ -63,14 +72,25 @@ bool Meet(const std::vector<std::size_t>& a, const std::vector<std::size_t>& b) 
   return false;
 }
 
+// A folder as the file system knows it: its device and inode when it is there, so that
+// a run through a symbolic link or a bind mount and a run through the real path touch
+// the same names; its path as recorded when it is gone.
+std::u16string FolderKey(std::u16string_view folder) {
+  const std::optional<FolderIdentity> id = IdentityOfFolder(folder);
+  if (!id) return std::u16string(folder);
+  return u"\x01" + Utf8ToUtf16(std::to_string(id->device) + ":" + std::to_string(id->inode)) + u"/";
+}
+
 Footprint FootprintOf(const UndoJournal& journal) {
   Footprint footprint;
   std::vector<std::uint8_t> folderUsed(journal.folders.size());
+  std::vector<std::u16string> keys(journal.folders.size());
   std::u16string path;
   for (const JournalMove& move : journal.moves) {
     if (journal.undoneAll || !MayNeedMoveBack(move, journal.ended)) continue;
+    std::u16string& folder = keys[move.folder];
+    if (!folderUsed[move.folder]) folder = FolderKey(journal.folders[move.folder]);
     folderUsed[move.folder] = 1;
-    const std::u16string& folder = journal.folders[move.folder];
     path.assign(folder).append(move.oldName);
     footprint.touched.push_back(HashOf(path));
     path.assign(folder).append(move.newName);
@@ -78,16 +98,32 @@ Footprint FootprintOf(const UndoJournal& journal) {
   }
   for (std::size_t f = 0; f < journal.folders.size(); ++f) {
     if (!folderUsed[f]) continue;
-    const std::u16string_view folder = journal.folders[f];
-    // "/a/b/" is around "/a" and "/a/b".
-    for (std::size_t slash = folder.find(u'/', 1); slash != std::u16string_view::npos;
+    const std::u16string folder = RealFolderPath(journal.folders[f]).value_or(journal.folders[f]);
+    // "/a/b/" is around "/a" and "/a/b": each as a name in the folder above it, as a
+    // run that renamed that folder touched it.
+    for (std::size_t slash = folder.find(u'/', 1); slash != std::u16string::npos;
          slash = folder.find(u'/', slash + 1)) {
-      footprint.around.push_back(HashOf(folder.substr(0, slash)));
+      const std::size_t above = folder.rfind(u'/', slash - 1);
+      path.assign(FolderKey(std::u16string_view(folder).substr(0, above + 1)))
+          .append(std::u16string_view(folder).substr(above + 1, slash - above - 1));
+      footprint.around.push_back(HashOf(path));
     }
   }
   SortUnique(footprint.touched);
   SortUnique(footprint.around);
   return footprint;
+}
+
+// Whether two runs' folders meet: one is the other or inside it. Folders not known
+// (empty) meet every folder.
+bool SharesAFolder(const std::vector<std::u16string>& a, const std::vector<std::u16string>& b) {
+  if (a.empty()) return true;
+  for (const std::u16string& x : a) {
+    for (const std::u16string& y : b) {
+      if (x.starts_with(y) || y.starts_with(x)) return true;  // each ends in "/"
+    }
+  }
+  return false;
 }
 
 RunState StateOf(const UndoJournal& journal) {
@@ -102,16 +138,26 @@ RunState StateOf(const UndoJournal& journal) {
 }
 
 // One entry read from its journal; `modified` stands for the time of a journal that
-// does not record it.
+// does not record it. The moves without a record are judged by the names on disk as
+// undo would judge them.
 HistoryEntry ReadEntry(std::uint64_t id, std::string path, FileTicks modified, Footprint& footprint) {
   HistoryEntry entry;
   entry.id = id;
   entry.path = std::move(path);
   entry.state = RunState::Unreadable;
-  const std::optional<std::string> bytes = ReadWholeFile(entry.path, entry.readError);
+  const std::optional<std::string> bytes = ReadOwnRegularFile(entry.path, kMaxJournalBytes, entry.readError);
   if (!bytes) return entry;
   std::optional<UndoJournal> journal = ParseUndoJournal(*bytes);
-  if (!journal) return entry;
+  if (!journal) {
+    const std::optional<int> version = JournalVersionOf(*bytes);
+    if (version && *version > kUndoJournalVersion) entry.newerVersion = *version;
+    return entry;
+  }
+  if (journal->damaged) {
+    entry.folders = std::move(journal->folders);  // what it may have touched
+    return entry;
+  }
+  ApplyInference(*journal, InferUnrecordedMoves(*journal));
   entry.run = std::move(journal->run);
   if (entry.run.frontEnd.empty()) entry.run.frontEnd = kOldFrontEnd;
   if (entry.run.time == 0) entry.run.time = modified;
@@ -136,26 +182,35 @@ std::string RunHistory::EntryPath(std::uint64_t id) const { return folder_ + "/"
 
 std::string RunHistory::OldJournalPath() const { return stateFolder_ + "/" + Utf16ToUtf8(kOldJournalName); }
 
-std::vector<std::uint64_t> RunHistory::EntryIds() const {
+std::vector<std::uint64_t> RunHistory::EntryIds(std::vector<std::string>* skipped) const {
   std::vector<std::uint64_t> ids;
   for (const DirectoryEntry& file : ReadDirectory(Utf8ToUtf16(folder_)).entries) {
-    if (const std::optional<std::uint64_t> id = IdOfName(file.name); id && !file.isDirectory) ids.push_back(*id);
+    if (const std::optional<std::uint64_t> id = IdOfName(file.name); id && !file.isDirectory) {
+      ids.push_back(*id);
+    } else if (skipped && EntryName(file.name)) {
+      skipped->push_back(folder_ + "/" + Utf16ToUtf8(file.name) + ": the run number is out of range");
+    }
   }
   std::sort(ids.begin(), ids.end());
   return ids;
 }
 
-std::vector<HistoryEntry> RunHistory::Read() const {
+std::vector<HistoryEntry> RunHistory::Read(std::vector<std::string>* skipped) const {
   std::vector<HistoryEntry> entries;
   if (stateFolder_.empty()) return entries;
   std::vector<Footprint> footprints;
   const auto add = [&](std::uint64_t id, std::string path, FileTicks modified) {
     Footprint footprint;
-    entries.push_back(ReadEntry(id, std::move(path), modified, footprint));
+    HistoryEntry entry = ReadEntry(id, std::move(path), modified, footprint);
+    if (entry.readError == kNotRegularFileError || entry.readError == kNotOwnFileError) {
+      if (skipped) skipped->push_back(entry.path + ": " + SystemErrorUtf8(entry.readError));
+      return;
+    }
+    entries.push_back(std::move(entry));
     footprints.push_back(std::move(footprint));
   };
   // Newest first: the old journal, not yet adopted, would be adopted as the next number.
-  std::vector<std::uint64_t> ids = EntryIds();
+  std::vector<std::uint64_t> ids = EntryIds(skipped);
   const std::uint64_t next = ids.empty() ? 1 : ids.back() + 1;
   for (const DirectoryEntry& file : ReadDirectory(Utf8ToUtf16(stateFolder_)).entries) {
     if (file.name == kOldJournalName && !file.isDirectory) add(next, OldJournalPath(), file.modified);
@@ -171,7 +226,8 @@ std::vector<HistoryEntry> RunHistory::Read() const {
 
   // A run is blocked by every newer run still in effect that moved one of its names, a
   // folder around them, or a name inside a folder it moved; and by a newer run whose
-  // journal cannot be read, which may have done any of these.
+  // journal cannot be trusted, which may have done any of these: in a folder it shares
+  // with this run (one inside the other), or anywhere when its folders are not known.
   for (std::size_t older = 0; older < entries.size(); ++older) {
     HistoryEntry& entry = entries[older];
     if (!entry.hasMovesToUndo) continue;
@@ -179,7 +235,7 @@ std::vector<HistoryEntry> RunHistory::Read() const {
       const HistoryEntry& later = entries[newer];
       const Footprint& a = footprints[older];
       const Footprint& b = footprints[newer];
-      const bool unknown = later.state == RunState::Unreadable && later.readError != 0;
+      const bool unknown = later.state == RunState::Unreadable && SharesAFolder(later.folders, entry.folders);
       if (unknown || Meet(a.touched, b.touched) || Meet(a.touched, b.around) || Meet(b.touched, a.around)) {
         entry.blockedBy.push_back(later.id);
       }
@@ -251,10 +307,7 @@ UndoChoice ChooseRunToUndo(const std::vector<HistoryEntry>& history, std::option
     return {&entry, UndoRefusal::None};
   }
   for (const HistoryEntry& entry : history) {
-    if (entry.state == RunState::Unreadable) {
-      if (entry.readError != 0) return {&entry, UndoRefusal::Unreadable};
-      continue;  // damaged before its first move
-    }
+    if (entry.state == RunState::Unreadable) return {&entry, UndoRefusal::Unreadable};
     if (entry.state == RunState::Undone || !entry.hasMovesToUndo) continue;
     return {&entry, entry.blockedBy.empty() ? UndoRefusal::None : UndoRefusal::Blocked};
   }

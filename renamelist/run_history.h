@@ -18,6 +18,8 @@
 namespace velorin {
 
 inline constexpr std::size_t kHistoryRuns = 25;
+// The largest run number: every number fits a double (JSON) and the next one never wraps.
+inline constexpr std::uint64_t kMaxRunId = (std::uint64_t{1} << 53) - 1;
 
 // How the history names the front ends' runs.
 inline constexpr std::u16string_view kCommandLineFrontEnd = u"velorin-cli";
@@ -40,6 +42,7 @@ struct HistoryEntry {
   RunState state = RunState::Done;
   bool hasMovesToUndo = false;  // some move may have been made and not given back
   int readError = 0;            // errno when the journal could not be read; 0 when damaged
+  int newerVersion = 0;         // an unreadable journal of a later Velorin: its version
   // Later runs still in effect whose moves touched the same names, or the folders around
   // them: this run can only be undone after them.
   std::vector<std::uint64_t> blockedBy;
@@ -76,7 +79,10 @@ class RunHistory {
 
   // Every run, newest first, with its state and the later runs that block its undo.
   // The journal of an earlier version reads as the newest entry until it is adopted.
-  std::vector<HistoryEntry> Read() const;
+  // A history file that is no regular file of the user (a link, a pipe, a device), or
+  // whose number is out of range, is no run: it is left out, and said in `skipped`
+  // ("PATH: reason") when that is given.
+  std::vector<HistoryEntry> Read(std::vector<std::string>* skipped = nullptr) const;
 
   // The journals' stamp, the old journal's included, in a fixed order.
   HistoryStamp Stamp() const;
@@ -96,8 +102,9 @@ class RunHistory {
 
  private:
   std::string OldJournalPath() const;
-  // The numbers of the entries in the history folder, ascending.
-  std::vector<std::uint64_t> EntryIds() const;
+  // The numbers of the entries in the history folder, ascending; a name with a number
+  // out of range goes to `skipped`.
+  std::vector<std::uint64_t> EntryIds(std::vector<std::string>* skipped = nullptr) const;
 
   std::string stateFolder_;
   std::string folder_;
@@ -118,8 +125,8 @@ struct UndoChoice {
 };
 
 // The run undo takes: run `id`, or without one the newest run that has a move to give
-// back and is not undone. A run whose journal is damaged made no move (its plan was in
-// place before the first one) and is passed over; one that cannot be read is not.
+// back and is not undone. A run whose journal cannot be read, is damaged or is of a
+// later version is never passed over: it may have moved any of the files.
 UndoChoice ChooseRunToUndo(const std::vector<HistoryEntry>& history, std::optional<std::uint64_t> id);
 
 }  // namespace velorin

@@ -12,6 +12,7 @@
 
 #include "platform/state_paths.h"
 #include "platform/utf.h"
+#include "renamelist/journal_inference.h"
 #include "renamelist/move_run.h"
 
 namespace velorin {
@@ -83,6 +84,26 @@ class PlanReader {
   std::string_view rest_;
 };
 
+// A name a move may take or leave: one entry of its folder, never a path.
+bool PlainName(std::u16string_view name) {
+  return !name.empty() && name != u"." && name != u".." && name.find(u'/') == std::u16string_view::npos &&
+         name.find(u'\0') == std::u16string_view::npos;
+}
+
+// A folder of the plan: a full path ending in "/" that goes nowhere through "." or "..".
+bool PlainFolder(std::u16string_view folder) {
+  if (!folder.starts_with(u'/') || !folder.ends_with(u'/') || folder.find(u'\0') != std::u16string_view::npos) {
+    return false;
+  }
+  for (std::size_t start = 1; start < folder.size();) {
+    const std::size_t end = folder.find(u'/', start);
+    const std::u16string_view part = folder.substr(start, end - start);
+    if (part.empty() || part == u"." || part == u"..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 // Reads the plan; false when it is not whole.
 bool ReadPlan(PlanReader& in, UndoJournal& journal) {
   for (;;) {
@@ -102,14 +123,14 @@ bool ReadPlan(PlanReader& in, UndoJournal& journal) {
       }
       case 'G': {
         std::u16string folder;
-        if (!in.Name(folder) || !in.Literal('\n')) return false;
+        if (!in.Name(folder) || !in.Literal('\n') || !PlainFolder(folder)) return false;
         journal.folders.push_back(std::move(folder));
         break;
       }
       case 'M': {
         JournalMove move;
         if (journal.folders.empty() || !in.Name(move.oldName) || !in.Literal(' ') || !in.Name(move.newName) ||
-            !in.Literal('\n')) {
+            !in.Literal('\n') || !PlainName(move.oldName) || !PlainName(move.newName)) {
           return false;
         }
         move.folder = static_cast<std::uint32_t>(journal.folders.size() - 1);
@@ -166,12 +187,24 @@ bool ApplyRecord(std::string_view line, UndoJournal& journal) {
 // reached; those that were made are handed out and recorded ("U") as they succeed.
 class JournalMoves final : public MoveSource {
  public:
-  JournalMoves(const UndoJournal& journal, std::span<const std::size_t> back, std::optional<DurableFile>& file,
-               int& journalError)
-      : journal_(journal), back_(back), file_(file), journalError_(journalError) {}
+  // `backAlready`: MovesBackAlready of the journal. `stopOnLostRecord`: a move back
+  // whose record could not be written ends the undo.
+  JournalMoves(const UndoJournal& journal, std::span<const std::size_t> back, std::vector<std::uint8_t> backAlready,
+               std::optional<DurableFile>& file, int& journalError, bool stopOnLostRecord)
+      : journal_(journal),
+        back_(back),
+        backAlready_(std::move(backAlready)),
+        file_(file),
+        journalError_(journalError),
+        stopOnLostRecord_(stopOnLostRecord) {}
+
+  std::size_t gone() const { return gone_; }
+  bool stopped() const { return stopOnLostRecord_ && journalError_ != 0 && next_ < back_.size(); }
 
   bool Next(MoveStep& step) override {
-    while (next_ < back_.size()) {
+    // A move back whose record could not be written stops the undo after it when the
+    // names cannot tell a later undo what is back: that one move at most.
+    while (next_ < back_.size() && !(stopOnLostRecord_ && journalError_ != 0)) {
       const std::size_t i = back_[next_++];
       const JournalMove& move = journal_.moves[i];
       const MoveFolder& folder = FolderAt(move.folder);
@@ -181,9 +214,12 @@ class JournalMoves final : public MoveSource {
       }, oldStatus{};
       const bool newExists = folder.Status(move.newName, newStatus) == 0;
       const bool oldExists = folder.Status(move.oldName, oldStatus) == 0;
+      const std::size_t freed = move.nameFreedBy;
       const MoveBackAction action =
-          JudgeMoveBack(journal_, i, newExists ? &newStatus : nullptr, oldExists ? &oldStatus : nullptr);
-      if (action == MoveBackAction::Skip) continue;
+          JudgeMoveBack(journal_, i, newExists ? &newStatus : nullptr, oldExists ? &oldStatus : nullptr,
+                        freed != kNoMove && backAlready_[freed]);
+      if (action == MoveBackAction::FileGone) ++gone_;
+      if (action == MoveBackAction::Skip || action == MoveBackAction::FileGone) continue;
       const bool halfMade = action == MoveBackAction::RemoveNewName;
       current_ = i;
       step =
@@ -217,8 +253,11 @@ class JournalMoves final : public MoveSource {
 
   const UndoJournal& journal_;
   std::span<const std::size_t> back_;
+  std::vector<std::uint8_t> backAlready_;
   std::optional<DurableFile>& file_;
   int& journalError_;
+  bool stopOnLostRecord_;
+  std::size_t gone_ = 0;
   std::size_t next_ = 0;
   std::size_t current_ = 0;  // the journal's index of the move handed out
   std::size_t index_ = 0;
@@ -228,16 +267,20 @@ class JournalMoves final : public MoveSource {
 };
 
 // Finds, move by move in plan order, the earlier move whose new name each one moves
-// from (`kNoMove` when none). A run moves each name away once, so only a temporary name
-// is taken and left again. The names are views: they must outlive the finder.
+// from (a temporary name: `kNoMove` when none) and the earlier move that left the name
+// each one moves to (a chain). The names are views: they must outlive the finder.
 class NameMakerFinder {
  public:
-  explicit NameMakerFinder(std::size_t moves) { takenBy_.reserve(moves); }
-  std::size_t Add(std::u16string_view folder, std::u16string_view oldName, std::u16string_view newName) {
-    std::size_t maker = kNoMove;
-    if (const auto found = takenBy_.find(Key{folder, oldName}); found != takenBy_.end()) maker = found->second;
-    takenBy_.insert_or_assign(Key{folder, newName}, next_++);
-    return maker;
+  explicit NameMakerFinder(std::size_t moves) {
+    takenBy_.reserve(moves);
+    leftBy_.reserve(moves);
+  }
+  void Add(std::u16string_view folder, JournalMove& move) {
+    move.nameMadeBy = Find(takenBy_, Key{folder, move.oldName});
+    move.nameFreedBy = Find(leftBy_, Key{folder, move.newName});
+    takenBy_.insert_or_assign(Key{folder, move.newName}, next_);
+    leftBy_.insert_or_assign(Key{folder, move.oldName}, next_);
+    ++next_;
   }
 
  private:
@@ -252,7 +295,13 @@ class NameMakerFinder {
       return hash(key.folder) * 31 + hash(key.name);
     }
   };
-  std::unordered_map<Key, std::size_t, KeyHash> takenBy_;
+  using Table = std::unordered_map<Key, std::size_t, KeyHash>;
+  static std::size_t Find(const Table& table, const Key& key) {
+    const auto found = table.find(key);
+    return found == table.end() ? kNoMove : found->second;
+  }
+  Table takenBy_;
+  Table leftBy_;
   std::size_t next_ = 0;
 };
 
@@ -335,20 +384,26 @@ std::string EncodeJournalPlan(const MovePlan& plan, const RunInfo& run) {
   return whole;
 }
 
-std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
-  UndoJournal journal;
+std::optional<int> JournalVersionOf(std::string_view bytes) {
   const std::size_t headerEnd = bytes.find('\n');
+  int version = 0;
   if (headerEnd == std::string_view::npos || !bytes.starts_with(kHeaderStart) ||
-      !WholeDecimal(bytes.substr(kHeaderStart.size(), headerEnd - kHeaderStart.size()), journal.version) ||
-      journal.version < 1 || journal.version > kUndoJournalVersion) {
+      !WholeDecimal(bytes.substr(kHeaderStart.size(), headerEnd - kHeaderStart.size()), version)) {
     return std::nullopt;
   }
+  return version;
+}
+
+std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
+  UndoJournal journal;
+  const std::optional<int> version = JournalVersionOf(bytes);
+  if (!version || *version < 1 || *version > kUndoJournalVersion) return std::nullopt;
+  journal.version = *version;
+  const std::size_t headerEnd = bytes.find('\n');
   PlanReader plan(bytes.substr(headerEnd + 1));
   if (!ReadPlan(plan, journal)) return std::nullopt;
   NameMakerFinder makers(journal.moves.size());
-  for (JournalMove& move : journal.moves) {
-    move.nameMadeBy = makers.Add(journal.folders[move.folder], move.oldName, move.newName);
-  }
+  for (JournalMove& move : journal.moves) makers.Add(journal.folders[move.folder], move);
 
   // Appended records, one line each: each line is read whole, then looked at. The first
   // line cut short or not understood ends them.
@@ -356,7 +411,11 @@ std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
   journal.wholeBytes = at;
   for (;;) {
     const std::size_t end = bytes.find('\n', at);
-    if (end == std::string_view::npos || !ApplyRecord(bytes.substr(at, end - at), journal)) break;
+    if (end == std::string_view::npos) break;  // the last record, cut short
+    if (!ApplyRecord(bytes.substr(at, end - at), journal)) {
+      journal.damaged = true;
+      break;
+    }
     at = end + 1;
     journal.wholeBytes = at;
   }
@@ -402,7 +461,10 @@ void UndoJournalWriter::Record(std::size_t index, const MoveResult& result) {
     AppendDecimal(pending_, result.error);
   }
   pending_ += '\n';
-  if (index < syncAfter_.size() && syncAfter_[index] && result.ok()) {
+  // A failure's record too reaches the disk before the run goes on (with --keep-going):
+  // the moves without a record are then the first ones after the last record, and
+  // undo can judge how far the run got.
+  if (!result.ok() || (index < syncAfter_.size() && syncAfter_[index])) {
     Flush();
     if (error_ == 0) error_ = file_->Sync();
   } else if (pending_.size() >= batchBytes_) {
@@ -433,24 +495,17 @@ bool MayNeedMoveBack(const JournalMove& move, bool ended) {
 }
 
 MoveBackAction JudgeMoveBack(const UndoJournal& journal, std::size_t index, const struct stat* atNewName,
-                             const struct stat* atOldName) {
+                             const struct stat* atOldName, bool freedNameBack) {
   const JournalMove& move = journal.moves[index];
-  if (!MayNeedMoveBack(move, journal.ended)) return MoveBackAction::Skip;
-  if (move.state == JournalMoveState::Unknown) {
-    // A move from a temporary name: that name was missing before the run too, so it
-    // tells nothing. The move that took it was recorded and synced before this one was
-    // tried: without its record, this one was never made.
-    if (move.nameMadeBy != kNoMove) {
-      const JournalMove& maker = journal.moves[move.nameMadeBy];
-      if (maker.state != JournalMoveState::Moved || maker.undone) return MoveBackAction::Skip;
-    }
-    // A move without a record that stopped between taking the new name as a hard link
-    // and removing the old one: one file, two names.
-    if (atNewName && atOldName && atNewName->st_dev == atOldName->st_dev && atNewName->st_ino == atOldName->st_ino &&
-        S_ISREG(atNewName->st_mode) && atNewName->st_nlink > 1) {
-      return MoveBackAction::RemoveNewName;
-    }
-    return atNewName && !atOldName ? MoveBackAction::MoveBack : MoveBackAction::Skip;  // else never made
+  if (!MayNeedMoveBack(move, journal.ended) || move.state != JournalMoveState::Moved) return MoveBackAction::Skip;
+  // The new name holds the file that left it, back again: this one went back before it
+  // (its old name holds it), or its file is gone; moving would put a name on another file.
+  if (atNewName && freedNameBack) return atOldName ? MoveBackAction::Skip : MoveBackAction::FileGone;
+  // A move by hard link cut short before its unlink: one file, two names; the new name
+  // was taken by the run, so dropping it loses nothing.
+  if (atNewName && atOldName && atNewName->st_dev == atOldName->st_dev && atNewName->st_ino == atOldName->st_ino &&
+      S_ISREG(atNewName->st_mode) && atNewName->st_nlink > 1) {
+    return MoveBackAction::RemoveNewName;
   }
   return atOldName && !atNewName ? MoveBackAction::Skip : MoveBackAction::MoveBack;  // else back already
 }
@@ -458,7 +513,7 @@ MoveBackAction JudgeMoveBack(const UndoJournal& journal, std::size_t index, cons
 JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monitor) {
   JournalUndoResult result;
   int error = 0;
-  const std::optional<std::string> bytes = ReadWholeFile(path, error);
+  const std::optional<std::string> bytes = ReadOwnRegularFile(path, kMaxJournalBytes, error);
   if (!bytes) {
     if (error != ENOENT) {
       result.status = JournalUndoStatus::Unreadable;
@@ -466,10 +521,49 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
     }
     return result;
   }
-  const std::optional<UndoJournal> journal = ParseUndoJournal(*bytes);
-  if (!journal) {
+  std::optional<UndoJournal> journal = ParseUndoJournal(*bytes);
+  if (!journal || journal->damaged) {
     result.status = JournalUndoStatus::Unreadable;
     return result;
+  }
+
+  // Undo records what it does as it goes. Without a journal it can write, a later undo
+  // must tell by the names what is back: it can, unless the run went through temporary
+  // names; then undo moves nothing. Its records follow the last whole record: a record
+  // left half-written by a failed write is cut off first.
+  const bool namesTell = !UsesTemporaryNames(*journal);
+  const auto unwritable = [&result](int failure) {
+    result.status = JournalUndoStatus::Unwritable;
+    result.journalError = failure;
+    return result;
+  };
+  std::optional<DurableFile> file = DurableFile::OpenForAppend(path, error);
+  if (!file) {
+    if (!namesTell) return unwritable(error);
+    result.journalError = error;
+  }
+  if (file && journal->wholeBytes < bytes->size()) {
+    if (const int failure = file->Truncate(journal->wholeBytes)) {
+      if (!namesTell) return unwritable(failure);
+      result.journalError = failure;
+      file.reset();
+    }
+  }
+  const UnrecordedMoves inferred = InferUnrecordedMoves(*journal);
+  for (const std::size_t i : inferred.unsure) {
+    const JournalMove& move = journal->moves[i];
+    result.unsure.push_back({journal->folders[move.folder], move.oldName, move.newName});
+  }
+  if (const std::string records = ApplyInference(*journal, inferred); !records.empty() && file) {
+    int failure = file->Append(records);
+    if (failure == 0) failure = file->Sync();
+    if (failure != 0) {
+      if (!namesTell) {
+        result.unsure.clear();
+        return unwritable(failure);
+      }
+      result.journalError = failure;
+    }
   }
 
   // The moves to replay, last-first: each name was taken only after its owner had left,
@@ -478,26 +572,27 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
   for (std::size_t i = journal->moves.size(); i-- > 0;) {
     if (MayNeedMoveBack(journal->moves[i], journal->ended)) back.push_back(i);
   }
-
-  // Undo's records follow the last whole record: a record left half-written by a failed
-  // write is cut off first.
-  std::optional<DurableFile> file = DurableFile::OpenForAppend(path, error);
-  if (file && journal->wholeBytes < bytes->size()) result.journalError = file->Truncate(journal->wholeBytes);
-  if (result.journalError != 0) file.reset();
   monitor.Begin(back.size());
-  JournalMoves moves(*journal, back, file, result.journalError);
+  JournalMoves moves(*journal, back, MovesBackAlready(*journal), file, result.journalError, !namesTell);
   const MoveCounts counts = RunMoves(moves, monitor, true);
   result.moves.renamed = counts.moved;
-  result.moves.failed = counts.failed;
+  result.moves.failed = counts.failed + moves.gone();
   result.moves.cancelled = counts.cancelled;
-  result.status = counts.moved + counts.failed == 0 && !counts.cancelled ? JournalUndoStatus::NothingToUndo
-                                                                         : JournalUndoStatus::Undone;
+  result.stoppedForRecord = moves.stopped();
+  result.status = result.moves.renamed + result.moves.failed == 0 && !counts.cancelled
+                      ? JournalUndoStatus::NothingToUndo
+                      : JournalUndoStatus::Undone;
   if (file && result.journalError == 0) {
     // Every move that had been made is back: the run is undone. The journal stays, as
     // the record of a run the history shows.
-    if (counts.failed == 0 && !counts.cancelled && !journal->undoneAll) result.journalError = file->Append("X\n");
+    if (result.moves.failed == 0 && !counts.cancelled && !journal->undoneAll) {
+      result.journalError = file->Append("X\n");
+    }
     if (result.journalError == 0) result.journalError = file->Sync();
   }
+  // With nothing moved, a journal that could not be written changed nothing: there was
+  // nothing to undo.
+  if (result.status == JournalUndoStatus::NothingToUndo) result.journalError = 0;
   return result;
 }
 

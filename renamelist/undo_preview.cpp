@@ -8,6 +8,8 @@
 
 #include "platform/durable_file.h"
 #include "platform/file_move.h"
+#include "platform/folder_rules.h"
+#include "renamelist/journal_inference.h"
 #include "renamelist/undo_journal.h"
 
 namespace velorin {
@@ -80,12 +82,21 @@ class PlayedNames {
 
 UndoPreview PreviewUndo(const std::string& path) {
   UndoPreview preview;
-  const std::optional<std::string> bytes = ReadWholeFile(path, preview.error);
+  const std::optional<std::string> bytes = ReadOwnRegularFile(path, kMaxJournalBytes, preview.error);
   if (!bytes) return preview;
-  const std::optional<UndoJournal> journal = ParseUndoJournal(*bytes);
-  if (!journal) return preview;
+  std::optional<UndoJournal> journal = ParseUndoJournal(*bytes);
+  if (!journal || journal->damaged) return preview;
   preview.readable = true;
+  // The moves without a record are judged as undo judges them, before it moves anything.
+  const UnrecordedMoves inferred = InferUnrecordedMoves(*journal);
+  ApplyInference(*journal, inferred);
+  for (const std::size_t i : inferred.unsure) {
+    const JournalMove& move = journal->moves[i];
+    preview.moves.push_back(
+        UndoPreviewMove{journal->folders[move.folder], move.newName, move.oldName, MoveBackPreview::Unsure});
+  }
 
+  const std::vector<std::uint8_t> backAlready = MovesBackAlready(*journal);
   PlayedNames names;
   for (std::size_t i = journal->moves.size(); i-- > 0;) {
     const JournalMove& move = journal->moves[i];
@@ -97,14 +108,19 @@ UndoPreview PreviewUndo(const std::string& path) {
     }, atOld{}, atFolder{};
     const bool newThere = names.Status(newPath, atNew);
     const bool oldThere = names.Status(oldPath, atOld);
-    const MoveBackAction action = JudgeMoveBack(*journal, i, newThere ? &atNew : nullptr, oldThere ? &atOld : nullptr);
+    const std::size_t freed = move.nameFreedBy;
+    const MoveBackAction action = JudgeMoveBack(*journal, i, newThere ? &atNew : nullptr, oldThere ? &atOld : nullptr,
+                                                freed != kNoMove && backAlready[freed]);
     if (action == MoveBackAction::Skip) continue;
     UndoPreviewMove& shown = preview.moves.emplace_back(UndoPreviewMove{folder, move.newName, move.oldName});
+    // A run may have gone through a symbolic link to its folder.
     const bool folderThere =
-        folder == u"/" ||
-        (names.Status(std::u16string_view(folder).substr(0, folder.size() - 1), atFolder) && S_ISDIR(atFolder.st_mode));
+        folder == u"/" || (names.Status(std::u16string_view(folder).substr(0, folder.size() - 1), atFolder) &&
+                           (S_ISDIR(atFolder.st_mode) || (S_ISLNK(atFolder.st_mode) && IdentityOfFolder(folder))));
     if (!folderThere) {
       shown.outcome = MoveBackPreview::FolderGone;
+    } else if (action == MoveBackAction::FileGone) {
+      shown.outcome = MoveBackPreview::FileGone;
     } else if (action == MoveBackAction::RemoveNewName) {
       names.Remove(newPath);
     } else if (!newThere) {

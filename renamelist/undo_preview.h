@@ -14,6 +14,8 @@ enum class MoveBackPreview : std::uint8_t {
   NameTaken,   // another file holds the old name now
   FileGone,    // nothing is at the new name any more
   FolderGone,  // the folder is not there any more
+  Unsure,      // after a crash: the old name is gone and the new one taken, but the
+               // names do not show that the run made this move; undo leaves it
 };
 
 struct UndoPreviewMove {

@@ -162,17 +162,39 @@ TEST_F(History, AJournalOfAnEarlierVersionIsTheNewestRunUntilItIsAdopted) {
   EXPECT_TRUE(std::filesystem::exists(history.EntryPath(3)));
 }
 
-TEST_F(History, ADamagedJournalMadeNoMoveAndIsPassedOver) {
-  const std::uint64_t first = Run({{u"/f/", u"a", u"b"}});
-  state.File("history/2.journal", "velorin undo journal 2\nR 4:te");  // cut inside its plan
-  const std::vector<HistoryEntry> entries = history.Read();
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0].state, RunState::Unreadable);
-  EXPECT_EQ(entries[0].readError, 0);
-  EXPECT_TRUE(Entry(entries, first).blockedBy.empty());
-  EXPECT_EQ(ChooseRunToUndo(entries, std::nullopt).entry->id, first);
-  EXPECT_EQ(ChooseRunToUndo(entries, 2).refusal, UndoRefusal::Unreadable);
-  EXPECT_EQ(ChooseRunToUndo(entries, 9).refusal, UndoRefusal::NoSuchRun);
+// A journal that cannot be trusted may have moved any file: it blocks every older run
+// that shares a folder with it (every older run when its folders are not known), and
+// plain undo stops at it instead of passing over it to an older run.
+TEST_F(History, AJournalThatCannotBeTrustedBlocksTheOlderRuns) {
+  struct Case {
+    const char* label;
+    std::string bytes;  // of run 3
+    bool blocksOtherFolder;
+  };
+  const std::string plan = EncodeJournalPlan(std::vector<PlannedMove>{{u"/f/", u"x", u"y"}});
+  const Case cases[] = {
+      {"cut inside its plan", "velorin undo journal 2\nR 4:te", true},
+      {"of a later version", "velorin undo journal 3\nwhatever comes\n", true},
+      {"a damaged record", plan + "D 0\nD 7\n", false},
+      {"a name leading out of its folder", "velorin undo journal 2\nG 3:/f/\nM 5:../x 1:y\nP 1\n", true},
+  };
+  const std::uint64_t inF = Run({{u"/f/", u"a", u"b"}});
+  const std::uint64_t inG = Run({{u"/g/", u"a", u"b"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    state.File("history/3.journal", c.bytes);
+    const std::vector<HistoryEntry> entries = history.Read();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].state, RunState::Unreadable);
+    EXPECT_EQ(Entry(entries, inF).blockedBy, std::vector<std::uint64_t>{3});
+    EXPECT_EQ(Entry(entries, inG).blockedBy.empty(), !c.blocksOtherFolder);
+    const UndoChoice plain = ChooseRunToUndo(entries, std::nullopt);
+    EXPECT_EQ(plain.refusal, UndoRefusal::Unreadable);
+    EXPECT_EQ(plain.entry->id, 3u);
+    EXPECT_EQ(ChooseRunToUndo(entries, 3).refusal, UndoRefusal::Unreadable);
+    EXPECT_EQ(ChooseRunToUndo(entries, inF).refusal, UndoRefusal::Blocked);
+  }
+  EXPECT_EQ(ChooseRunToUndo(history.Read(), 9).refusal, UndoRefusal::NoSuchRun);
 }
 
 }  // namespace

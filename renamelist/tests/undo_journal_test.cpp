@@ -38,7 +38,7 @@ TEST(UndoJournalFormat, KeepsEveryNameByteForByte) {
   // Not UTF-8, a line break, the separators of the format, a name that looks like a record.
   const std::u16string odd = Utf8ToUtf16("caf\xe9 1:x\nD 0\n");
   const std::u16string folderA = u"/a b/", folderB = Utf8ToUtf16("/\xff/");
-  const std::vector<PlannedMove> plan = {{folderA, odd, u"x"}, {folderA, u"", u"12:"}, {folderB, u"y", odd}};
+  const std::vector<PlannedMove> plan = {{folderA, odd, u"x"}, {folderA, u" ", u"12:"}, {folderB, u"y", odd}};
   const std::string bytes = EncodeJournalPlan(plan) + "D 0\nF 2 13\nE\n";
   const std::optional<UndoJournal> journal = ParseUndoJournal(bytes);
   ASSERT_TRUE(journal);
