@@ -128,10 +128,15 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
     err << std::flush;
     const ProgramRun ran = EditFile(editor, file->path(), line);
     // 127: what a wrapper such as env(1) ends with when it finds no such program.
-    if (ran.startError != 0 || (ran.signal == 0 && ran.exitStatus == 127)) {
-      err << "velorin-cli: cannot start the editor " << editor.command << ": "
-          << SystemErrorUtf8(ran.startError != 0 ? ran.startError : ENOENT)
+    if (ran.startError != 0) {
+      err << "velorin-cli: cannot start the editor " << editor.command << ": " << SystemErrorUtf8(ran.startError)
           << " (set VISUAL or EDITOR); nothing was renamed\n";
+      return kExitProblem;
+    }
+    if (ran.signal == 0 && ran.exitStatus == 127) {
+      // The editor started, and what it ran in turn was not found: its status says so.
+      err << "velorin-cli: the editor " << editor.command << " exited with status 127 (a command it runs was not "
+          << "found; set VISUAL or EDITOR); nothing was renamed\n";
       return kExitProblem;
     }
     if (!ran.ok()) {

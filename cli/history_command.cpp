@@ -63,13 +63,24 @@ std::string RunStateText(const HistoryEntry& entry, bool json) {
     case RunState::PartlyUndone: return "partly undone";
     case RunState::Unreadable:
       if (json) return "unreadable";
-      return entry.readError != 0 ? "cannot be read: " + SystemErrorUtf8(entry.readError) : std::string("damaged");
+      if (entry.readError != 0) return "cannot be read: " + SystemErrorUtf8(entry.readError);
+      if (entry.newerVersion != 0) {
+        return "cannot be read: written by a later Velorin (journal version " + std::to_string(entry.newerVersion) +
+               ")";
+      }
+      return "damaged";
   }
   return {};
 }
 
-int RunHistoryList(bool json, std::ostream& out, std::ostream&) {
-  const std::vector<HistoryEntry> entries = RunHistory::OfUser().Read();
+void PrintSkippedJournals(const std::vector<std::string>& skipped, std::ostream& err) {
+  for (const std::string& file : skipped) err << "velorin-cli: " << file << "; skipped, as it is no history entry\n";
+}
+
+int RunHistoryList(bool json, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> skipped;
+  const std::vector<HistoryEntry> entries = RunHistory::OfUser().Read(&skipped);
+  PrintSkippedJournals(skipped, err);
   if (entries.empty() && !json) {
     out << "No renames in the history.\n";
     return kExitOk;

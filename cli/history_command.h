@@ -1,6 +1,7 @@
 #pragma once
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "renamelist/run_history.h"
 
@@ -22,6 +23,8 @@ int RunHistoryList(bool json, std::ostream& out, std::ostream& err);
 std::string RunTimeText(FileTicks time, bool json);
 // A run's state as the history shows it (text or JSON form).
 std::string RunStateText(const HistoryEntry& entry, bool json);
+// Says on `err` which history files were left out, and why.
+void PrintSkippedJournals(const std::vector<std::string>& skipped, std::ostream& err);
 // "6, 7"
 std::string RunNumbersText(const std::vector<std::uint64_t>& ids);
 

@@ -68,8 +68,15 @@ HistoryRename RenameIntoHistory(RenameList& list, MoveMonitor& monitor, std::u16
   if (const int error = journaled.Finish(); error != 0) {
     result.journalComplete = false;
     err << "velorin-cli: the undo journal " << journaled.journalPath() << " could not be written ("
-        << SystemErrorUtf8(error)
-        << "); renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
+        << SystemErrorUtf8(error) << ")";
+    // A run stopped by the journal is cancelled; one that was not made every move, and
+    // only the journal's last records or its end were lost.
+    if (result.outcome.cancelled) {
+      err << "; renaming stopped there. velorin-cli undo still moves back every file renamed so far\n";
+    } else {
+      err << " after every move was made, so the journal could not be completed. velorin-cli undo still moves "
+          << "back every file renamed\n";
+    }
   }
   return result;
 }

@@ -48,6 +48,30 @@ std::optional<FileLock> LockRun(std::ostream& err) {
   return lock;
 }
 
+namespace {
+
+// A text in single quotes as a shell reads it back.
+std::string ShellQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') quoted += "'\\''";
+    else quoted += c;
+  }
+  return quoted + "'";
+}
+
+// What the history shows as the run's command: its command text, or for --regex (which
+// has none) the options that made the names.
+std::u16string HistoryCommandText(const CommandOptions& options, const RenameCommand& command) {
+  if (options.regex.size() != 2) return WriteCommandText(command);
+  std::string text = "--regex " + ShellQuoted(options.regex[0]) + " " + ShellQuoted(options.regex[1]);
+  if (options.ignoreCase) text += " --ignore-case";
+  if (options.global) text += " --global";
+  return Utf8ToUtf16(text);
+}
+
+}  // namespace
+
 int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err) {
   // The whole run, listing included, happens while no other rename or undo runs.
   const std::optional<FileLock> lock = LockRun(err);
@@ -63,7 +87,8 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   if (options.list.command.regex.empty()) RememberCommand(command, err);
 
   MoveMonitor monitor(out, err, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
-  const HistoryRename renamed = RenameIntoHistory(list, monitor, WriteCommandText(command), err);
+  const HistoryRename renamed =
+      RenameIntoHistory(list, monitor, HistoryCommandText(options.list.command, command), err);
   const RenameOutcome& outcome = renamed.outcome;
   const bool finished = renamed.journalComplete;
   switch (outcome.messageNumber) {

@@ -400,7 +400,19 @@ void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, 
   }
   out << rows.size() << " listed, " << matched << " matched, " << toRename
       << " to rename: " << StatusName(list.overallStatus()) << '\n';
-  if (list.overallStatus() != RenameStatus::Ready) out << Utf8(list.ProblemText()) << '\n';
+  if (list.overallStatus() == RenameStatus::Ready) return;
+  out << Utf8(list.ProblemText()) << '\n';
+  // The general text does not say why a command could not be used on a name (the
+  // regular expression's match limit, say): each such row's own reason follows.
+  for (const RenameFile* e : rows) {
+    if (e->status != RenameStatus::InvalidCommand || e->message().empty()) continue;
+    line.clear();
+    appendName(e->name);
+    line += ": ";
+    AppendUtf8(line, e->message());
+    line += '\n';
+    out << line;
+  }
 }
 
 }  // namespace velorin::cli

@@ -58,6 +58,7 @@ std::string_view PreviewReason(MoveBackPreview outcome) {
     case MoveBackPreview::NameTaken: return "name taken now";
     case MoveBackPreview::FileGone: return "file gone";
     case MoveBackPreview::FolderGone: return "folder gone";
+    case MoveBackPreview::Unsure: return "not known to be moved";
   }
   return {};
 }
@@ -105,6 +106,34 @@ int PrintDryRun(const HistoryEntry& entry, bool json, std::ostream& out, std::os
   return blocked ? kExitProblem : kExitOk;
 }
 
+// The run undo takes by itself when none of its moves back can be made: every move
+// back would fail for a folder or a file that is gone. Says why and which run undo
+// could take instead; the exit status, or nothing when the run can be tried.
+std::optional<int> RefuseHopelessRun(const std::vector<HistoryEntry>& entries, const HistoryEntry& chosen,
+                                     std::ostream& err) {
+  const UndoPreview preview = PreviewUndo(chosen.path);
+  if (!preview.readable || preview.moves.empty()) return std::nullopt;
+  bool folderGone = false;
+  for (const UndoPreviewMove& move : preview.moves) {
+    if (move.outcome != MoveBackPreview::FolderGone && move.outcome != MoveBackPreview::FileGone) return std::nullopt;
+    folderGone |= move.outcome == MoveBackPreview::FolderGone;
+  }
+  err << "velorin-cli: run " << chosen.id
+      << " cannot be undone: " << (folderGone ? "its folder is gone" : "its files are gone") << " (velorin-cli undo "
+      << chosen.id << " --dry-run lists them)";
+  const HistoryEntry* next = nullptr;
+  for (const HistoryEntry& entry : entries) {
+    if (entry.id < chosen.id && entry.state != RunState::Undone && entry.hasMovesToUndo &&
+        entry.state != RunState::Unreadable) {
+      next = &entry;
+      break;
+    }
+  }
+  if (next) err << "; velorin-cli undo " << next->id << " undoes the run before it";
+  err << "\n";
+  return kExitProblem;
+}
+
 std::optional<std::uint64_t> RunNumber(const std::string& text) {
   std::uint64_t id = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -136,9 +165,16 @@ int RunUndo(const UndoOptions& options, std::ostream& out, std::ostream& err) {
       return kExitProblem;
     }
   }
-  const std::vector<HistoryEntry> entries = history.Read();
+  std::vector<std::string> skipped;
+  const std::vector<HistoryEntry> entries = history.Read(&skipped);
+  PrintSkippedJournals(skipped, err);
   const UndoChoice choice = ChooseRunToUndo(entries, id);
   if (choice.refusal != UndoRefusal::None) return Refuse(choice, options.run, options.json, out, err);
+  if (!id) {
+    // Without a number, a run none of whose files can go back (its folders are gone) is
+    // not tried: undo says so and names the run before it, and touches neither.
+    if (const std::optional<int> refused = RefuseHopelessRun(entries, *choice.entry, err)) return *refused;
+  }
   if (options.dryRun) return PrintDryRun(*choice.entry, options.json, out, err);
 
   const std::string& path = choice.entry->path;
@@ -147,24 +183,47 @@ int RunUndo(const UndoOptions& options, std::ostream& out, std::ostream& err) {
   const JournalUndoResult result = UndoFromJournal(path, monitor);
   monitor.Finish();
   switch (result.status) {
-    case JournalUndoStatus::NothingToUndo: PrintNothingToUndo(options.json, out); return kExitOk;
+    case JournalUndoStatus::NothingToUndo:
+      if (!result.unsure.empty()) break;
+      PrintNothingToUndo(options.json, out);
+      return kExitOk;
     case JournalUndoStatus::Unreadable:
       err << "velorin-cli: the undo journal " << path << " cannot be read"
           << (result.error ? ": " + SystemErrorUtf8(result.error) : std::string(" (damaged)"))
           << "; nothing was moved\n";
       return kExitProblem;
+    case JournalUndoStatus::Unwritable:
+      err << "velorin-cli: the undo journal " << path << " cannot be written (" << SystemErrorUtf8(result.journalError)
+          << "); nothing was moved, as a later undo could not tell what this one moved back\n";
+      return kExitProblem;
     case JournalUndoStatus::Undone: break;
+  }
+  int status = kExitOk;
+  std::string from, to;
+  for (const UnsureMove& move : result.unsure) {
+    from.clear();
+    AppendUtf8(from, move.folderPath);
+    to = from;
+    AppendUtf8(from, move.oldName);
+    AppendUtf8(to, move.newName);
+    err << "velorin-cli: cannot tell whether run " << choice.entry->id << " renamed " << from << " to " << to << ": "
+        << from << " is gone and " << to << " is taken, but the names on disk do not show the move; left "
+        << "as it is\n";
+    status = kExitProblem;
   }
   if (result.journalError != 0) {
     err << "velorin-cli: the undo journal " << path << " could not be written (" << SystemErrorUtf8(result.journalError)
-        << "); the files were moved back all the same\n";
+        << (result.stoppedForRecord
+                ? "); undo stopped there. velorin-cli undo goes on with the rest once the journal can be written\n"
+                : "); the files were moved back all the same, and a later velorin-cli undo sees them back\n");
+    status = kExitProblem;
   }
   if (result.moves.failed > 0) {
     err << "velorin-cli: " << result.moves.failed << " file(s) could not be moved back; the journal is kept, so undo "
         << "can be run again once the names are free\n";
-    return kExitProblem;
+    status = kExitProblem;
   }
-  return kExitOk;
+  return status;
 }
 
 int RunUndo(bool json, std::ostream& out, std::ostream& err) {

@@ -266,6 +266,12 @@ TEST(EditEditor, TheSettingRunsAsAShellCommandAndTheFileIsOneArgument) {
     EXPECT_EQ(r.status, kExitProblem);
     EXPECT_NE(r.err.find("cannot start the editor " + missing), std::string::npos) << r.err;
   }
+  // An editor that starts and ends as a shell does when it finds no command.
+  setenv("EDITOR", "sh -c 'exit 127'", 1);
+  r = testing::Capture([&](std::ostream& out, std::ostream& err) { return RunEdit(o, in, out, err); });
+  EXPECT_EQ(r.status, kExitProblem);
+  EXPECT_NE(r.err.find("exited with status 127"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("No such file"), std::string::npos) << r.err;
   unsetenv("EDITOR");
   EXPECT_EQ(Files(dir), (std::map<std::string, std::string>{{"a", "x"}})) << "nothing renamed";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "cli_environment.h"
 #include "platform/file_system_calls.h"
 #include "renamelist/run_history.h"
+#include "renamelist/undo_journal.h"
 #include "testsupport/temp_folder.h"
 
 namespace velorin::cli {
@@ -103,7 +105,22 @@ class HistoryFixture : public ::testing::Test {
     }
     if (w[0] == "touch") dir.File(w[1], w[1]);
     if (w[0] == "rm") fs::remove_all(dir.PathOf(w[1]));
+    if (w[0] == "link") fs::create_directory_symlink(dir.PathOf(w[2]), dir.PathOf(w[1]));
+    if (w[0] == "journal") MakeJournal(RunHistory::OfUser().EntryPath(std::stoull(w[1])), w[2]);
     return {};
+  }
+  // A history file that is no journal Velorin wrote: "newer" (a later version),
+  // "damaged" (a record that does not read), "fifo", "link-to-1" (run 1's journal).
+  static void MakeJournal(const std::string& path, const std::string& kind) {
+    if (kind == "newer") velorin::testing::WriteFileBytes(path, "velorin undo journal 99\nnew things\n");
+    if (kind == "fifo") {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    }
+    if (kind == "link-to-1") fs::create_symlink(RunHistory::OfUser().EntryPath(1), path);
+    if (kind == "damaged") {
+      const std::vector<PlannedMove> plan = {{u"/nowhere/", u"p", u"q"}};
+      velorin::testing::WriteFileBytes(path, EncodeJournalPlan(plan) + "D 0\nD 5\n");
+    }
   }
   std::vector<std::string> States() {
     const Output listed =
@@ -218,6 +235,56 @@ INSTANTIATE_TEST_SUITE_P(
                      {"undo 2 --dry-run", kExitProblem, "\tfolder gone\n"}},
                     {"A/", "A/a1", "A/b1", "A/b3"},
                     {"done", "done"}},
+        HistoryCase{"ARunThroughALinkedFolderAndOneThroughItsRealPathTouchTheSameFiles",
+                    {"A/a1"},
+                    {{"link L A"},
+                     {"rename L a b"},
+                     {"rename A b c"},
+                     {"undo 1", kExitProblem, "later run 2"},
+                     {"undo"},
+                     {"undo"}},
+                    {"A/", "A/a1", "L/"},
+                    {"undone", "undone"}},
+        HistoryCase{"PlainUndoNamesTheRunItCannotUndoAndTheOneBefore",
+                    {"A/a1", "B/b1"},
+                    {{"rename A a x"},
+                     {"rename B b y"},
+                     {"rm B"},
+                     {"undo", kExitProblem, "run 2 cannot be undone: its folder is gone"},
+                     {"undo", kExitProblem, "velorin-cli undo 1 undoes the run before it"},
+                     {"undo 1"}},
+                    {"A/", "A/a1"},
+                    {"done", "undone"}},
+        HistoryCase{"AJournalOfALaterVersionBlocksAndIsNeverPassedOver",
+                    {"A/a1"},
+                    {{"rename A a x"},
+                     {"journal 2 newer"},
+                     {"undo", kExitProblem, "cannot be read"},
+                     {"undo 1", kExitProblem, "later run 2"},
+                     {"history", kExitOk, "written by a later Velorin (journal version 99)"}},
+                    {"A/", "A/x1"},
+                    {"unreadable", "blocked by 2"}},
+        HistoryCase{"ADamagedJournalIsReportedAndChangesNothing",
+                    {"A/a1"},
+                    {{"rename A a x"},
+                     {"journal 2 damaged"},
+                     {"undo 2", kExitProblem, "(damaged)"},
+                     {"undo", kExitProblem, "(damaged)"},
+                     {"history", kExitOk, "\tdamaged\n"},
+                     {"undo 1"}},
+                    {"A/", "A/a1"},
+                    {"unreadable", "undone"}},
+        HistoryCase{"PipesAndLinksInTheHistoryAreSkippedAndSaid",
+                    {"A/a1"},
+                    {{"rename A a x"},
+                     {"journal 2 fifo"},
+                     {"journal 3 link-to-1"},
+                     {"history", kExitOk, "2.journal: Not a regular file; skipped"},
+                     {"undo 3", kExitUsage, "there is no run 3"},
+                     {"undo", kExitOk, "3.journal: Not a regular file; skipped"},
+                     {"rename A a z"}},
+                    {"A/", "A/z1"},
+                    {"done", "undone"}},
         HistoryCase{"ADryRunFollowsChainsAndFoldersRenamedInOneRun",
                     {"A/f1", "A/f2", "A/f3", "D/s1/s2/x"},
                     {{"number A +1"},
@@ -247,6 +314,24 @@ TEST_F(HistoryFixture, TwentySixRunsKeepTheNewestTwentyFive) {
   for (int run = 26; run >= 2; --run) ASSERT_EQ(Run("undo").status, kExitOk) << run;
   EXPECT_EQ(Run("undo").out, "Nothing to undo.\n");
   EXPECT_EQ(PathsBelow(dir.root()), (std::vector<std::string>{"A/", "A/f002"}));
+}
+
+// A regular expression has no command text: the history shows the options that made
+// the names.
+TEST_F(HistoryFixture, ARegexRunShowsItsPatternAndReplacement) {
+  dir.File("A/it's1");
+  RenameOptions o;
+  o.list.paths = {dir.PathOf("A")};
+  o.list.command.regex = {"^it's(\\d)$", "was$1"};
+  o.list.command.global = true;
+  ASSERT_EQ(testing::Capture([&](std::ostream& out, std::ostream& err) { return RunRename(o, out, err); }).status,
+            kExitOk);
+  const Output listed =
+      testing::Capture([&](std::ostream& out, std::ostream& err) { return RunHistoryList(true, out, err); });
+  const auto lines = JsonLines(listed.out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["command"], "--regex '^it'\\''s(\\d)$' 'was$1' --global");
+  EXPECT_TRUE(dir.Exists("A/was1"));
 }
 
 TEST_F(HistoryFixture, ListsEachRunWithItsFieldsAsTextAndJson) {

@@ -201,6 +201,12 @@ TEST_F(PreviewCli, RegexFeedsTheSameStatuses) {
   EXPECT_EQ(rows["a2.txt"]["status"], "DuplicateName");
   EXPECT_EQ(rows["b3.txt"]["matched"], false);
   EXPECT_EQ(rows[""]["summary"]["overallStatus"], "Mixed");
+
+  // Plain output gives the same reason after the general problem text.
+  o.json = false;
+  const Output plain = Preview(o);
+  EXPECT_NE(plain.out.find("\n" + runaway + ": "), std::string::npos) << plain.out;
+  EXPECT_NE(plain.out.find("match limit"), std::string::npos) << plain.out;
 }
 
 TEST_F(PreviewCli, RegexReplacementTextIsCheckedLikeAutoText) {

@@ -89,6 +89,9 @@ TEST_F(RenameFaults, AJournalThatCannotBeWrittenIsSaidExitsWithOneAndUndoStillRe
   EXPECT_EQ(r.status, kExitProblem);
   EXPECT_NE(r.err.find("could not be written (No space left on device)"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("undo still moves back"), std::string::npos) << r.err;
+  // The records go out at the end, after every move: the run did not stop anywhere.
+  EXPECT_NE(r.err.find("after every move was made"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("stopped there"), std::string::npos) << r.err;
   const auto journal = ParseUndoJournal(velorin::testing::ReadFileBytes(env.JournalPath()));
   ASSERT_TRUE(journal);
   EXPECT_FALSE(journal->ended) << "no end record after lost records";
@@ -143,12 +146,19 @@ TEST_F(RenameFaults, AJournalOnATinyRealDiskThatFillsUp) {
   ASSERT_TRUE(journal);
   EXPECT_FALSE(journal->ended);
 
-  const Output undone = Undo();  // on the same full disk
-  EXPECT_EQ(undone.status, kExitOk) << undone.err;
+  // On the same full disk undo cannot record its work: it says so, and as the names
+  // show which files are back, it moves them all the same.
+  const Output undone = Undo();
+  EXPECT_EQ(undone.status, kExitProblem) << undone.err;
+  EXPECT_NE(undone.err.find("moved back all the same"), std::string::npos) << undone.err;
   std::vector<std::string> expected = names;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(PathsBelow(dir.root()), expected);
   for (const std::string& name : names) EXPECT_EQ(dir.ReadBytes(name), name.substr(0, 1));
+  // A second undo sees every file back and moves none.
+  const Output again = Undo();
+  EXPECT_EQ(again.out, "Nothing to undo.\n") << again.err;
+  EXPECT_EQ(PathsBelow(dir.root()), expected);
 }
 
 TEST_F(RenameFaults, ASecondRunWhileOneIsGoingOnIsRefused) {
