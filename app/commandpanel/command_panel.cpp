@@ -431,8 +431,18 @@ void CommandPanel::UndoRename() {
                   {PathText(path), result.journal.error != 0 ? FromU16(SystemErrorText(result.journal.error))
                                                              : AppText(str::kDamaged)});
       break;
-    case JournalUndoStatus::NothingToUndo: break;
+    case JournalUndoStatus::Unwritable:
+    case JournalUndoStatus::NothingToUndo:
     case JournalUndoStatus::Undone:
+      if (result.journal.journalError != 0) {
+        ShowMessage(window(), str::kUndoRecordUnwritable, MessageIcon::Error, MessageButtons::Ok,
+                    {PathText(path), FromU16(SystemErrorText(result.journal.journalError)),
+                     QString::number(result.journal.moves.renamed)});
+      }
+      if (!result.journal.unsure.empty()) {
+        ShowMessage(window(), str::kUndoUnsure, MessageIcon::Warning, MessageButtons::Ok,
+                    {QString::number(result.journal.unsure.size()), QString::number(choice.entry->id)});
+      }
       if (result.journal.moves.failed > 0) {
         ShowMessage(window(), str::kUndoFailures, MessageIcon::Warning, MessageButtons::Ok,
                     {QString::number(result.journal.moves.failed)});

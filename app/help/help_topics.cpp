@@ -113,6 +113,8 @@ constexpr std::array kTopics = {
     TopicOf{str::kJournalUnreadable, "msg_undo.html#unreadable"},
     TopicOf{str::kUndoFailures, "msg_undo.html#failures"},
     TopicOf{str::kUndoBlocked, "msg_undo.html#blocked"},
+    TopicOf{str::kUndoRecordUnwritable, "msg_undo.html#unwritable"},
+    TopicOf{str::kUndoUnsure, "msg_undo.html#unsure"},
     TopicOf{str::kRunBusy, "msg_undo.html#busy"},
     TopicOf{str::kRunLockFailed, "msg_undo.html#lock"},
     TopicOf{str::kStoredCommandsNotSaved, "msg_settings.html#commandsnotsaved"},

@@ -340,6 +340,12 @@ constexpr StringEntry kEnglish[] = {
     StringEntry{6557,
                 u"Rename %1 can not be undone: later renames (%2) moved the same files since.  Undo them first with "
                 u"velorin-cli undo.  (Press F1 for help)."},
+    StringEntry{6558,
+                u"Undo Rename could not write to the record of the rename (\"%1\": %2).%n%3 file(s) were moved "
+                u"back.  Undo Rename goes on with any others once the record can be written.  (Press F1 for help)."},
+    StringEntry{6559,
+                u"%1 file(s) were left as they are: the names on disk do not show whether the rename moved them "
+                u"(velorin-cli undo %2 --dry-run lists them).  (Press F1 for help)."},
 
     // The name parts window and the part dialogs.
     StringEntry{6600, u"Name parts"},

@@ -242,6 +242,8 @@ inline constexpr int kRunBusy = 6554;
 inline constexpr int kRunLockFailed = 6555;
 inline constexpr int kDamaged = 6556;
 inline constexpr int kUndoBlocked = 6557;
+inline constexpr int kUndoRecordUnwritable = 6558;
+inline constexpr int kUndoUnsure = 6559;
 
 // The name parts window and the part dialogs.
 inline constexpr int kCaseUpperWord = 5106;  // 5106..5110 by CaseChange, from Upper
