@@ -31,10 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (move.nameMadeBy != velorin::kNoMove && move.nameMadeBy >= i) std::abort();
     if (move.nameFreedBy != velorin::kNoMove && move.nameFreedBy >= i) std::abort();
     const std::u16string& folder = journal->folders[move.folder];
-    if (folder.empty() || folder.front() != u'/' || folder.back() != u'/' ||
-        folder.find(u"/../") != std::u16string::npos) {
-      std::abort();
-    }
+    if (folder.empty() || folder.front() != u'/' || folder.back() != u'/') std::abort();
     plan.push_back({folder, move.oldName, move.newName});
   }
   // Names that are not valid UTF-8 come back as other text; the moves' count and

@@ -90,18 +90,10 @@ bool PlainName(std::u16string_view name) {
          name.find(u'\0') == std::u16string_view::npos;
 }
 
-// A folder of the plan: a full path ending in "/" that goes nowhere through "." or "..".
+// A folder of the plan: a full path ending in "/". (Its path is as the front end had it;
+// only the names must stay inside it.)
 bool PlainFolder(std::u16string_view folder) {
-  if (!folder.starts_with(u'/') || !folder.ends_with(u'/') || folder.find(u'\0') != std::u16string_view::npos) {
-    return false;
-  }
-  for (std::size_t start = 1; start < folder.size();) {
-    const std::size_t end = folder.find(u'/', start);
-    const std::u16string_view part = folder.substr(start, end - start);
-    if (part.empty() || part == u"." || part == u"..") return false;
-    start = end + 1;
-  }
-  return true;
+  return folder.starts_with(u'/') && folder.ends_with(u'/') && folder.find(u'\0') == std::u16string_view::npos;
 }
 
 // Reads the plan; false when it is not whole.
@@ -412,8 +404,11 @@ std::optional<UndoJournal> ParseUndoJournal(std::string_view bytes) {
   for (;;) {
     const std::size_t end = bytes.find('\n', at);
     if (end == std::string_view::npos) break;  // the last record, cut short
-    if (!ApplyRecord(bytes.substr(at, end - at), journal)) {
-      journal.damaged = true;
+    const std::string_view line = bytes.substr(at, end - at);
+    if (!ApplyRecord(line, journal)) {
+      // Zeros are what a power loss leaves of appended bytes that never reached the
+      // disk: the records end there. Anything else is damage.
+      journal.damaged = line.find('\0') == std::string_view::npos;
       break;
     }
     at = end + 1;

@@ -13,8 +13,8 @@
 // made). A record cut short (the last line, without its line break: a write that
 // failed half-way) ends the reading, and the moves without a record are judged by the
 // names on disk. A whole record that does not read marks the journal damaged: it is
-// then trusted for nothing. Every name is a plain name in its folder, and every folder
-// a full path without "." or ".." in it, or the plan does not read. Readers accept
+// then trusted for nothing. Every name is a plain name in its folder (no "/", not "."
+// or ".."), and every folder a full path, or the plan does not read. Readers accept
 // every version up to their own, so older journals stay readable; a later version may
 // add header lines and record kinds.
 #include <cstddef>

@@ -71,6 +71,35 @@ TEST(UndoJournalFormat, DamageIsToleratedOnlyAfterThePlan) {
   }
 }
 
+// A journal is trusted only as far as it can be: a name that is no plain name in its
+// folder, or a folder that is no full path, makes the plan unreadable; a whole record
+// that does not read marks it damaged, while zeros a power loss left only end it.
+TEST(UndoJournalFormat, NamesStayInTheirFolderAndDamageIsToldFromALostTail) {
+  for (const PlannedMove& bad : std::vector<PlannedMove>{{u"/f/", u"../x", u"y"},
+                                                          {u"/f/", u"a", u"sub/y"},
+                                                          {u"/f/", u"..", u"y"},
+                                                          {u"/f/", u"a", u"."},
+                                                          {u"/f/", u"", u"y"},
+                                                          {u"f/", u"a", u"b"},
+                                                          {u"/f", u"a", u"b"}}) {
+    SCOPED_TRACE(Utf16ToUtf8(std::u16string(bad.folderPath) + u" " + std::u16string(bad.oldName) + u" " +
+                             std::u16string(bad.newName)));
+    EXPECT_FALSE(ParseUndoJournal(EncodeJournalPlan(std::vector<PlannedMove>{bad})));
+  }
+  const std::string plan = EncodeJournalPlan(std::vector<PlannedMove>{{u"/f/", u"a", u"b"}, {u"/f/", u"c", u"d"}});
+  struct Case {
+    std::string tail;
+    bool damaged;
+  };
+  for (const Case& c : {Case{"D 0\nD 9\n", true}, Case{"D 0\nX 1\n", true}, Case{"D 0\nhello\n", true},
+                        Case{std::string("D 0\n\0\0\0\nU 1\n", 11), false}, Case{"D 0\nD", false}}) {
+    const auto journal = ParseUndoJournal(plan + c.tail);
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->damaged, c.damaged) << c.tail;
+    EXPECT_EQ(journal->wholeBytes, plan.size() + 4) << c.tail;
+  }
+}
+
 // Every cut of a journal reads as exactly the records that lie whole before the cut:
 // a record cut short never counts, nor does anything after it.
 TEST(UndoJournalFormat, EveryCutReadsAsTheWholeRecordsBeforeIt) {
