@@ -43,11 +43,18 @@ int Refuse(const UndoChoice& choice, const std::string& run, bool json, std::ost
           << (later.size() == 1 ? "it" : "them") << " first\n";
       return kExitProblem;
     }
-    case UndoRefusal::Unreadable:
-      err << "velorin-cli: the undo journal " << choice.entry->path << " of run " << number << " cannot be read"
-          << (choice.entry->readError ? ": " + SystemErrorUtf8(choice.entry->readError) : std::string(" (damaged)"))
-          << "; nothing was moved\n";
+    case UndoRefusal::Unreadable: {
+      const HistoryEntry& entry = *choice.entry;
+      std::string why = " (damaged)";
+      if (entry.readError != 0) {
+        why = ": " + SystemErrorUtf8(entry.readError);
+      } else if (entry.newerVersion != 0) {
+        why = ": written by a later Velorin (version " + std::to_string(entry.newerVersion) + ")";
+      }
+      err << "velorin-cli: the undo journal " << entry.path << " of run " << number << " cannot be read" << why
+          << "; nothing was moved, and older runs that share its folders wait for it\n";
       return kExitProblem;
+    }
   }
   return kExitProblem;
 }
