@@ -1,8 +1,8 @@
 #pragma once
 // Small real file systems for tests that need one: a tiny tmpfs (to fill a disk, or to
-// make it read-only) and a vfat image mounted through a loop device (a file system that
-// compares names without case). Both need root and a kernel that allows them; a test
-// asks `ok()` and skips with `why()` otherwise.
+// make it read-only), a bind mount (a second path to a folder) and a vfat image mounted through a loop device (a file
+// system that compares names without case). Both need root and a kernel that allows them; a test asks `ok()` and skips
+// with `why()` otherwise.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -63,12 +63,12 @@ class TestMount {
  protected:
   TestMount() : point_((holder_.root() / "mnt").string()) { std::filesystem::create_directory(point_); }
 
-  bool Mount(std::string source, std::string type, std::string options) {
+  bool Mount(std::string source, std::string type, std::string options, unsigned long flags = 0) {
     source_ = std::move(source);
     type_ = std::move(type);
     options_ = std::move(options);
     if (geteuid() != 0) return Refuse("not running as root");
-    if (mount(source_.c_str(), point_.c_str(), type_.c_str(), 0, options_.c_str()) != 0) {
+    if (mount(source_.c_str(), point_.c_str(), type_.c_str(), flags, options_.c_str()) != 0) {
       return Refuse("the kernel refused to mount " + type_ + ": " + std::strerror(errno));
     }
     mounted_ = true;
@@ -108,6 +108,12 @@ class TinyTmpfs : public TestMount {
     close(fd);
   }
   void FreeFiller() { std::filesystem::remove(PathOf("filler")); }
+};
+
+// A second path to an existing folder: a bind mount of it.
+class BindMount : public TestMount {
+ public:
+  explicit BindMount(const std::string& folder) { Mount(folder, "none", "", MS_BIND); }
 };
 
 // A vfat image of a few megabytes, made with mkfs.vfat and mounted through a loop device.

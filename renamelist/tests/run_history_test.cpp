@@ -6,6 +6,7 @@
 
 #include "renamelist/run_history.h"
 #include "testsupport/temp_folder.h"
+#include "testsupport/test_mounts.h"
 
 namespace velorin {
 namespace {
@@ -160,6 +161,49 @@ TEST_F(History, AJournalOfAnEarlierVersionIsTheNewestRunUntilItIsAdopted) {
   EXPECT_EQ(history.Read().front().id, 3u);
   ASSERT_EQ(history.AdoptOldJournal(), 0);
   EXPECT_TRUE(std::filesystem::exists(history.EntryPath(3)));
+}
+
+// Runs are compared by the folders themselves: a run through a symbolic link or a bind
+// mount and a run through the real path touch the same files.
+TEST_F(History, RunsThroughOtherPathsToTheSameFolderMeet) {
+  testing::TempFolder files;
+  files.Folder("A/sub");
+  std::filesystem::create_directory_symlink(files.PathOf("A"), files.PathOf("L"));
+  testing::BindMount bind(files.PathOf("A"));
+  const std::u16string real = files.Path("A"), link = files.Path("L"), above = files.Path();
+  struct Case {
+    const char* label;
+    Move earlier, later;
+    bool blocks;
+  };
+  std::vector<Case> cases = {
+      {"through a link, then the real path", {link, u"a", u"b"}, {real, u"b", u"c"}, true},
+      {"the real path, then through a link", {real, u"a", u"b"}, {link, u"z", u"a"}, true},
+      {"inside a folder a run through a link renamed", {real + u"sub/", u"x", u"y"}, {link, u"sub", u"s2"}, true},
+      {"a folder renamed above a run through a link", {link, u"a", u"b"}, {above, u"A", u"B"}, true},
+      {"other files of the linked folder", {link, u"a", u"b"}, {real, u"z", u"w"}, false},
+  };
+  if (bind.ok()) {
+    const std::u16string bound = Utf8ToUtf16(bind.path() + "/");
+    cases.push_back({"through a bind mount, then the real path", {bound, u"a", u"b"}, {real, u"b", u"c"}, true});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    testing::TempFolder otherState;
+    RunHistory runs(otherState.root().string());
+    for (const Move& m : {c.earlier, c.later}) {
+      int error = 0;
+      std::string path;
+      std::optional<StartedRun> run =
+          runs.StartRun(RunInfo{u"test", u"cmd", 1}, std::vector<PlannedMove>{{m.folder, m.from, m.to}}, error, path);
+      ASSERT_TRUE(run) << error;
+      run->journal.Record(0, MoveResult{});
+      ASSERT_EQ(run->journal.Finish(), 0);
+    }
+    const std::vector<HistoryEntry> entries = runs.Read();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].blockedBy, c.blocks ? std::vector<std::uint64_t>{2} : std::vector<std::uint64_t>{});
+  }
 }
 
 // A journal that cannot be trusted may have moved any file: it blocks every older run
