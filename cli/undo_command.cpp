@@ -59,6 +59,16 @@ int Refuse(const UndoChoice& choice, const std::string& run, bool json, std::ost
   return kExitProblem;
 }
 
+// The full paths, as bytes, of two names of one folder.
+void PathsOf(std::u16string_view folder, std::u16string_view first, std::u16string_view second, std::string& firstPath,
+             std::string& secondPath) {
+  firstPath.clear();
+  AppendUtf8(firstPath, folder);
+  secondPath = firstPath;
+  AppendUtf8(firstPath, first);
+  AppendUtf8(secondPath, second);
+}
+
 std::string_view PreviewReason(MoveBackPreview outcome) {
   switch (outcome) {
     case MoveBackPreview::MoveBack: break;
@@ -84,11 +94,7 @@ int PrintDryRun(const HistoryEntry& entry, bool json, std::ostream& out, std::os
   std::string line, from, to;
   bool blocked = false;
   for (const UndoPreviewMove& move : preview.moves) {
-    from.clear();
-    AppendUtf8(from, move.folderPath);
-    to = from;
-    AppendUtf8(from, move.from);
-    AppendUtf8(to, move.to);
+    PathsOf(move.folderPath, move.from, move.to, from, to);
     const bool moves = move.outcome == MoveBackPreview::MoveBack;
     blocked |= !moves;
     if (json) {
@@ -208,11 +214,7 @@ int RunUndo(const UndoOptions& options, std::ostream& out, std::ostream& err) {
   int status = kExitOk;
   std::string from, to;
   for (const UnsureMove& move : result.unsure) {
-    from.clear();
-    AppendUtf8(from, move.folderPath);
-    to = from;
-    AppendUtf8(from, move.oldName);
-    AppendUtf8(to, move.newName);
+    PathsOf(move.folderPath, move.oldName, move.newName, from, to);
     err << "velorin-cli: cannot tell whether run " << choice.entry->id << " renamed " << from << " to " << to << ": "
         << from << " is gone and " << to << " is taken, but the names on disk do not show the move; left "
         << "as it is\n";

@@ -19,6 +19,7 @@
 #include "renamelist/run_history.h"
 #include "renamelist/undo_journal.h"
 #include "renamelist/undo_preview.h"
+#include "failing_journal_writes.h"
 #include "scripted_monitor.h"
 #include "testsupport/temp_folder.h"
 
@@ -26,6 +27,7 @@ namespace velorin {
 namespace {
 
 using Names = std::map<std::string, std::vector<std::string>>;
+using testing::FailingJournalWrites;
 using testing::NamesByContent;
 using testing::ScriptedMonitor;
 using testing::TempFolder;
@@ -175,30 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"4>5"}}),
     [](const auto& row) { return std::string(row.param.label); });
 
-// The journal's writes fail from the `failAt`-th on (a read-only or full state disk);
-// opening it for writing fails too when `openFails`.
-class FailingWrites : public FileSystemCalls {
- public:
-  FailingWrites(int error, int failAt, bool openFails) : error_(error), failAt_(failAt), openFails_(openFails) {}
-  int Open(int folder, const char* path, int flags, int& fd) override {
-    if (openFails_ && (flags & O_ACCMODE) != O_RDONLY) return error_;
-    return FileSystemCalls::Open(folder, path, flags, fd);
-  }
-  int Write(int fd, const void* data, std::size_t size, std::size_t& written) override {
-    if (++writes_ >= failAt_) {
-      written = 0;
-      return error_;
-    }
-    return FileSystemCalls::Write(fd, data, size, written);
-  }
-
- private:
-  int error_;
-  int failAt_;
-  bool openFails_;
-  int writes_ = 0;
-};
-
 struct UnwritableCase {
   const char* label;
   int error;
@@ -215,7 +193,7 @@ TEST_P(UnwritableRows, UndoSaysSoAndALaterUndoSeesTheFilesBack) {
   Crash(7, 7);
   JournalUndoResult result;
   {
-    FailingWrites calls(c.error, c.failAt, c.openFails);
+    FailingJournalWrites calls(c.error, c.failAt, false, c.openFails);
     ScopedFileSystemCalls seam(calls);
     ScriptedMonitor monitor;
     result = UndoFromJournal(journal, monitor);
@@ -268,7 +246,7 @@ TEST(UnwritableCycle, UndoMovesNothingWithoutItsJournalAndStopsWhereARecordFails
   ASSERT_EQ(NamesByContent(dir.root() / "f"), round);
   const std::string before = testing::ReadFileBytes(journal);
   {
-    FailingWrites calls(EROFS, 1, true);
+    FailingJournalWrites calls(EROFS, 1, false, true);
     ScopedFileSystemCalls seam(calls);
     ScriptedMonitor monitor;
     const JournalUndoResult result = UndoFromJournal(journal, monitor);
@@ -279,7 +257,7 @@ TEST(UnwritableCycle, UndoMovesNothingWithoutItsJournalAndStopsWhereARecordFails
   EXPECT_EQ(NamesByContent(dir.root() / "f"), round);
   EXPECT_EQ(testing::ReadFileBytes(journal), before);
   {
-    FailingWrites calls(ENOSPC, 3, false);  // two records of moves back, then none
+    FailingJournalWrites calls(ENOSPC, 3, false);  // two records of moves back, then none
     ScopedFileSystemCalls seam(calls);
     ScriptedMonitor monitor;
     const JournalUndoResult result = UndoFromJournal(journal, monitor);

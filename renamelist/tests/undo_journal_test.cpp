@@ -11,11 +11,13 @@
 #include "platform/durable_file.h"
 #include "renamelist/run_lock.h"
 #include "renamelist/undo_journal.h"
+#include "failing_journal_writes.h"
 #include "scripted_monitor.h"
 
 namespace velorin {
 namespace {
 
+using testing::FailingJournalWrites;
 using testing::ListFixture;
 using testing::ScriptedMonitor;
 
@@ -76,12 +78,12 @@ TEST(UndoJournalFormat, DamageIsToleratedOnlyAfterThePlan) {
 // that does not read marks it damaged, while zeros a power loss left only end it.
 TEST(UndoJournalFormat, NamesStayInTheirFolderAndDamageIsToldFromALostTail) {
   for (const PlannedMove& bad : std::vector<PlannedMove>{{u"/f/", u"../x", u"y"},
-                                                          {u"/f/", u"a", u"sub/y"},
-                                                          {u"/f/", u"..", u"y"},
-                                                          {u"/f/", u"a", u"."},
-                                                          {u"/f/", u"", u"y"},
-                                                          {u"f/", u"a", u"b"},
-                                                          {u"/f", u"a", u"b"}}) {
+                                                         {u"/f/", u"a", u"sub/y"},
+                                                         {u"/f/", u"..", u"y"},
+                                                         {u"/f/", u"a", u"."},
+                                                         {u"/f/", u"", u"y"},
+                                                         {u"f/", u"a", u"b"},
+                                                         {u"/f", u"a", u"b"}}) {
     SCOPED_TRACE(Utf16ToUtf8(std::u16string(bad.folderPath) + u" " + std::u16string(bad.oldName) + u" " +
                              std::u16string(bad.newName)));
     EXPECT_FALSE(ParseUndoJournal(EncodeJournalPlan(std::vector<PlannedMove>{bad})));
@@ -312,32 +314,6 @@ TEST_F(JournalUndo, DamagedOrMissingJournal) {
   std::ofstream(JournalPath()) << "velorin undo journal 1\nM 1:a";
   EXPECT_EQ(UndoFromJournal(JournalPath(), monitor).status, JournalUndoStatus::Unreadable);
 }
-
-// The journal's writes fail as a full or failing disk fails them: the `failAt`-th write
-// and, unless the fault is transient, every one after it. The plan is write 1.
-class FailingJournalWrites : public FileSystemCalls {
- public:
-  FailingJournalWrites(int error, int failAt, bool transient) : error_(error), failAt_(failAt), transient_(transient) {}
-  int Write(int fd, const void* data, std::size_t size, std::size_t& written) override {
-    ++writes_;
-    if (writes_ == failAt_ || (!transient_ && writes_ > failAt_)) {
-      // Half the bytes land, as when the disk fills up in the middle of a write.
-      if (writes_ == failAt_ && size > 1) {
-        FileSystemCalls::Write(fd, data, size / 2, written);
-        written = 0;
-      }
-      written = 0;
-      return error_;
-    }
-    return FileSystemCalls::Write(fd, data, size, written);
-  }
-
- private:
-  int error_;
-  int failAt_;
-  bool transient_;
-  int writes_ = 0;
-};
 
 struct JournalFault {
   const char* label;
