@@ -151,28 +151,40 @@ std::string ApplyInference(UndoJournal& journal, const UnrecordedMoves& inferred
   return records;
 }
 
-std::vector<std::uint8_t> MovesBackAlready(const UndoJournal& journal) {
-  const std::size_t count = journal.moves.size();
-  std::vector<std::uint8_t> back(count), temporary(count);
+MovesBackJudge::MovesBackJudge(const UndoJournal& journal) : journal_(journal), known_(journal.moves.size(), -1) {
   for (const JournalMove& move : journal.moves) {
-    if (move.nameMadeBy != kNoMove) temporary[move.nameMadeBy] = 1;  // took a temporary name
+    if (move.nameMadeBy != kNoMove) known_[move.nameMadeBy] = 0;  // took a temporary name
   }
-  std::optional<MoveFolder> open;
-  std::uint32_t openIndex = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const JournalMove& move = journal.moves[i];
-    if (move.state != JournalMoveState::Moved || move.undone || move.nameMadeBy != kNoMove || temporary[i]) continue;
-    if (!open || openIndex != move.folder) {
-      open.reset();
-      open.emplace(journal.folders[move.folder]);
-      openIndex = move.folder;
+}
+
+bool MovesBackJudge::IsBack(std::size_t move, const NameThere& there) {
+  // Down the chain to the first move already judged or settled by its own names, then
+  // back up: iterative, as a chain may be as long as the run.
+  std::vector<std::size_t> chain;
+  std::int8_t answer = 0;
+  for (std::size_t i = move;;) {
+    if (known_[i] >= 0) {
+      answer = known_[i];
+      break;
     }
-    struct stat status {};
-    if (open->Status(move.oldName, status) != 0) continue;
-    const std::size_t freed = move.nameFreedBy;
-    back[i] = open->Status(move.newName, status) != 0 || (freed != kNoMove && back[freed]);
+    const JournalMove& m = journal_.moves[i];
+    if (m.state != JournalMoveState::Moved || m.undone || m.nameMadeBy != kNoMove || !there(m.folder, m.oldName)) {
+      known_[i] = answer = 0;
+      break;
+    }
+    if (!there(m.folder, m.newName)) {
+      known_[i] = answer = 1;
+      break;
+    }
+    chain.push_back(i);
+    if (m.nameFreedBy == kNoMove) {
+      answer = 0;
+      break;
+    }
+    i = m.nameFreedBy;
   }
-  return back;
+  for (const std::size_t i : chain) known_[i] = answer;
+  return known_[move] == 1;
 }
 
 bool UsesTemporaryNames(const UndoJournal& journal) {

@@ -10,7 +10,9 @@
 // taken cannot be told apart from a move that was made, and is only reported.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "renamelist/undo_journal.h"
@@ -35,12 +37,23 @@ UnrecordedMoves InferUnrecordedMoves(const UndoJournal& journal);
 // before its first move back so that a later undo judges the same moves.
 std::string ApplyInference(UndoJournal& journal, const UnrecordedMoves& inferred);
 
-// By move: whether a move recorded as made (and not as moved back) is back at its old
-// name all the same, as after an undo whose records could not be written. Its old
-// name is taken and its new name free, or holds the file of the move that freed it,
-// itself back. A move through a temporary name is never judged back (the names cannot
-// tell). Judged in plan order, before undo moves anything.
-std::vector<std::uint8_t> MovesBackAlready(const UndoJournal& journal);
+// Whether a move recorded as made (and not as moved back) is back at its old name all
+// the same, as after an undo whose records could not be written: its old name is taken
+// and its new name free, or holds the file of the move that freed it, itself back. A
+// move through a temporary name is never judged back (the names cannot tell). Asked
+// only where undo finds both names of a move taken (then it moves nothing), so the
+// answers stay true while undo goes on; each is worked out once.
+class MovesBackJudge {
+ public:
+  // Whether a name of one of the journal's folders holds anything now.
+  using NameThere = std::function<bool(std::uint32_t folder, std::u16string_view name)>;
+  explicit MovesBackJudge(const UndoJournal& journal);
+  bool IsBack(std::size_t move, const NameThere& there);
+
+ private:
+  const UndoJournal& journal_;
+  std::vector<std::int8_t> known_;  // -1 not yet judged, else 0 or 1
+};
 
 // Whether the run moved through temporary names (a cycle): then only undo's records,
 // never the names on disk, tell what is back.

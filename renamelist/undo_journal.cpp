@@ -179,13 +179,12 @@ bool ApplyRecord(std::string_view line, UndoJournal& journal) {
 // reached; those that were made are handed out and recorded ("U") as they succeed.
 class JournalMoves final : public MoveSource {
  public:
-  // `backAlready`: MovesBackAlready of the journal. `stopOnLostRecord`: a move back
-  // whose record could not be written ends the undo.
-  JournalMoves(const UndoJournal& journal, std::span<const std::size_t> back, std::vector<std::uint8_t> backAlready,
-               std::optional<DurableFile>& file, int& journalError, bool stopOnLostRecord)
+  // `stopOnLostRecord`: a move back whose record could not be written ends the undo.
+  JournalMoves(const UndoJournal& journal, std::span<const std::size_t> back, std::optional<DurableFile>& file,
+               int& journalError, bool stopOnLostRecord)
       : journal_(journal),
         back_(back),
-        backAlready_(std::move(backAlready)),
+        judge_(journal),
         file_(file),
         journalError_(journalError),
         stopOnLostRecord_(stopOnLostRecord) {}
@@ -199,17 +198,23 @@ class JournalMoves final : public MoveSource {
     while (next_ < back_.size() && !(stopOnLostRecord_ && journalError_ != 0)) {
       const std::size_t i = back_[next_++];
       const JournalMove& move = journal_.moves[i];
-      const MoveFolder& folder = FolderAt(move.folder);
       // Judged now, after every later move has gone back, so the names are as the move
       // left them if it was made.
       struct stat newStatus {
       }, oldStatus{};
-      const bool newExists = folder.Status(move.newName, newStatus) == 0;
-      const bool oldExists = folder.Status(move.oldName, oldStatus) == 0;
+      const bool newExists = FolderAt(move.folder).Status(move.newName, newStatus) == 0;
+      const bool oldExists = FolderAt(move.folder).Status(move.oldName, oldStatus) == 0;
+      // The move that freed this one's new name is asked about only while that name is
+      // taken: then it may hold that move's file, back at its old name.
       const std::size_t freed = move.nameFreedBy;
+      const auto there = [this](std::uint32_t f, std::u16string_view name) {
+        struct stat status {};
+        return FolderAt(f).Status(name, status) == 0;
+      };
+      const bool freedBack = newExists && freed != kNoMove && judge_.IsBack(freed, there);
+      const MoveFolder& folder = FolderAt(move.folder);  // after the judge, who may open another
       const MoveBackAction action =
-          JudgeMoveBack(journal_, i, newExists ? &newStatus : nullptr, oldExists ? &oldStatus : nullptr,
-                        freed != kNoMove && backAlready_[freed]);
+          JudgeMoveBack(journal_, i, newExists ? &newStatus : nullptr, oldExists ? &oldStatus : nullptr, freedBack);
       if (action == MoveBackAction::FileGone) ++gone_;
       if (action == MoveBackAction::Skip || action == MoveBackAction::FileGone) continue;
       const bool halfMade = action == MoveBackAction::RemoveNewName;
@@ -245,7 +250,7 @@ class JournalMoves final : public MoveSource {
 
   const UndoJournal& journal_;
   std::span<const std::size_t> back_;
-  std::vector<std::uint8_t> backAlready_;
+  MovesBackJudge judge_;
   std::optional<DurableFile>& file_;
   int& journalError_;
   bool stopOnLostRecord_;
@@ -568,7 +573,7 @@ JournalUndoResult UndoFromJournal(const std::string& path, RenameMonitor& monito
     if (MayNeedMoveBack(journal->moves[i], journal->ended)) back.push_back(i);
   }
   monitor.Begin(back.size());
-  JournalMoves moves(*journal, back, MovesBackAlready(*journal), file, result.journalError, !namesTell);
+  JournalMoves moves(*journal, back, file, result.journalError, !namesTell);
   const MoveCounts counts = RunMoves(moves, monitor, true);
   result.moves.renamed = counts.moved;
   result.moves.failed = counts.failed + moves.gone();

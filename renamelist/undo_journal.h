@@ -180,7 +180,7 @@ enum class MoveBackAction {
                   // old name: this move's own file is gone, and nothing may move
 };
 // `freedNameBack`: the move that freed this one's new name is back already
-// (MovesBackAlready), so its file is what the new name holds.
+// (MovesBackJudge), so its file is what the new name holds.
 MoveBackAction JudgeMoveBack(const UndoJournal& journal, std::size_t index, const struct stat* atNewName,
                              const struct stat* atOldName, bool freedNameBack = false);
 // Whether a move may have been made and not yet been given back: what undo looks at.
@@ -196,7 +196,7 @@ bool MayNeedMoveBack(const JournalMove& move, bool ended);
 // the new name is removed then. Each move back is recorded in the journal as it is
 // made, so an undo that was interrupted is resumed where it stopped. When undo cannot
 // record its work, the names on disk must tell a later undo what is back: they do for
-// chains (MovesBackAlready), so undo goes on and says so; they cannot for a run through
+// chains (MovesBackJudge), so undo goes on and says so; they cannot for a run through
 // temporary names (a cycle back in place looks like one still round), so such an undo
 // moves nothing, or stops right after the move whose record failed. Never replaces a
 // file. When every move back succeeded, the journal ends with "X" (the run is undone,

@@ -96,7 +96,7 @@ UndoPreview PreviewUndo(const std::string& path) {
         UndoPreviewMove{journal->folders[move.folder], move.newName, move.oldName, MoveBackPreview::Unsure});
   }
 
-  const std::vector<std::uint8_t> backAlready = MovesBackAlready(*journal);
+  MovesBackJudge judge(*journal);
   PlayedNames names;
   for (std::size_t i = journal->moves.size(); i-- > 0;) {
     const JournalMove& move = journal->moves[i];
@@ -109,8 +109,13 @@ UndoPreview PreviewUndo(const std::string& path) {
     const bool newThere = names.Status(newPath, atNew);
     const bool oldThere = names.Status(oldPath, atOld);
     const std::size_t freed = move.nameFreedBy;
-    const MoveBackAction action = JudgeMoveBack(*journal, i, newThere ? &atNew : nullptr, oldThere ? &atOld : nullptr,
-                                                freed != kNoMove && backAlready[freed]);
+    const auto there = [&](std::uint32_t f, std::u16string_view name) {
+      struct stat status {};
+      return names.Status(journal->folders[f] + std::u16string(name), status);
+    };
+    const bool freedBack = newThere && freed != kNoMove && judge.IsBack(freed, there);
+    const MoveBackAction action =
+        JudgeMoveBack(*journal, i, newThere ? &atNew : nullptr, oldThere ? &atOld : nullptr, freedBack);
     if (action == MoveBackAction::Skip) continue;
     UndoPreviewMove& shown = preview.moves.emplace_back(UndoPreviewMove{folder, move.newName, move.oldName});
     // A run may have gone through a symbolic link to its folder.
