@@ -117,6 +117,7 @@ class HistoryFixture : public ::testing::Test {
       ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     }
     if (kind == "link-to-1") fs::create_symlink(RunHistory::OfUser().EntryPath(1), path);
+    if (kind == "text") velorin::testing::WriteFileBytes(path, "not a journal\n");
     if (kind == "damaged") {
       const std::vector<PlannedMove> plan = {{u"/nowhere/", u"p", u"q"}};
       velorin::testing::WriteFileBytes(path, EncodeJournalPlan(plan) + "D 0\nD 5\n");
@@ -285,6 +286,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {"rename A a z"}},
                     {"A/", "A/z1"},
                     {"done", "undone"}},
+        HistoryCase{"ARunNumberThatWouldWrapIsNoRunAndNumbersGoOn",
+                    {"A/a1"},
+                    {{"rename A a x"},
+                     {"journal 18446744073709551615 text"},
+                     {"history", kExitOk, "18446744073709551615.journal: the run number is out of range; skipped"},
+                     {"undo 18446744073709551615", kExitUsage, "there is no run"},
+                     {"rename A x y"},
+                     {"history", kExitOk, "2\t"},
+                     {"undo"},
+                     {"undo"}},
+                    {"A/", "A/a1"},
+                    {"undone", "undone"}},
         HistoryCase{"ADryRunFollowsChainsAndFoldersRenamedInOneRun",
                     {"A/f1", "A/f2", "A/f3", "D/s1/s2/x"},
                     {{"number A +1"},
