@@ -167,8 +167,10 @@ bool MovesBackJudge::IsBack(std::size_t move, const NameThere& there) {
       answer = known_[i];
       break;
     }
+    // Its old name is known to be taken: it is the new name of the move that asked (the
+    // caller's, or the one before it on the chain, which was found taken).
     const JournalMove& m = journal_.moves[i];
-    if (m.state != JournalMoveState::Moved || m.undone || m.nameMadeBy != kNoMove || !there(m.folder, m.oldName)) {
+    if (m.state != JournalMoveState::Moved || m.undone || m.nameMadeBy != kNoMove) {
       known_[i] = answer = 0;
       break;
     }

@@ -48,6 +48,7 @@ class MovesBackJudge {
   // Whether a name of one of the journal's folders holds anything now.
   using NameThere = std::function<bool(std::uint32_t folder, std::u16string_view name)>;
   explicit MovesBackJudge(const UndoJournal& journal);
+  // Asked only while `move`'s old name is taken (the new name of the move it freed).
   bool IsBack(std::size_t move, const NameThere& there);
 
  private:
