@@ -153,6 +153,9 @@ std::optional<TagTexts> ReadPlainId3v2(TagLib::IOStream& stream) {
   }
   while (position < available - frameHeaderSize) {
     const TagLib::ByteVector frameHeaderBytes = body.Read(position, frameHeaderSize);
+    // A read that failed or came back short (an I/O error, a file cut while a tagger
+    // writes it): the tags read so far are all there is.
+    if (frameHeaderBytes.size() != frameHeaderSize) break;
     const std::span<const std::uint8_t> frameHeader = BytesOf(frameHeaderBytes);
     if (frameHeader[0] == 0) break;  // the padding
     std::uint32_t frameSize = 0;
@@ -183,7 +186,9 @@ std::optional<TagTexts> ReadPlainId3v2(TagLib::IOStream& stream) {
     }
     if (const std::optional<velotags_slot> slot = SlotOf(name)) {
       const std::uint32_t fieldSize = std::min({frameSize, remaining - frameHeaderSize, kMaxFieldBytes});
-      PutText(texts, *slot, DecodeTextField(BytesOf(body.Read(position + frameHeaderSize, fieldSize))));
+      const TagLib::ByteVector& field = body.Read(position + frameHeaderSize, fieldSize);
+      if (field.size() != fieldSize) break;  // a failed read: no text cut short
+      PutText(texts, *slot, DecodeTextField(BytesOf(field)));
     }
     position += frameHeaderSize + frameSize;
   }

@@ -157,5 +157,41 @@ TEST(PlainId3v2, EveryCutOfATagReadsAsTagLibReadsIt) {
   EXPECT_EQ(Describe(*Plain(full)), "[][][Title][][Lead][][1]");
 }
 
+// A stream whose reads stop at `failAt`, as on a failing disk or a file cut while it is
+// read: a read that reaches it gives the bytes before it (`shortened`) or none at all.
+class FailingStream final : public TagLib::ByteVectorStream {
+ public:
+  FailingStream(const TagLib::ByteVector& data, long failAt, bool shortened)
+      : TagLib::ByteVectorStream(data), failAt_(failAt), shortened_(shortened) {}
+  TagLib::ByteVector readBlock(unsigned long length) override {
+    const long at = tell();
+    if (at + static_cast<long>(length) <= failAt_) return TagLib::ByteVectorStream::readBlock(length);
+    if (!shortened_ || at >= failAt_) return TagLib::ByteVector();
+    return TagLib::ByteVectorStream::readBlock(static_cast<unsigned long>(failAt_ - at));
+  }
+
+ private:
+  long failAt_;
+  bool shortened_;
+};
+
+// Every read checks what it got: a failure at any offset gives the tags read before it,
+// or none, and never reads past what came back.
+TEST(PlainId3v2, AReadThatFailsOrComesBackShortAtAnyOffsetEndsTheWalk) {
+  const Bytes full =
+      Id3v2(4, {{"TIT2", Latin1Field(u"Title")}, Picture(300), {"TPE1", Latin1Field(u"Lead")}}) + MpegFrames(1);
+  const std::string whole = Describe(*Plain(full));
+  for (const bool shortened : {false, true}) {
+    for (long failAt = 0; failAt <= static_cast<long>(full.size()); ++failAt) {
+      FailingStream stream(VectorOf(full), failAt, shortened);
+      const std::optional<TagTexts> texts = ReadPlainId3v2(stream);
+      if (!texts) continue;
+      const std::string read = Describe(*texts);
+      // What was read is the whole tag's texts with those after the failure left empty.
+      EXPECT_TRUE(read == whole || read == "[][][Title][][][][]" || read == "[][][][][][][]") << failAt << " " << read;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velorin::tags::testing
