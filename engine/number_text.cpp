@@ -25,6 +25,13 @@ std::int64_t ParseNumber(std::u16string_view text) {
   return negative ? -value : value;
 }
 
+std::int64_t ParseOffset(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) ++i;
+  if (i < text.size() && text[i] == u'+') ++i;
+  return ParseNumber(text.substr(i));
+}
+
 std::u16string FormatNumber(std::uint64_t value, std::int64_t digits) {
   if (digits < 1) digits = 1;
   if (digits > 259) digits = 259;

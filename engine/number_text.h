@@ -11,6 +11,10 @@ namespace velorin {
 // never overflows and a written value reads back the same.
 std::int64_t ParseNumber(std::u16string_view text);
 
+// A number offset as the Change Number boxes and dialogs take it ("+5", "-3", "5"):
+// ParseNumber that also takes a leading "+".
+std::int64_t ParseOffset(std::u16string_view text);
+
 // The value in decimal, padded with leading zeros to `digits` (clamped into 1..259);
 // never shortened.
 std::u16string FormatNumber(std::uint64_t value, std::int64_t digits);

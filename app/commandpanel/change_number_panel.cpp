@@ -85,7 +85,7 @@ void ChangeNumberPanel::ChooseZeros(int choice) {
 void ChangeNumberPanel::Load(const RenameTypeValues& values) {
   const Loading loading(*this);
   // The saved offset is shown as the number it reads as.
-  offset_->setText(QString::fromStdU16String(DecimalText(OffsetFromText(values.offsetText))));
+  offset_->setText(QString::fromStdU16String(DecimalText(ParseOffset(values.offsetText))));
   digits_->setText(QString::number(values.digits));
   const int choice = values.zerosChoice == kAdd || values.zerosChoice == kRemove ? values.zerosChoice : kLeave;
   (choice == kAdd ? add_ : choice == kRemove ? remove_ : leave_)->setChecked(true);

@@ -11,14 +11,6 @@ namespace velorin {
 
 namespace keys = saved_settings;
 
-std::int64_t OffsetFromText(std::u16string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) ++i;
-  // ParseNumber reads "-" but not "+", which the offset box takes as well.
-  if (i < text.size() && text[i] == u'+') ++i;
-  return ParseNumber(text.substr(i));
-}
-
 RenameTypeValues RenameTypeValues::Load(const ProfileSettings& options) {
   RenameTypeValues values;
   values.find = options.String(keys::kChangeTextFind);
@@ -76,7 +68,7 @@ Selector RenameTypeValues::SelectorFor(RenameType type, const CaseRules& rules) 
     case RenameType::ChangeText: return ChangeTextSelector(find, replace);
     case RenameType::ChangeNumber: {
       const auto zeros = zerosChoice == 1 ? ZerosMode::Pad : zerosChoice == 2 ? ZerosMode::Strip : ZerosMode::Keep;
-      return ChangeNumberSelector(zeros, std::max(digits, 0), OffsetFromText(offsetText));
+      return ChangeNumberSelector(zeros, std::max(digits, 0), ParseOffset(offsetText));
     }
     case RenameType::AutoText: {
       const auto position = static_cast<AutoTextPosition>(std::clamp(autoTextPosition, 0, 2));

@@ -34,8 +34,4 @@ struct RenameTypeValues {
   Selector SelectorFor(RenameType type, const CaseRules& rules) const;
 };
 
-// The offset of Change Number as typed: leading white space, an optional "+" or "-",
-// then digits up to the first other character ("12abc" is 12); no digits give 0.
-std::int64_t OffsetFromText(std::u16string_view text);
-
 }  // namespace velorin

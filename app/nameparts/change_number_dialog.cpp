@@ -117,7 +117,7 @@ bool ChangeNumberDialog::ApplyChange(NamePart& part) {
     part.zeros = zeros_[Strip]->isChecked() ? ZerosMode::Strip : ZerosMode::Keep;
     part.width = 0;
   }
-  part.offset = ParseNumber(offset_->text().toStdU16String());
+  part.offset = ParseOffset(offset_->text().toStdU16String());  // "+5" as the panel reads it
   part.clear = false;
   return true;
 }

@@ -412,7 +412,7 @@ class AdvancedPartsTest : public testing::ProgramTest {
     QVERIFY(number >= 0 && literal >= 0);
     WhenModal<ChangeNumberDialog> act([&](ChangeNumberDialog& dialog) {
       dialog.offsetEdit()->selectAll();
-      QTest::keyClicks(dialog.offsetEdit(), QStringLiteral("5"));
+      QTest::keyClicks(dialog.offsetEdit(), QStringLiteral("+5"));  // as the panel's box takes it
       dialog.buttons()->button(QDialogButtonBox::Ok)->click();
     });
     QTest::mouseClick(parts->item(number), Qt::LeftButton, {}, QPoint(5, 5));

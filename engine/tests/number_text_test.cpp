@@ -25,6 +25,20 @@ TEST(ParseNumber, ReadsLikeTheOffsetBoxes) {
   for (const Case& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << std::u16string(c.text).size();
 }
 
+// The Change Number panel and its dialog read an offset alike: "+5" is 5 in both.
+TEST(ParseOffset, TakesASignOfEitherKind) {
+  struct Case {
+    const char16_t* text;
+    std::int64_t value;
+  };
+  const Case cases[] = {
+      {u"+5", 5},  {u" +12x", 12}, {u"-3", -3},
+      {u"5", 5},   {u"", 0},       {u"+", 0},
+      {u"++3", 0}, {u"abc", 0},    {u"+99999999999999999999999", 9223372036854775807LL},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseOffset(c.text), c.value) << std::u16string(c.text).size();
+}
+
 TEST(FormatNumber, PadsButNeverShortens) {
   EXPECT_EQ(FormatNumber(7, 4), u"0007");
   EXPECT_EQ(FormatNumber(12345, 4), u"12345");
