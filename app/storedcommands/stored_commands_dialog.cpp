@@ -158,8 +158,12 @@ void StoredCommandsDialog::RenameSelected() {
 
 void StoredCommandsDialog::ImportFrom(const QString& path) {
   CommandStore imported;
-  if (const auto error = imported.ImportFile(QFile::encodeName(path).toStdString())) ReportFileError(this, *error);
-  // A file that could not be read leaves the list empty.
+  // A file that could not be read changes nothing: emptying the list would delete every
+  // stored command with the next OK.
+  if (const auto error = imported.ImportFile(QFile::encodeName(path).toStdString())) {
+    ReportFileError(this, *error);
+    return;
+  }
   commands_ = imported.commands();
   Fill(0);
 }

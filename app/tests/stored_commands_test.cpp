@@ -228,8 +228,9 @@ class StoredCommandsTest : public ProgramTest {
     QCOMPARE(Items(dialog.list()), (QStringList{"Alpha", "BETA", "Gamma"}));
   }
 
-  // A file that cannot be read empties the list; Cancel then keeps the store.
-  void importOfAnUnreadableFileEmptiesTheListAndCancelKeepsTheStore() {
+  // A file that cannot be read is reported and changes nothing: OK then keeps every
+  // stored command.
+  void importOfAnUnreadableFileKeepsTheListAndOkKeepsTheStore() {
     PutThree();
     // No header line: not a commands file, so it cannot be imported.
     home().File(QStringLiteral("broken.cmds"), QByteArray("\xff\xfe\x00 nothing here", 16));
@@ -246,8 +247,8 @@ class StoredCommandsTest : public ProgramTest {
       dialog.button(StoredCommandsDialog::Import)->click();
       QCOMPARE(choose.handled(), 1);
       QCOMPARE(answers.seen().size(), std::size_t{1});
-      QCOMPARE(dialog.list()->count(), 0);
-      dialog.reject();
+      QCOMPARE(Items(dialog.list()), (QStringList{"Alpha", "Beta", "Gamma"}));
+      dialog.accept();
     });
     panel().ShowStoredCommands();
     QCOMPARE(Names(panel().store()), (QStringList{"Alpha", "Beta", "Gamma"}));
