@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "cli/exit_codes.h"
 #include "cli/history_command.h"
 #include "cli/preview_command.h"
+#include "cli/paired_values.h"
 #include "cli/rename_command.h"
 #include "cli/undo_command.h"
 
@@ -31,8 +33,11 @@ int Run(int argc, char** argv) {
   AddEditCommand(app, exitCode);
   AddAutoSelectCommand(app, exitCode);
   AddCommandsCommand(app, exitCode);
+  // The values of --change-text and --regex are taken as given, a leading "-" too.
+  std::vector<std::string> args = SpellOutPairedValues(argc, argv);
+  std::reverse(args.begin(), args.end());  // as CLI11 takes a vector
   try {
-    app.parse(argc, argv);
+    app.parse(args);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? kExitOk : kExitUsage;

@@ -16,6 +16,7 @@
 #include "cli/terminal_text.h"
 #include "commands/stored_commands.h"
 #include "engine/command_text.h"
+#include "cli/paired_values.h"
 #include "engine/regex_name_source.h"
 #include "engine/rename_types.h"
 #include "platform/path_open.h"
@@ -129,6 +130,7 @@ void AddListOptions(CLI::App& sub, ListOptions& o) {
                  "command: it is not added to the recent commands")
       ->expected(2)
       ->allow_extra_args(false);
+  AddPairedValueOptions(sub, o.command.changeText, o.command.regex);
   sub.add_flag("--ignore-case", o.command.ignoreCase, "With --regex: letters match in either case");
   sub.add_flag("--global", o.command.global, "With --regex: replace every match, not only the first");
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "cli/exit_codes.h"
 #include "cli/tests/cli_binary.h"
@@ -11,6 +12,7 @@
 namespace velorin::cli {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Output;
 using testing::RunCliProcess;
 
@@ -37,6 +39,18 @@ TEST(CliArguments, TakenAsTyped) {
   EXPECT_EQ(r.out, "Ready\tf1\t[1]\n1 listed, 1 matched, 1 to rename: Ready\n");
   r = RunCliProcess({"preview", "--change-text", "f", "[a,b]", folder});
   EXPECT_EQ(r.out, "Ready\tf1\t[a,b]1\n1 listed, 1 matched, 1 to rename: Ready\n") << r.err;
+
+  // A value that begins with "-" is a value, for either of the two.
+  dir.File("[d]/_2");
+  r = RunCliProcess({"preview", "--regex", "_(\\d)$", "-N$1", folder});
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_NE(r.out.find("Ready\t_2\t-N2\n"), std::string::npos) << r.out;
+  r = RunCliProcess({"preview", "--change-text", "-", "--json", folder});
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.out.find("{"), std::string::npos) << "--json is the replacement here: " << r.out;
+  r = RunCliProcess({"preview", "--change-text", "_", "-x", folder});
+  EXPECT_NE(r.out.find("Ready\t_2\t-x2\n"), std::string::npos) << r.out << r.err;
+  fs::remove(dir.root() / "[d]" / "_2");
 
   // An option given with an empty value is given.
   r = RunCliProcess({"preview", "--auto-text", "", "--position", "replace", folder});
