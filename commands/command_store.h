@@ -40,12 +40,15 @@ inline constexpr std::u16string_view kCommandsFileHeader[] = {
 // What reading a ".cmds" file found.
 struct CommandsFileSummary {
   bool hasHeader = false;        // the first line is the header line "# Velorin commands file"
+  bool text = true;              // no NUL byte in a file without the UTF-16 mark
   std::size_t commandLines = 0;  // lines that are neither comments nor blank
   std::size_t commandsRead = 0;  // of those, the ones that read as commands
 
-  // Why such a file is no commands file to import: it lacks the header line, or none of
-  // its command lines reads. Nothing when it may be imported (one with the header and
-  // no command lines at all holds no commands).
+  // Why such a file is no commands file to import: bytes that are not text, or lines
+  // none of which reads as a command (a file without the header must hold one that
+  // does). Nothing when it may be imported: a file written by hand, without the header
+  // or with other comments first, imports what reads; one with the header and no
+  // command lines at all holds no commands.
   std::optional<std::u16string> Refusal() const;
 };
 

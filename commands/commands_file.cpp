@@ -89,6 +89,9 @@ CommandsFileSummary ReadCommandsFile(std::string_view bytes, EightBitText eightB
   CommandsFileSummary summary;
   const bool utf16 = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
   if (utf16) bytes.remove_prefix(2);
+  // Text of 8 bits holds no NUL: such bytes are a program, an image, or UTF-16 without
+  // its mark.
+  summary.text = utf16 || bytes.find('\0') == std::string_view::npos;
   // Lines are cut from the bytes one at a time and decoded alone, so a large file never
   // exists a second time as text. Each line is taken whole, however long: cutting a
   // long line into pieces would lose or corrupt the command on it.
@@ -124,7 +127,7 @@ CommandsFileSummary ReadCommandsFile(std::string_view bytes, EightBitText eightB
 }
 
 std::optional<std::u16string> CommandsFileSummary::Refusal() const {
-  if (!hasHeader) return std::u16string(kNotACommandsFileText);
+  if (!text || (!hasHeader && commandsRead == 0)) return std::u16string(kNotACommandsFileText);
   if (commandLines > 0 && commandsRead == 0) return std::u16string(kNoCommandReadsText);
   return std::nullopt;
 }

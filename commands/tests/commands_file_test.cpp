@@ -81,6 +81,8 @@ TEST_F(CommandsFile, ImportReadsEachLineAsTheFormatSays) {
       {"8-bit bytes as characters", h + "'caf\xC3\xA9' {*}\n", EightBitText::Bytes, {u"'caf\u00C3\u00A9' {*}"}},
       {"UTF-8 byte-order mark before the header", "\xEF\xBB\xBF" + h + "'a' {*}\n", EightBitText::Utf8, {u"'a' {*}"}},
       {"the header and comments only: no commands", h + "# one\r\n\r\n   \r\n#\r\n", EightBitText::Utf8, {}},
+      {"written by hand, without the header", "'a' {*}\n'b' {*}\n", EightBitText::Utf8, {u"'a' {*}", u"'b' {*}"}},
+      {"another comment first", "# my commands\r\n" + h + "'a' {*}\r\n", EightBitText::Utf8, {u"'a' {*}"}},
       {"mark and header only", "\xFF\xFE" + Utf16LeBytes(kHeader), EightBitText::Utf8, {}},
       {"trailing white space is removed", h + "'a' {*} \t \r\n", EightBitText::Utf8, {u"'a' {*}"}},
       {"lines that do not read are dropped",
@@ -128,7 +130,7 @@ TEST_F(CommandsFile, AFileThatIsNoCommandsFileIsRefusedAndChangesNothing) {
       {"UTF-16 without its mark", Utf16LeBytes(kHeader + u"'a' {*}\r\n"), std::u16string(kNotACommandsFileText)},
       {"an empty file", "", std::u16string(kNotACommandsFileText)},
       {"the mark alone", "\xFF\xFE", std::u16string(kNotACommandsFileText)},
-      {"commands without the header", "'a' {*}\n'b' {*}\n", std::u16string(kNotACommandsFileText)},
+      {"comments and text, no command", "# notes\nbuy milk\n", std::u16string(kNotACommandsFileText)},
       {"the header, then no line that reads", "# Velorin commands file\r\nhello\r\n{*\r\n",
        std::u16string(kNoCommandReadsText)},
   };
