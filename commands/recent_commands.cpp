@@ -59,17 +59,33 @@ std::int32_t RecentCommandCapacity(const SettingsStore& settings) {
   return settings_keys::kDefaultRecentCommandCount;
 }
 
-bool AddToRecentCommands(const SettingsStore& settings, const Selector& selector, std::u16string_view name) {
+bool ChangeRecentCommands(const SettingsStore& settings, const std::function<void(RecentCommandList&)>& change,
+                          RecentCommandList* now) {
   // Opening the key for writing first keeps another process from saving in between.
   auto key = settings.CreateKey(settings_keys::kRecentCommands);
   if (!key) return false;
   RecentCommandList recent;
   recent.SetLimit(RecentCommandCapacity(settings));
-  // A list that could not be read whole is not saved back over the stored one.
   if (!recent.LoadFromRegistry(*key)) return false;
-  recent.AddRecent(selector.pattern, selector.allowExtensionChanges, selector.parts, std::u16string(name));
+  recent.TrimToLimit();
+  change(recent);
   recent.SaveToRegistry(*key);
-  return key->Close();
+  if (!key->Close()) return false;
+  if (now) {
+    now->commands() = std::move(recent.commands());
+    now->SetLimit(recent.limit());
+  }
+  return true;
+}
+
+bool AddToRecentCommands(const SettingsStore& settings, const Selector& selector, std::u16string_view name,
+                         RecentCommandList* now) {
+  return ChangeRecentCommands(
+      settings,
+      [&](RecentCommandList& recent) {
+        recent.AddRecent(selector.pattern, selector.allowExtensionChanges, selector.parts, std::u16string(name));
+      },
+      now);
 }
 
 }  // namespace velorin

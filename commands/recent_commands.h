@@ -2,6 +2,7 @@
 // The commands the user last ran, most recent first, kept under "RecentCommands" in
 // the same layout as the stored commands.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,9 +44,17 @@ class RecentCommandList {
 // The capacity of the list: "N Recent Commands" under "Options", 10 when missing.
 std::int32_t RecentCommandCapacity(const SettingsStore& settings);
 
-// Loads the user's recent commands with their capacity, adds the command to them and
-// saves them again, as running a rename does; all in one change of the store. False
-// when the change did not commit.
-bool AddToRecentCommands(const SettingsStore& settings, const Selector& selector, std::u16string_view name);
+// Loads the user's recent commands with their capacity as the store holds them now, lets
+// `change` change them and saves them again, all in one change of the store, so what
+// another program recorded meanwhile is kept. `now`, when given, gets the list as saved.
+// False when the change did not commit (a list that could not be read whole is never
+// saved over).
+bool ChangeRecentCommands(const SettingsStore& settings, const std::function<void(RecentCommandList&)>& change,
+                          RecentCommandList* now = nullptr);
+
+// Adds the command to the user's recent commands, as running a rename does
+// (ChangeRecentCommands).
+bool AddToRecentCommands(const SettingsStore& settings, const Selector& selector, std::u16string_view name,
+                         RecentCommandList* now = nullptr);
 
 }  // namespace velorin
