@@ -310,20 +310,19 @@ void CommandPanel::AddDropped(const std::vector<std::u16string>& paths) {
 
 void CommandPanel::SetRecentCapacity(std::int32_t capacity) {
   recent_.SetLimit(capacity);
-  recent_.TrimToLimit();
+  // The stored list is trimmed to the stored capacity; without a store, the copy here.
+  if (!ChangeRecentCommands(
+          options_.store(), [](RecentCommandList&) {}, &recent_))
+    recent_.TrimToLimit();
   if (commandsType_ == CommandsType::Recent) RefillCommandBox();
 }
 
 void CommandPanel::ClearRecentCommands() {
-  recent_.Clear();
+  if (!ChangeRecentCommands(
+          options_.store(), [](RecentCommandList& recent) { recent.Clear(); }, &recent_)) {
+    recent_.Clear();
+  }
   if (commandsType_ == CommandsType::Recent) RefillCommandBox();
-}
-
-bool CommandPanel::SaveRecentCommands(const SettingsStore& store) {
-  auto key = store.CreateKey(settings_keys::kRecentCommands);
-  if (!key) return false;
-  recent_.SaveToRegistry(*key);
-  return key->Close();
 }
 
 void CommandPanel::SaveOnClose() { SaveCurrentPanel(); }
@@ -335,8 +334,11 @@ void CommandPanel::AfterRename(bool folderEntriesRenamed) {
 
 void CommandPanel::RenameFiles() {
   // The command goes to the recent commands first, whatever follows.
+  // It is recorded in the store at once, merged with what other programs recorded.
   const Selector selector = list_.CurrentSelector();
-  recent_.AddRecent(selector.pattern, selector.allowExtensionChanges, selector.parts, currentName_);
+  if (!AddToRecentCommands(options_.store(), selector, currentName_, &recent_)) {
+    recent_.AddRecent(selector.pattern, selector.allowExtensionChanges, selector.parts, currentName_);
+  }
   if (commandsType_ == CommandsType::Recent) RefillCommandBox();
 
   const std::optional<FileLock> lock = TakeRunLock(window());

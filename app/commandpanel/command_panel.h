@@ -87,7 +87,6 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   void SetRecentCapacity(std::int32_t capacity);
   void ClearRecentCommands();
   // Saves the recent commands under "RecentCommands"; false when that failed.
-  bool SaveRecentCommands(const SettingsStore& store);
   // What the pane writes when the window closes: the current rename type's values.
   void SaveOnClose();
 

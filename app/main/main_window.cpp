@@ -278,7 +278,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   const bool maximised = isMaximized();
   WritePlacement(settings, maximised || isMinimized() || isFullScreen() ? normalGeometry() : geometry(), maximised);
   settings.SetInteger(names::kBrowserWidth, splitter_->sizes().value(0, names::kDefaultBrowserWidth));
-  panel_->SaveRecentCommands(app_.store());
   panel_->listView()->SaveSettings(settings);
   folders_->SaveSettings(settings);
   panel_->SaveOnClose();

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -110,6 +112,25 @@ inline std::optional<std::u16string> ReadString(const SettingsStore& store, std:
 }
 
 // Starts the program object as main() does and waits until its window is shown.
+// What velorin-cli printed and its exit code, run on the test home's store while the
+// program may be open on it (the other writer of the same store).
+struct CliRun {
+  int exitCode = -1;
+  QString output;
+};
+inline CliRun RunCli(const TestHome& home, const QStringList& arguments) {
+  QProcess cli;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("VELORIN_USER_STORE"), QString::fromStdString(home.storePath()));
+  cli.setProcessEnvironment(environment);
+  cli.start(qEnvironmentVariable("VELORIN_BIN_DIR") + QStringLiteral("/velorin-cli"), arguments);
+  CliRun run;
+  if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit) return run;
+  run.exitCode = cli.exitCode();
+  run.output = QString::fromUtf8(cli.readAllStandardOutput());
+  return run;
+}
+
 inline std::unique_ptr<Application> StartProgram(const TestHome& home, StartupArgs args = {}) {
   auto app = std::make_unique<Application>(std::move(args), home.storePath());
   if (!app->Start()) return nullptr;

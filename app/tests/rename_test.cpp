@@ -24,6 +24,9 @@
 #include "app/renaming/single_rename_dialog.h"
 #include "app/tests/app_test_support.h"
 #include "app/tests/list_test_support.h"
+#include "commands/recent_commands.h"
+#include "commands/settings_keys.h"
+#include "engine/command_text.h"
 #include "platform/settings_paths.h"
 
 namespace velorin::testing {
@@ -102,6 +105,40 @@ class RenameTest : public ProgramTest {
     QCOMPARE(FilesIn(documents()), (QStringList{"a.txt", "b.txt", "c.log"}));
     QCOMPARE(OldNames(view()), (QStringList{"a.txt", "b.txt"}));  // exactly the restored files
     QVERIFY(!UndoEnabled());
+  }
+
+  void theRecentCommandIsStoredWhenTheRenameStartsBesideTheCommandLines() {
+    const auto storedRecent = [this] {
+      RecentCommandList recent;
+      if (auto key = home().Store().OpenKey(settings_keys::kRecentCommands, KeyAccess::Read)) {
+        recent.LoadFromRegistry(*key);
+      }
+      QStringList texts;
+      for (const RenameCommand& command : recent.commands().commands()) {
+        texts << QString::fromStdU16String(WriteCommandText(command));
+      }
+      return texts;
+    };
+    Find(QStringLiteral(".txt"), QStringLiteral(".md"));
+    Trigger(CommandId::Rename);
+    // In the store at once: a program killed now keeps it.
+    const QStringList first = storedRecent();
+    QCOMPARE(first.size(), 1);
+
+    const CliRun cli = RunCli(home(), {"rename", "--change-text", ".log", ".text", documents()});
+    QCOMPARE(cli.exitCode, 0);
+    QCOMPARE(FilesIn(documents()), (QStringList{"a.md", "b.md", "c.text"}));
+    QCOMPARE(storedRecent().size(), 2);
+
+    // The program's next rename merges with what the command line recorded (its files
+    // are gone from the list, so it renames nothing, but it is recorded all the same).
+    Find(QStringLiteral(".md"), QStringLiteral(".txt"));
+    const ModalAnswers answers;
+    Trigger(CommandId::Rename);
+    const QStringList merged = storedRecent();
+    QCOMPARE(merged.size(), 3);
+    QCOMPARE(merged.back(), first.front());
+    QCOMPARE(panel().recentCommands().commands().count(), std::size_t{3});
   }
 
   void theWindowsRenameIsUndoneByTheCommandLine() {

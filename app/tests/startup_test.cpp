@@ -201,16 +201,6 @@ class StartupTest : public QObject {
     QCOMPARE(app->mainWindow()->commandPanel()->store().count(), std::size_t{0});
     EndProgram(*app);
   }
-
-  void closingSavesTheRecentCommands() {
-    TestHome home;
-    auto app = StartProgram(home);
-    QVERIFY(app);
-    CommandPanel& panel = *app->mainWindow()->commandPanel();
-    panel.recentCommands().AddRecent(u"*#*", false, {NamePart::Wild(), NamePart::Number(), NamePart::Wild()}, u"");
-    EndProgram(*app);
-    QVERIFY(ReadString(home.Store(), settings_keys::kRecentCommands, u"cmd0000"));
-  }
 };
 
 }  // namespace velorin::testing

@@ -57,6 +57,7 @@ class StoredCommandsTest : public ProgramTest {
   void PutThree() {
     CommandStore& store = panel().store();
     store.commands() = {Named(u"Alpha"), Named(u"Beta", u"{*} {'_' ' '}"), Named(u"Gamma")};
+    QVERIFY(SaveStoredCommands(home().Store(), store));
     panel().RefillCommandBox();
   }
 
@@ -94,6 +95,38 @@ class StoredCommandsTest : public ProgramTest {
     QCOMPARE(Names(reread), (QStringList{"Beta", "Gamma", name}));
     // The command box shows the stored command.
     QCOMPARE(panel().controls()->commandBox()->currentText(), name);
+  }
+
+  void commandsAnotherProgramStoredMeanwhileAreKeptByF9AndF10() {
+    PutThree();
+    const std::uint32_t revision = panel().store().revision();
+    QCOMPARE(RunCli(home(), {"commands", "add", "FromCli", "{*} {'a' 'b'}"}).exitCode, 0);
+    QCOMPARE(RunCli(home(), {"commands", "add", "FromCli2", "{*} {'c' 'd'}"}).exitCode, 0);
+
+    panel().ApplyCommand(Named(u"", u"{'IMG_' 'Photo_'} {#}"));
+    QVERIFY(Store(QStringLiteral("Delta")).empty());
+    const QStringList expected{"Alpha", "Beta", "Gamma", "FromCli", "FromCli2", "Delta"};
+    QCOMPARE(Names(panel().store()), expected);
+    const CliRun listed = RunCli(home(), {"commands", "list"});
+    QCOMPARE(listed.exitCode, 0);
+    for (const QString& name : expected) QVERIFY2(listed.output.contains(name), qPrintable(listed.output));
+    CommandStore stored;
+    QVERIFY(!LoadStoredCommands(home().Store(), stored, {}));
+    QCOMPARE(stored.revision(), revision + 3);  // past the other writer's two saves
+
+    // The dialog deletes Alpha while the command line adds one more.
+    QCOMPARE(RunCli(home(), {"commands", "add", "Late", "{*} {'e' 'f'}"}).exitCode, 0);
+    WhenModal<StoredCommandsDialog> act([&](StoredCommandsDialog& dialog) {
+      dialog.list()->setCurrentRow(0);
+      dialog.button(StoredCommandsDialog::Delete)->click();
+      dialog.accept();
+    });
+    panel().ShowStoredCommands();
+    const QStringList after{"Beta", "Gamma", "FromCli", "FromCli2", "Delta", "Late"};
+    QCOMPARE(Names(panel().store()), after);
+    QVERIFY(!LoadStoredCommands(home().Store(), stored, {}));
+    QCOMPARE(Names(stored), after);
+    QCOMPARE(stored.revision(), revision + 5);
   }
 
   void cancelIn5042KeepsTheDialogOpenAndTheStore() {
@@ -179,7 +212,7 @@ class StoredCommandsTest : public ProgramTest {
     });
     panel().ShowStoredCommands();
     QCOMPARE(Names(panel().store()), (QStringList{"Gamma", "Beta"}));
-    QCOMPARE(panel().store().commands()[1], Named(u"Beta", u"{*} {'_' ' '}"));
+    QCOMPARE(WriteCommandText(panel().store().commands()[1]), WriteCommandText(Named(u"Beta", u"{*} {'_' ' '}")));
     // The command box was refilled and shows "Beta" again.
     QCOMPARE(panel().controls()->commandBox()->count(), 2);
     QCOMPARE(panel().controls()->commandBox()->currentText(), QStringLiteral("Beta"));
