@@ -320,6 +320,7 @@ constexpr StringEntry kEnglish[] = {
     StringEntry{6534, u"New name"},
     StringEntry{6535, u"Current name"},
     StringEntry{6536, u"Rename list columns"},
+    StringEntry{6537, u"Rename Type"},
 
     // Messages of renaming and undo in the desktop program.
     StringEntry{6550,
