@@ -153,20 +153,20 @@ void FolderBrowserView::SaveSettings(ViewSettings& settings) const {
   settings.SetString(names::kLastFolder, IsNetworkPath(selected_, mounts_) ? std::u16string() : selected_);
 }
 
+// Without a selected folder (none at start-up, or the tree's item vanished) the
+// dialogs still open, and OK empties the list with nothing to add.
 void FolderBrowserView::AddFiles() {
-  if (selected_.empty()) return;
   AddFilesDialog dialog(QString::fromStdU16String(selected_), window());
   if (dialog.exec() != QDialog::Accepted) return;
   panel_.ClearList();  // the dialog's files take the list's place
-  panel_.AddFiles(selected_, dialog.choice());
+  if (!selected_.empty()) panel_.AddFiles(selected_, dialog.choice());
 }
 
 void FolderBrowserView::AddFolders() {
-  if (selected_.empty()) return;
   AddFoldersDialog dialog(QString::fromStdU16String(selected_), window());
   if (dialog.exec() != QDialog::Accepted) return;
   panel_.ClearList();
-  panel_.AddFolders(selected_, dialog.choice());
+  if (!selected_.empty()) panel_.AddFolders(selected_, dialog.choice());
 }
 
 void FolderBrowserView::Explore() {
