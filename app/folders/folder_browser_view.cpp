@@ -3,7 +3,6 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
 #include "app/main/context_menus.h"
+#include "app/progress/wait_cursor.h"
 #include "app/settings/recent_folder_list.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/startup_args.h"
@@ -37,15 +37,6 @@ std::u16string WithSlash(std::u16string path) {
   if (path.empty() || path.back() != u'/') path.push_back(u'/');
   return path;
 }
-
-// The wait cursor while the list is filled from a folder.
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
