@@ -15,6 +15,7 @@
 #include "app/commandpanel/change_number_panel.h"
 #include "app/commandpanel/change_text_panel.h"
 #include "app/commandpanel/control_ids.h"
+#include "app/commandpanel/named_combo_box.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
 
@@ -39,9 +40,8 @@ CommandControls::CommandControls(const CaseRules& rules, QWidget* parent) : QWid
 
   auto* commands = new QGroupBox(AppText(str::kCommandsGroup));
   commands->setObjectName(QStringLiteral("commandsGroup"));
-  commandBox_ = new QComboBox;
+  commandBox_ = new NamedComboBox(AppText(str::kCommandBoxName));
   control::SetUp(commandBox_, control::kCommandBox, QStringLiteral("commandBox"));
-  commandBox_->setAccessibleName(AppText(str::kCommandBoxName));
   commandBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   commandBox_->setMinimumContentsLength(12);
   commandBox_->setMaxVisibleItems(12);
@@ -67,7 +67,7 @@ CommandControls::CommandControls(const CaseRules& rules, QWidget* parent) : QWid
   auto* typeLabel = new QLabel(AppText(str::kRenameTypeLabel));
   typeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   typeLabel->setMinimumWidth(kLabelColumnWidth - 10);
-  typeBox_ = new QComboBox;
+  typeBox_ = new NamedComboBox(AppText(str::kRenameTypeName));
   control::SetUp(typeBox_, control::kRenameType, QStringLiteral("renameTypeBox"));
   typeBox_->setMinimumWidth(140);
   typeLabel->setBuddy(typeBox_);

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "app/adding/add_files_dialog.h"
 #include "app/adding/add_folders_dialog.h"
@@ -27,6 +28,7 @@
 #include "app/messages/message_box.h"
 #include "app/nameparts/name_parts_area.h"
 #include "app/nameparts/name_parts_window.h"
+#include "app/progress/wait_cursor.h"
 #include "app/renaming/dialog_rename_monitor.h"
 #include "app/renaming/run_lock_dialog.h"
 #include "app/settings/profile_settings.h"
@@ -158,6 +160,7 @@ void CommandPanel::ApplyStartupArgs(const StartupArgs& args) {
 }
 
 void CommandPanel::UseSelector(const Selector& selector, bool rematch) {
+  const WaitCursor wait;
   list_.SetSelector(selector);
   if (rematch) {
     list_.RematchAll();
@@ -284,7 +287,12 @@ void CommandPanel::ResetCurrentType() {
 void CommandPanel::AddFiles(std::u16string_view folder, const AddFilesChoice& choice) {
   listView_->listModel().SetRows({});  // the rows point into listings the add may read again
   AddingFilesDialog progress(window());
-  if (choice.depth != 0) progress.Start();
+  std::optional<WaitCursor> wait;  // the progress dialog tells of a long add itself
+  if (choice.depth != 0) {
+    progress.Start();
+  } else {
+    wait.emplace();
+  }
   AddFolderContents(list_, folder, choice.depth, choice.include, choice.exclude,
                     choice.depth != 0 ? &progress : nullptr);
   list_.RematchAll();
@@ -292,6 +300,7 @@ void CommandPanel::AddFiles(std::u16string_view folder, const AddFilesChoice& ch
 }
 
 void CommandPanel::AddFolders(std::u16string_view folder, const AddFoldersChoice& choice) {
+  const WaitCursor wait;
   listView_->listModel().SetRows({});
   AddSubfolders(list_, folder, choice.include, choice.exclude);
   list_.RematchAll();
@@ -302,7 +311,12 @@ void CommandPanel::AddDropped(const std::vector<std::u16string>& paths) {
   constexpr std::size_t kProgressFrom = 1000;
   listView_->listModel().SetRows({});
   AddingFilesDialog progress(window());
-  if (paths.size() >= kProgressFrom) progress.Start();
+  std::optional<WaitCursor> wait;
+  if (paths.size() >= kProgressFrom) {
+    progress.Start();
+  } else {
+    wait.emplace();
+  }
   AddDroppedFiles(list_, paths, &progress, kProgressFrom);
   list_.RematchAll();
   RefreshList();

@@ -3,7 +3,6 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
 #include "app/main/context_menus.h"
+#include "app/progress/wait_cursor.h"
 #include "app/settings/recent_folder_list.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/startup_args.h"
@@ -37,15 +37,6 @@ std::u16string WithSlash(std::u16string path) {
   if (path.empty() || path.back() != u'/') path.push_back(u'/');
   return path;
 }
-
-// The wait cursor while the list is filled from a folder.
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -153,20 +144,20 @@ void FolderBrowserView::SaveSettings(ViewSettings& settings) const {
   settings.SetString(names::kLastFolder, IsNetworkPath(selected_, mounts_) ? std::u16string() : selected_);
 }
 
+// Without a selected folder (none at start-up, or the tree's item vanished) the
+// dialogs still open, and OK empties the list with nothing to add.
 void FolderBrowserView::AddFiles() {
-  if (selected_.empty()) return;
   AddFilesDialog dialog(QString::fromStdU16String(selected_), window());
   if (dialog.exec() != QDialog::Accepted) return;
   panel_.ClearList();  // the dialog's files take the list's place
-  panel_.AddFiles(selected_, dialog.choice());
+  if (!selected_.empty()) panel_.AddFiles(selected_, dialog.choice());
 }
 
 void FolderBrowserView::AddFolders() {
-  if (selected_.empty()) return;
   AddFoldersDialog dialog(QString::fromStdU16String(selected_), window());
   if (dialog.exec() != QDialog::Accepted) return;
   panel_.ClearList();
-  panel_.AddFolders(selected_, dialog.choice());
+  if (!selected_.empty()) panel_.AddFolders(selected_, dialog.choice());
 }
 
 void FolderBrowserView::Explore() {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <algorithm>
 #include <unordered_set>
 
@@ -264,6 +265,23 @@ void RenameListView::focusInEvent(QFocusEvent* event) {
 void RenameListView::focusOutEvent(QFocusEvent* event) {
   QTableView::focusOutEvent(event);
   viewport()->update();
+}
+
+void RenameListView::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  // The cells draw no focus frame of their own: one frame round the whole current row
+  // shows a keyboard user where Ctrl+arrows have moved. Dotted in the text colour: the
+  // styles' own focus frames are too faint to see on a selected row.
+  const QModelIndex current = currentIndex();
+  if (!hasFocus() || !current.isValid() || isRowHidden(current.row())) return;
+  const int row = current.row();
+  const QRect frame(-horizontalOffset(), rowViewportPosition(row), horizontalHeader()->length(), rowHeight(row));
+  const bool selected = selectionModel()->isRowSelected(row, current.parent());
+  QPen pen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+  pen.setDashPattern({1.0, 1.0});
+  QPainter painter(viewport());
+  painter.setPen(pen);
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 
 void RenameListView::dragEnterEvent(QDragEnterEvent* event) {

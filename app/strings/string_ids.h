@@ -232,6 +232,7 @@ inline constexpr int kDepthName = 6533;
 inline constexpr int kNewNameName = 6534;
 inline constexpr int kCurrentNameName = 6535;
 inline constexpr int kListHeadingsName = 6536;
+inline constexpr int kRenameTypeName = 6537;
 
 // Messages of renaming and undo in the desktop program.
 inline constexpr int kJournalNotStarted = 6550;

@@ -12,6 +12,8 @@
 #include <QTextEdit>
 
 #include "app/about/about_dialog.h"
+#include "app/commandpanel/command_controls.h"
+#include "app/commandpanel/command_panel.h"
 #include "app/help/help_topics.h"
 #include "app/help/help_window.h"
 #include "app/main/version.h"
@@ -89,6 +91,37 @@ class AccessibilityTest : public QObject {
         QVERIFY2(item->isSeparator() || !item->text().isEmpty(), qPrintable(menu->objectName()));
       }
     }
+    EndProgram(*app);
+  }
+
+  // Qt on Linux would name a drop-down list by its current item, so the rename-type box
+  // would be read as "Change Text"; the item is its value instead.
+  void theDropDownListsAreNamedByWhatTheyChoose() {
+    TestHome home;
+    auto app = StartProgram(home);
+    QVERIFY(app);
+    CommandControls& controls = *app->mainWindow()->commandPanel()->controls();
+    QComboBox* type = controls.typeBox();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(type);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::ComboBox);
+    for (int index : {0, 2, 3}) {
+      type->setCurrentIndex(index);
+      QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Rename Type"));
+      QCOMPARE(accessible->text(QAccessible::Value), type->itemText(index));
+    }
+    // The popup list stays reachable and opens from the reader.
+    QCOMPARE(accessible->childCount(), 1);
+    QCOMPARE(accessible->child(0)->object(), type->view());
+    QVERIFY(!accessible->state().expanded);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(accessible->state().expanded);
+    type->hidePopup();
+
+    QComboBox* command = controls.commandBox();
+    command->addItem(QStringLiteral("a stored command"));
+    command->setCurrentIndex(0);
+    QCOMPARE(AccessibleName(command), QStringLiteral("Command box"));
     EndProgram(*app);
   }
 

@@ -2,6 +2,8 @@
 // once, the panels' values are kept and saved, commands are applied and deselected.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -9,7 +11,10 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <functional>
 
+#include "app/adding/add_files_dialog.h"
+#include "app/adding/add_folders_dialog.h"
 #include "app/commandpanel/advanced_panel.h"
 #include "app/commandpanel/auto_text_panel.h"
 #include "app/commandpanel/change_number_panel.h"
@@ -268,6 +273,37 @@ class CommandPanelTest : public ProgramTest {
     view().SortByColumnClick(ListColumn::FileSize);
     QTest::keyClick(controls().changeText()->findEdit(), Qt::Key_Backspace);
     compare();
+  }
+
+  // Work that shows no progress dialog shows the wait cursor while the rows are filled
+  // again, and gives the cursor back when done.
+  void recomputesAndAddsWithoutProgressShowTheWaitCursor() {
+    QStringList cursors;  // the cursor at each refresh of rows that are shown
+    const QAbstractItemModel& model = view().listModel();
+    const auto record = [&cursors, &model] {
+      if (model.rowCount() == 0) return;
+      const QCursor* cursor = QGuiApplication::overrideCursor();
+      cursors << (cursor && cursor->shape() == Qt::WaitCursor ? QStringLiteral("wait") : QStringLiteral("normal"));
+    };
+    const QObject listening;  // the connections end with the test
+    connect(&model, &QAbstractItemModel::modelReset, &listening, record);
+    connect(&model, &QAbstractItemModel::dataChanged, &listening, record);
+    home().File(QStringLiteral("Documents/sub/inner.txt"));
+    const std::u16string documents = U16Path(home().documents() + QLatin1Char('/'));
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"find edit", [&] { TypeInto(controls().changeText()->findEdit(), QStringLiteral("IMG")); }},
+        {"replace edit", [&] { TypeInto(controls().changeText()->replaceEdit(), QStringLiteral("x")); }},
+        {"add files", [&] { panel().AddFiles(documents, AddFilesChoice{}); }},
+        {"add folders", [&] { panel().AddFolders(documents, AddFoldersChoice{}); }},
+        {"drop", [&] { panel().AddDropped({documents + u"notes.txt"}); }},
+    };
+    for (const auto& [name, step] : steps) {
+      cursors.clear();
+      step();
+      QVERIFY2(!cursors.isEmpty(), name);
+      QVERIFY2(!cursors.contains(QStringLiteral("normal")), qPrintable(name + (": " + cursors.join(','))));
+      QVERIFY2(!QGuiApplication::overrideCursor(), name);
+    }
   }
 
   void resetSetsTheCurrentPanelToItsDefaults() {

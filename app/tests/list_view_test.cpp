@@ -9,6 +9,7 @@
 
 #include "app/commandpanel/auto_text_panel.h"
 #include "app/commandpanel/command_controls.h"
+#include "app/folders/folder_browser_view.h"
 #include "app/listview/uri_list.h"
 #include "app/main/context_menus.h"
 #include "app/settings/view_settings.h"
@@ -127,6 +128,48 @@ class ListViewTest : public ProgramTest {
     view().selectRow(1);
     QTest::keyClick(&view(), Qt::Key_Backspace);
     QCOMPARE(OldNames(view()), (QStringList{"A.txt", "c.txt"}));
+  }
+
+  // Keyboard users moving with Ctrl+arrows see the current row by a frame round it,
+  // drawn only while the list has the focus and only on the row's edges.
+  void theCurrentRowIsFramedWhileTheListHasTheFocus_data() {
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("plain row") << false;
+    QTest::newRow("selected row") << true;
+  }
+
+  void theCurrentRowIsFramedWhileTheListHasTheFocus() {
+    QFETCH(bool, selected);
+    RenameListView& list = view();
+    constexpr int row = 1;
+    list.clearSelection();
+    if (selected) list.selectRow(row);
+    const auto image = [&list](bool current) {
+      list.selectionModel()->setCurrentIndex(current ? list.model()->index(row, 0) : QModelIndex(),
+                                             QItemSelectionModel::NoUpdate);
+      return list.viewport()->grab().toImage();
+    };
+    list.setFocus();
+    QTRY_VERIFY(list.hasFocus());
+    const QImage framed = image(true);
+    const QImage plain = image(false);
+    const QRect frame = QRect(0, list.rowViewportPosition(row), list.horizontalHeader()->length(), list.rowHeight(row))
+                            .intersected(list.viewport()->rect());
+    int onEdges = 0;
+    for (int y = 0; y < framed.height(); ++y) {
+      for (int x = 0; x < framed.width(); ++x) {
+        if (framed.pixel(x, y) == plain.pixel(x, y)) continue;
+        const bool edge = frame.contains(x, y) &&
+                          (x == frame.left() || x == frame.right() || y == frame.top() || y == frame.bottom());
+        QVERIFY2(edge, qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
+        ++onEdges;
+      }
+    }
+    QVERIFY2(onEdges >= (frame.width() + frame.height()) / 2, qPrintable(QString::number(onEdges)));
+
+    window().folderBrowser()->setFocus();
+    QTRY_VERIFY(!list.hasFocus());
+    QCOMPARE(image(true), image(false));
   }
 
   void droppedUriListsAddLocalFilesOnly() {

@@ -1,6 +1,7 @@
 // The main menu and the window's keys: texts, keys and prompts of the commands, the
 // enabling rules, Edit on text fields only, F6, Ctrl+Z, the recent folders, the
 // context menus and context help.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -78,9 +79,9 @@ class MenuTest : public ProgramTest {
           << static_cast<int>(id) << QString::fromUtf8(text) << QString::fromUtf8(keys) << QString::fromUtf8(prompt);
     };
     using C = CommandId;
-    row(C::AddFiles, "Add Files to Rename List...\tF2", "F2", "Bring up Add Files panel");
-    row(C::AddFolders, "Add Folders to Rename List...\tF3", "F3", "Bring up Add Folders panel");
-    row(C::ClearList, "Clear List\tESC", "Esc", "Clear the files list");
+    row(C::AddFiles, "Add Files to Rename List...", "F2", "Bring up Add Files panel");
+    row(C::AddFolders, "Add Folders to Rename List...", "F3", "Bring up Add Folders panel");
+    row(C::ClearList, "Clear List", "Esc", "Clear the files list");
     row(C::AutoSelect, "Auto &Select", "", "Set the selector using the selected files");
     row(C::Exclude, "&Exclude", "", "Exclude the selected files");
     row(C::ExcludeMatched, "Exclude Matched", "", "Excludes files matched by the selector");
@@ -88,28 +89,27 @@ class MenuTest : public ProgramTest {
     row(C::ExcludeUnchanged, "Exclude Un&changed", "",
         "Exclude all files that would not be changed by the current rename command");
     row(C::RenameSingle, "&Rename Single File...", "", "Rename a single file");
-    row(C::Rename, "Rename\tF5", "F5", "Rename all the files in the list");
+    row(C::Rename, "Rename", "F5", "Rename all the files in the list");
     row(C::UndoRename, "&Undo Rename", "", "Undo the last rename operation");
     row(C::Exit, "E&xit", "", "Quit the application");
-    row(C::EditCut, "Cu&t\tCtrl+X", "Ctrl+X, Shift+Del", "Cut the selected text and put it on the Clipboard");
-    row(C::EditCopy, "&Copy\tCtrl+C", "Ctrl+C, Ctrl+Ins", "Copy the selected text and put it on the Clipboard");
-    row(C::EditPaste, "&Paste\tCtrl+V", "Ctrl+V, Shift+Ins", "Insert Clipboard contents");
+    row(C::EditCut, "Cu&t", "Ctrl+X, Shift+Del", "Cut the selected text and put it on the Clipboard");
+    row(C::EditCopy, "&Copy", "Ctrl+C, Ctrl+Ins", "Copy the selected text and put it on the Clipboard");
+    row(C::EditPaste, "&Paste", "Ctrl+V, Shift+Ins", "Insert Clipboard contents");
     row(C::Options, "&Options...", "", "Bring up the Options panel");
-    row(C::StoredCommands, "&Stored Commands...\tF10", "F10", "Bring up the Stored Commands panel");
+    row(C::StoredCommands, "&Stored Commands...", "F10", "Bring up the Stored Commands panel");
     row(C::Reset, "&Reset", "", "Reset the current rename command");
-    row(C::AddToStore, "&Add To Store...\tF9", "F9", "Add the current rename command to the stored commands");
-    row(C::CopyCommand, "&Copy Command\tCtrl+Shift+C", "Ctrl+Shift+C",
-        "Copy the current rename command to the clipboard as text");
-    row(C::PasteCommand, "&Paste Command\tCtrl+Shift+V", "Ctrl+Shift+V",
+    row(C::AddToStore, "&Add To Store...", "F9", "Add the current rename command to the stored commands");
+    row(C::CopyCommand, "&Copy Command", "Ctrl+Shift+C", "Copy the current rename command to the clipboard as text");
+    row(C::PasteCommand, "&Paste Command", "Ctrl+Shift+V",
         "Paste the command on the clipboard to replace the current rename command");
     row(C::HelpTopics, "&Help Topics", "", "List help topics");
-    row(C::WhatsThis, "What's This?\tShift + F1", "Shift+F1", "Display help for clicked on buttons, menus and windows");
+    row(C::WhatsThis, "What's This?", "Shift+F1", "Display help for clicked on buttons, menus and windows");
     row(C::CheckForUpdates, "Chec&k for Updates", "", "");
     row(C::About, "&About Velorin...", "", "Display program information, version number and copyright");
-    row(C::SelectAll, "Select All\tCtrl+A", "Ctrl+A", "Select all files in the list");
-    row(C::NextPane, "Next Pane\tF6", "F6", "Switch to the next window pane");
-    row(C::PreviousPane, "Previous Pane\tShift+F6", "Shift+F6", "Switch back to the previous window pane");
-    row(C::EditUndo, "Undo\tCtrl+Z", "Ctrl+Z", "");
+    row(C::SelectAll, "Select All", "Ctrl+A", "Select all files in the list");
+    row(C::NextPane, "Next Pane", "F6", "Switch to the next window pane");
+    row(C::PreviousPane, "Previous Pane", "Shift+F6", "Switch back to the previous window pane");
+    row(C::EditUndo, "Undo", "Ctrl+Z", "");
   }
 
   void commandsHaveTheirTextsKeysAndPrompts() {
@@ -134,15 +134,62 @@ class MenuTest : public ProgramTest {
       menus.push_back(top->text() + ": " + items.join('|'));
     }
     QCOMPARE(menus, (QStringList{
-                        "&File: Add Files to Rename List...\tF2|Add Folders to Rename List...\tF3|-|Clear List\tESC|-|"
+                        "&File: Add Files to Rename List...|Add Folders to Rename List...|-|Clear List|-|"
                         "Auto &Select|-|&Exclude|Exclude Matched|Exclude Un&matched|Exclude Un&changed|-|"
-                        "&Rename Single File...|Rename\tF5|&Undo Rename|-|Recent &Folders|-|E&xit",
-                        "&Edit: Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V",
-                        "&View: &Options...|&Stored Commands...\tF10",
-                        "&Command: &Reset|-|&Add To Store...\tF9|-|&Copy Command\tCtrl+Shift+C|"
-                        "&Paste Command\tCtrl+Shift+V",
-                        "&Help: &Help Topics|What's This?\tShift + F1|-|Chec&k for Updates|-|&About Velorin...",
+                        "&Rename Single File...|Rename|&Undo Rename|-|Recent &Folders|-|E&xit",
+                        "&Edit: Cu&t|&Copy|&Paste",
+                        "&View: &Options...|&Stored Commands...",
+                        "&Command: &Reset|-|&Add To Store...|-|&Copy Command|"
+                        "&Paste Command",
+                        "&Help: &Help Topics|What's This?|-|Chec&k for Updates|-|&About Velorin...",
                     }));
+  }
+
+  // A screen reader takes an item's name from its text and its key from the action's
+  // shortcut, so the text carries no "\t<key>" of its own.
+  void menuItemsAreNamedByTheirLabelAndTellTheirKey_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    using C = CommandId;
+    QTest::newRow("Rename") << static_cast<int>(C::Rename) << "Rename"
+                            << "F5";
+    QTest::newRow("Add Files") << static_cast<int>(C::AddFiles) << "Add Files to Rename List..."
+                               << "F2";
+    QTest::newRow("Clear List") << static_cast<int>(C::ClearList) << "Clear List"
+                                << "Esc";
+    QTest::newRow("Cut") << static_cast<int>(C::EditCut) << "Cut"
+                         << "Ctrl+X";
+    QTest::newRow("Paste Command") << static_cast<int>(C::PasteCommand) << "Paste Command"
+                                   << "Ctrl+Shift+V";
+    QTest::newRow("What's This") << static_cast<int>(C::WhatsThis) << "What's This?"
+                                 << "Shift+F1";
+    QTest::newRow("Exclude, by its mnemonic") << static_cast<int>(C::Exclude) << "Exclude"
+                                              << "Alt+E";
+  }
+
+  void menuItemsAreNamedByTheirLabelAndTellTheirKey() {
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QAction* action = Command(window(), static_cast<CommandId>(id));
+    QAccessibleInterface* item = nullptr;
+    for (QAction* top : window().menuBar()->actions()) {
+      QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(top->menu());
+      QVERIFY(menu);
+      const int index = static_cast<int>(top->menu()->actions().indexOf(action));
+      if (index >= 0) item = menu->child(index);
+    }
+    QVERIFY2(item, "not in the main menu");
+    QCOMPARE(item->text(QAccessible::Name), name);
+    QCOMPARE(item->text(QAccessible::Accelerator), key);
+  }
+
+  void noActionTextHoldsATab() {
+    window().RebuildRecentFolders();
+    for (const QAction* action : window().findChildren<QAction*>()) {
+      QVERIFY2(!action->text().contains(QLatin1Char('\t')), qPrintable(action->text()));
+    }
   }
 
   void enablingRules_data() {

@@ -1,5 +1,6 @@
 // Start-up and exit of the program: the first run, the window's place and the folder
 // pane's width kept between runs, the screen check, a damaged settings store.
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include "app/main/window_placement.h"
 #include "app/settings/settings_names.h"
 #include "app/tests/app_test_support.h"
+#include "app/tests/modal_support.h"
 #include "commands/settings_keys.h"
 
 namespace velorin::testing {
@@ -56,6 +58,48 @@ class StartupTest : public QObject {
     QCOMPARE(window.renameListView()->rowCount(), std::size_t{2});
     QVERIFY(window.idleLabel()->isVisible());
     QCOMPARE(window.idleLabel()->text(), QStringLiteral("For Help, press F1"));
+    EndProgram(*app);
+  }
+
+  // With neither "Last folder" nor a Documents folder no folder is selected in the folder
+  // pane until the tree takes the focus; Add Files and Add Folders still open their
+  // dialog, and its OK empties the list.
+  void addingWithNoFolderSelectedStillOpensTheDialog_data() {
+    QTest::addColumn<bool>("folders");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("Add Files, OK") << false << true << 0;
+    QTest::newRow("Add Files, Cancel") << false << false << 1;
+    QTest::newRow("Add Folders, OK") << true << true << 0;
+    QTest::newRow("Add Folders, Cancel") << true << false << 1;
+  }
+
+  void addingWithNoFolderSelectedStillOpensTheDialog() {
+    QFETCH(bool, folders);
+    QFETCH(bool, ok);
+    QFETCH(int, rowsAfter);
+    TestHome home;
+    QVERIFY(QDir(home.documents()).removeRecursively());
+    home.File(QStringLiteral("elsewhere/a.txt"));
+    auto app = StartProgram(home);
+    QVERIFY(app);
+    MainWindow& window = *app->mainWindow();
+    QCOMPARE(window.renameListView()->rowCount(), std::size_t{0});
+    window.commandPanel()->AddDropped({U16Path(home.path(QStringLiteral("elsewhere/a.txt")))});
+    QCOMPARE(window.renameListView()->rowCount(), std::size_t{1});
+    // The window's own pane took its first folder as current when it got the focus; a
+    // pane that never had the focus has none.
+    FolderBrowserView pane(*window.commandPanel(), app->recentFolders(), window.contextMenus());
+    QVERIFY(pane.SelectedFolderPath().empty());
+
+    QStringList shown;
+    WhenModal<QDialog> answer([&](QDialog& dialog) {
+      shown << dialog.windowTitle();
+      ok ? dialog.accept() : dialog.reject();
+    });
+    folders ? pane.AddFolders() : pane.AddFiles();
+    QCOMPARE(shown, QStringList{folders ? "Add Folders to Rename List" : "Add Files to Rename List"});
+    QCOMPARE(window.renameListView()->rowCount(), static_cast<std::size_t>(rowsAfter));
     EndProgram(*app);
   }
 

@@ -5,6 +5,7 @@
 // $VELORIN_USER_STORE names (scripts/screenshots.sh makes a fresh one).
 #include <QApplication>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -200,12 +201,18 @@ void ShootCommandPanels(Shooter& shooter, MainWindow& window, const QString& fix
   view.SetColumnShown(ListColumn::ReadOnly, true);
   view.SortByColumnClick(ListColumn::FileSize);
   view.SortByColumnClick(ListColumn::FileSize);
+  // The list has the focus only in the active window; a tool tip shot above took that.
+  window.activateWindow();
+  Shooter::Settle();
   view.setFocus();
   view.selectRow(1);
   // Wide enough for every column.
   const QSize size = window.size();
   window.resize(1700, size.height());
   shooter.Shoot(&window, QStringLiteral("list_two_folders_by_size"));
+  // As Ctrl+Down does: the current row moves away from the selection, framed.
+  view.selectionModel()->setCurrentIndex(view.model()->index(3, 0), QItemSelectionModel::NoUpdate);
+  shooter.Shoot(&window, QStringLiteral("list_current_row"));
   window.resize(size);
   view.SetColumnShown(ListColumn::FileSize, false);
   view.SetColumnShown(ListColumn::Modified, false);
