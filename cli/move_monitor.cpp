@@ -6,7 +6,7 @@
 #include "platform/system_error_text.h"
 #include "platform/file_time.h"
 #include "platform/utf.h"
-#include "renamelist/journaled_rename.h"
+#include "renamelist/rename_run.h"
 #include "renamelist/run_history.h"
 
 namespace velorin::cli {
@@ -51,24 +51,27 @@ void MoveMonitor::AfterMove(std::size_t /*index*/, const PlannedMove& move, cons
   out_ << line_;
 }
 
-HistoryRename RenameIntoHistory(RenameList& list, MoveMonitor& monitor, std::u16string commandText, std::ostream& err) {
+HistoryRename RenameIntoHistory(RenameList& list, MoveMonitor& monitor, std::u16string commandText, std::ostream& err,
+                                std::function<bool()> recordCommand) {
   const RunHistory history = RunHistory::OfUser();
-  JournalingMonitor journaled(
-      monitor, history, RunInfo{std::u16string(kCommandLineFrontEnd), std::move(commandText), CurrentFileTicks()});
+  RenameRunRequest request{RunInfo{std::u16string(kCommandLineFrontEnd), std::move(commandText), CurrentFileTicks()},
+                           // The journal is the undo record here, and the folders need not be read a second time.
+                           {.showFolder = false, .refreshListings = false, .keepUndoRecord = false},
+                           std::move(recordCommand)};
   UndoRecord record;
-  // The journal is the undo record here, and the folders need not be read a second time.
-  HistoryRename result;
-  result.outcome =
-      RenameAll(list, record, journaled, {.showFolder = false, .refreshListings = false, .keepUndoRecord = false});
+  const RenameRunResult run = RunRename(list, record, monitor, history, request);
   monitor.Finish();
+  HistoryRename result;
+  result.outcome = run.outcome;
+  result.notice = run.notice;
   if (result.outcome.refused) {
-    err << "velorin-cli: cannot write the undo journal " << journaled.journalPath() << ": "
-        << SystemErrorUtf8(journaled.startError()) << "; nothing was renamed\n";
+    err << "velorin-cli: cannot write the undo journal " << run.journalPath << ": "
+        << SystemErrorUtf8(run.journalStartError) << "; nothing was renamed\n";
   }
-  if (const int error = journaled.Finish(); error != 0) {
+  if (const int error = run.journalError; error != 0) {
     result.journalComplete = false;
-    err << "velorin-cli: the undo journal " << journaled.journalPath() << " could not be written ("
-        << SystemErrorUtf8(error) << ")";
+    err << "velorin-cli: the undo journal " << run.journalPath << " could not be written (" << SystemErrorUtf8(error)
+        << ")";
     // A run stopped by the journal is cancelled; one that was not made every move, and
     // only the journal's last records or its end were lost.
     if (result.outcome.cancelled) {

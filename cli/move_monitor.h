@@ -2,6 +2,7 @@
 // How velorin-cli follows the moves of rename and undo: one output line per attempted
 // move, the progress bar and the answer to a failure. The journal of a rename is written
 // around it by JournalingMonitor (renamelist/journaled_rename.h).
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "cli/terminal_progress.h"
 #include "renamelist/rename_execution.h"
 #include "renamelist/rename_monitor.h"
+#include "renamelist/rename_run.h"
 
 namespace velorin::cli {
 
@@ -41,13 +43,16 @@ class MoveMonitor : public RenameMonitor {
 // What a rename of the command line came to, journal included.
 struct HistoryRename {
   RenameOutcome outcome;
-  bool journalComplete = true;  // false: a record could not be written, the run stopped there
+  RunNotice notice = RunNotice::None;  // how outcome's message is to be shown
+  bool journalComplete = true;         // false: a record could not be written, the run stopped there
 };
 
 // Renames `list` through `monitor` as the command line does (the list is not looked at
 // again afterwards), with the run, described by `commandText`, recorded in the user's
-// history before the first move. Says on `err` when the journal could not be started
-// (nothing was renamed: `outcome.refused`) or completed.
-HistoryRename RenameIntoHistory(RenameList& list, MoveMonitor& monitor, std::u16string commandText, std::ostream& err);
+// history before the first move (RunRename, after `recordCommand` when given). Says on
+// `err` when the journal could not be started (nothing was renamed: `outcome.refused`)
+// or completed.
+HistoryRename RenameIntoHistory(RenameList& list, MoveMonitor& monitor, std::u16string commandText, std::ostream& err,
+                                std::function<bool()> recordCommand = {});
 
 }  // namespace velorin::cli

@@ -19,17 +19,19 @@
 
 namespace velorin::cli {
 
-void RememberCommand(const RenameCommand& command, std::ostream& err) {
+bool RememberCommand(const RenameCommand& command, std::ostream& err) {
   const std::string path = UserStorePath();
   const SettingsStore store = SettingsStore::Open(path);
   if (store.damage()) err << "velorin-cli: " << DescribeDamage(*store.damage()) << '\n';
   if (!store.usable()) {
     err << "velorin-cli: the command is not added to the recent commands\n";
-    return;
+    return false;
   }
   if (!AddToRecentCommands(store, command, command.name)) {
     err << "velorin-cli: the command could not be added to the recent commands in " << path << '\n';
+    return false;
   }
+  return true;
 }
 
 std::optional<FileLock> LockRun(std::ostream& err) {
@@ -84,18 +86,20 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   // The folders that could not be read are said first; the others are renamed all the same.
   const bool skipped = ReportUnreadFolders(list, err);
   // A regular expression has no command text, so it cannot be a recent command.
-  if (options.list.command.regex.empty()) RememberCommand(command, err);
+  std::function<bool()> record;
+  if (options.list.command.regex.empty()) record = [&] { return RememberCommand(command, err); };
 
   MoveMonitor monitor(out, err, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
   const HistoryRename renamed =
-      RenameIntoHistory(list, monitor, HistoryCommandText(options.list.command, command), err);
+      RenameIntoHistory(list, monitor, HistoryCommandText(options.list.command, command), err, std::move(record));
   const RenameOutcome& outcome = renamed.outcome;
   const bool finished = renamed.journalComplete;
-  switch (outcome.messageNumber) {
-    case 0: break;
-    case 5016:
-    case 5138: return kExitProblem;  // the preview above ends with the problem text
-    default:
+  switch (renamed.notice) {
+    case RunNotice::Problem: return kExitProblem;  // the preview above ends with the problem text
+    case RunNotice::None:
+      if (outcome.messageNumber == 0) break;
+      [[fallthrough]];
+    case RunNotice::Information:
       if (options.list.json) {
         JsonLine line;
         out << line.Begin().Key("message").Text(Utf16ToUtf8(outcome.message)).End().text();

@@ -24,6 +24,6 @@ std::optional<FileLock> LockRun(std::ostream& err);
 
 // Adds the command to the recent commands of the user store; a store that cannot be used
 // is reported on `err` and changes nothing else.
-void RememberCommand(const RenameCommand& command, std::ostream& err);
+bool RememberCommand(const RenameCommand& command, std::ostream& err);
 
 }  // namespace velorin::cli

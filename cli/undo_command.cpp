@@ -13,6 +13,7 @@
 #include "platform/system_error_text.h"
 #include "cli/rename_command.h"
 #include "platform/utf.h"
+#include "renamelist/rename_run.h"
 #include "renamelist/run_history.h"
 #include "renamelist/undo_preview.h"
 
@@ -119,34 +120,6 @@ int PrintDryRun(const HistoryEntry& entry, bool json, std::ostream& out, std::os
   return blocked ? kExitProblem : kExitOk;
 }
 
-// The run undo takes by itself when none of its moves back can be made: every move
-// back would fail for a folder or a file that is gone. Says why and which run undo
-// could take instead; the exit status, or nothing when the run can be tried.
-std::optional<int> RefuseHopelessRun(const std::vector<HistoryEntry>& entries, const HistoryEntry& chosen,
-                                     std::ostream& err) {
-  const UndoPreview preview = PreviewUndo(chosen.path);
-  if (!preview.readable || preview.moves.empty()) return std::nullopt;
-  bool folderGone = false;
-  for (const UndoPreviewMove& move : preview.moves) {
-    if (move.outcome != MoveBackPreview::FolderGone && move.outcome != MoveBackPreview::FileGone) return std::nullopt;
-    folderGone |= move.outcome == MoveBackPreview::FolderGone;
-  }
-  err << "velorin-cli: run " << chosen.id
-      << " cannot be undone: " << (folderGone ? "its folder is gone" : "its files are gone") << " (velorin-cli undo "
-      << chosen.id << " --dry-run lists them)";
-  const HistoryEntry* next = nullptr;
-  for (const HistoryEntry& entry : entries) {
-    if (entry.id < chosen.id && entry.state != RunState::Undone && entry.hasMovesToUndo &&
-        entry.state != RunState::Unreadable) {
-      next = &entry;
-      break;
-    }
-  }
-  if (next) err << "; velorin-cli undo " << next->id << " undoes the run before it";
-  err << "\n";
-  return kExitProblem;
-}
-
 std::optional<std::uint64_t> RunNumber(const std::string& text) {
   std::uint64_t id = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -166,35 +139,38 @@ int RunUndo(const UndoOptions& options, std::ostream& out, std::ostream& err) {
     }
   }
   const RunHistory history = RunHistory::OfUser();
-  // A dry run changes nothing and needs no lock; an undo runs alone, and first takes the
-  // journal of an earlier version into the history.
+  // A dry run changes nothing and needs no lock; an undo runs alone.
   std::optional<FileLock> lock;
   if (!options.dryRun) {
     lock = LockRun(err);
     if (!lock) return kExitProblem;
-    if (const int error = history.AdoptOldJournal()) {
-      err << "velorin-cli: the undo journal of an earlier version cannot be moved into " << history.folder() << ": "
-          << SystemErrorUtf8(error) << "; nothing was moved\n";
-      return kExitProblem;
-    }
   }
-  std::vector<std::string> skipped;
-  const std::vector<HistoryEntry> entries = history.Read(&skipped);
-  PrintSkippedJournals(skipped, err);
-  const UndoChoice choice = ChooseRunToUndo(entries, id);
-  if (choice.refusal != UndoRefusal::None) return Refuse(choice, options.run, options.json, out, err);
-  if (!id) {
-    // Without a number, a run none of whose files can go back (its folders are gone) is
-    // not tried: undo says so and names the run before it, and touches neither.
-    if (const std::optional<int> refused = RefuseHopelessRun(entries, *choice.entry, err)) return *refused;
-  }
-  if (options.dryRun) return PrintDryRun(*choice.entry, options.json, out, err);
-
-  const std::string& path = choice.entry->path;
   // Every move back is tried: a blocked one must not keep the others from their names.
   MoveMonitor monitor(out, err, options.json, true, TerminalProgress::StandardErrorIsTerminal());
-  const JournalUndoResult result = UndoFromJournal(path, monitor);
+  // Without a number, a run none of whose files can go back (its folders are gone) is
+  // not tried: undo says so and names the run before it, and touches neither.
+  const UndoRunResult run = RunUndo(history, {.id = id, .refuseHopeless = true, .dryRun = options.dryRun}, monitor);
   monitor.Finish();
+  if (run.adoptError != 0) {
+    err << "velorin-cli: the undo journal of an earlier version cannot be moved into " << history.folder() << ": "
+        << SystemErrorUtf8(run.adoptError) << "; nothing was moved\n";
+    return kExitProblem;
+  }
+  PrintSkippedJournals(run.skippedJournals, err);
+  const UndoChoice choice{run.entry ? &*run.entry : nullptr, run.refusal};
+  if (choice.refusal != UndoRefusal::None) return Refuse(choice, options.run, options.json, out, err);
+  if (run.hopeless) {
+    err << "velorin-cli: run " << run.entry->id
+        << " cannot be undone: " << (run.folderGone ? "its folder is gone" : "its files are gone")
+        << " (velorin-cli undo " << run.entry->id << " --dry-run lists them)";
+    if (run.runBefore != 0) err << "; velorin-cli undo " << run.runBefore << " undoes the run before it";
+    err << "\n";
+    return kExitProblem;
+  }
+  if (options.dryRun) return PrintDryRun(*run.entry, options.json, out, err);
+
+  const std::string& path = run.entry->path;
+  const JournalUndoResult& result = run.journal;
   switch (result.status) {
     case JournalUndoStatus::NothingToUndo:
       if (!result.unsure.empty()) break;

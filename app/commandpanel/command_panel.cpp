@@ -47,6 +47,8 @@
 #include "renamelist/adding.h"
 #include "platform/file_time.h"
 #include "renamelist/journaled_rename.h"
+#include "renamelist/list_messages.h"
+#include "renamelist/rename_run.h"
 #include "renamelist/run_history.h"
 
 namespace velorin {
@@ -347,16 +349,20 @@ void CommandPanel::AfterRename(bool folderEntriesRenamed) {
 }
 
 void CommandPanel::RenameFiles() {
-  // The command goes to the recent commands first, whatever follows.
-  // It is recorded in the store at once, merged with what other programs recorded.
-  const Selector selector = list_.CurrentSelector();
-  if (!AddToRecentCommands(options_.store(), selector, currentName_, &recent_)) {
-    recent_.AddRecent(selector.pattern, selector.allowExtensionChanges, selector.parts, currentName_);
-  }
-  if (commandsType_ == CommandsType::Recent) RefillCommandBox();
-
   const std::optional<FileLock> lock = TakeRunLock(window());
-  if (!lock) return;
+  const Selector selector = list_.CurrentSelector();
+  // The command goes to the recent commands first, whatever follows: into the store at
+  // once, merged with what other programs recorded.
+  const auto record = [this, &selector] {
+    const bool stored = AddToRecentCommands(options_.store(), selector, currentName_, &recent_);
+    if (!stored) recent_.AddRecent(selector.pattern, selector.allowExtensionChanges, selector.parts, currentName_);
+    if (commandsType_ == CommandsType::Recent) RefillCommandBox();
+    return stored;
+  };
+  if (!lock) {
+    record();
+    return;
+  }
   DialogRenameMonitor monitor(window());
   bool began = false;
   // The rows point into listings that the rename reads again folder by folder.
@@ -367,28 +373,27 @@ void CommandPanel::RenameFiles() {
   RenameCommand command;
   static_cast<Selector&>(command) = selector;
   command.name = currentName_;
-  const RunHistory history = RunHistory::OfUser();
-  JournalingMonitor journaled(monitor, history,
-                              RunInfo{std::u16string(kDesktopFrontEnd), WriteCommandText(command), CurrentFileTicks()});
-  const RenameOutcome outcome =
-      RenameAll(list_, undo_, journaled, {.showFolder = listView_->IsColumnShown(ListColumn::Folder)});
-  const int journalError = journaled.Finish();
+  const RenameRunResult run =
+      RunRename(list_, undo_, monitor, RunHistory::OfUser(),
+                {RunInfo{std::u16string(kDesktopFrontEnd), WriteCommandText(command), CurrentFileTicks()},
+                 {.showFolder = listView_->IsColumnShown(ListColumn::Folder)},
+                 record});
   monitor.End();
-  switch (outcome.messageNumber) {
-    case 0: break;
-    case 5016:
-    case 5138: ShowMessageText(window(), outcome.messageNumber, FromU16(outcome.message), MessageIcon::Warning); break;
-    case 5017:
-    case 5018: ShowMessage(window(), outcome.messageNumber, MessageIcon::Information); break;
-    default: break;  // 5077: the user chose not to rename read-only files
+  const RenameOutcome& outcome = run.outcome;
+  switch (run.notice) {
+    case RunNotice::Problem:
+      ShowMessageText(window(), outcome.messageNumber, FromU16(outcome.message), MessageIcon::Warning);
+      break;
+    case RunNotice::Information: ShowMessage(window(), outcome.messageNumber, MessageIcon::Information); break;
+    case RunNotice::None: break;  // renamed, or the user chose not to rename read-only files
   }
   if (outcome.refused) {
     ShowMessage(window(), str::kJournalNotStarted, MessageIcon::Error, MessageButtons::Ok,
-                {PathText(journaled.journalPath()), FromU16(SystemErrorText(journaled.startError()))});
+                {PathText(run.journalPath), FromU16(SystemErrorText(run.journalStartError))});
   }
-  if (journalError != 0) {
+  if (run.journalError != 0) {
     ShowMessage(window(), str::kJournalIncomplete, MessageIcon::Warning, MessageButtons::Ok,
-                {PathText(journaled.journalPath()), FromU16(SystemErrorText(journalError))});
+                {PathText(run.journalPath), FromU16(SystemErrorText(run.journalError))});
   }
   if (began) AfterRename(list_.holdsFolders() && outcome.renamed > 0);
 }
@@ -409,63 +414,60 @@ void CommandPanel::UndoRename() {
   const std::optional<FileLock> lock = TakeRunLock(window());
   if (!lock) return;
   const RunHistory history = RunHistory::OfUser();
-  // A journal an earlier version left is taken into the history first, as the newest run.
-  if (const int error = history.AdoptOldJournal()) {
+  DialogRenameMonitor monitor(window());
+  // The newest run not undone, as `velorin-cli undo` takes it; the list is emptied
+  // before anything moves back.
+  const UndoRunResult run = RunUndo(history, {}, monitor, &list_, [this] { listView_->listModel().SetRows({}); });
+  monitor.End();
+  if (run.adoptError != 0) {
     ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
-                {PathText(history.folder()), FromU16(SystemErrorText(error))});
+                {PathText(history.folder()), FromU16(SystemErrorText(run.adoptError))});
     return;
   }
-  // The newest run not undone, as `velorin-cli undo` takes it.
-  const std::vector<HistoryEntry> entries = history.Read();
-  const UndoChoice choice = ChooseRunToUndo(entries, std::nullopt);
-  switch (choice.refusal) {
+  switch (run.refusal) {
     case UndoRefusal::None: break;
     case UndoRefusal::Unreadable:
-      ShowMessage(
-          window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
-          {PathText(choice.entry->path),
-           choice.entry->readError != 0 ? FromU16(SystemErrorText(choice.entry->readError)) : AppText(str::kDamaged)});
+      ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
+                  {PathText(run.entry->path), run.entry->readError != 0 ? FromU16(SystemErrorText(run.entry->readError))
+                                                                        : AppText(str::kDamaged)});
       return;
     case UndoRefusal::Blocked: {
       QStringList later;
-      for (const std::uint64_t id : choice.entry->blockedBy) later << QString::number(id);
+      for (const std::uint64_t id : run.entry->blockedBy) later << QString::number(id);
       ShowMessage(window(), str::kUndoBlocked, MessageIcon::Warning, MessageButtons::Ok,
-                  {QString::number(choice.entry->id), later.join(QStringLiteral(", "))});
+                  {QString::number(run.entry->id), later.join(QStringLiteral(", "))});
       return;
     }
     default: return;  // nothing to undo: the command is not enabled then
   }
-  DialogRenameMonitor monitor(window());
-  listView_->listModel().SetRows({});  // the list is emptied before anything moves back
-  const std::string path = choice.entry->path;
-  const ListUndoResult result = UndoJournalIntoList(list_, path, monitor);
-  monitor.End();
   undo_.Clear();
-  switch (result.journal.status) {
+  const std::string& path = run.entry->path;
+  const JournalUndoResult& journal = run.journal;
+  switch (journal.status) {
     case JournalUndoStatus::Unreadable:
-      ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
-                  {PathText(path), result.journal.error != 0 ? FromU16(SystemErrorText(result.journal.error))
-                                                             : AppText(str::kDamaged)});
+      ShowMessage(
+          window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
+          {PathText(path), journal.error != 0 ? FromU16(SystemErrorText(journal.error)) : AppText(str::kDamaged)});
       break;
     case JournalUndoStatus::Unwritable:
     case JournalUndoStatus::NothingToUndo:
     case JournalUndoStatus::Undone:
-      if (result.journal.journalError != 0) {
-        ShowMessage(window(), str::kUndoRecordUnwritable, MessageIcon::Error, MessageButtons::Ok,
-                    {PathText(path), FromU16(SystemErrorText(result.journal.journalError)),
-                     QString::number(result.journal.moves.renamed)});
+      if (journal.journalError != 0) {
+        ShowMessage(
+            window(), str::kUndoRecordUnwritable, MessageIcon::Error, MessageButtons::Ok,
+            {PathText(path), FromU16(SystemErrorText(journal.journalError)), QString::number(journal.moves.renamed)});
       }
-      if (!result.journal.unsure.empty()) {
+      if (!journal.unsure.empty()) {
         ShowMessage(window(), str::kUndoUnsure, MessageIcon::Warning, MessageButtons::Ok,
-                    {QString::number(result.journal.unsure.size()), QString::number(choice.entry->id)});
+                    {QString::number(journal.unsure.size()), QString::number(run.entry->id)});
       }
-      if (result.journal.moves.failed > 0) {
+      if (journal.moves.failed > 0) {
         ShowMessage(window(), str::kUndoFailures, MessageIcon::Warning, MessageButtons::Ok,
-                    {QString::number(result.journal.moves.failed)});
+                    {QString::number(journal.moves.failed)});
       }
       break;
   }
-  AfterRename(list_.holdsFolders() && !result.restored.empty());
+  AfterRename(list_.holdsFolders() && !run.restored.empty());
 }
 
 void CommandPanel::RenameSingleFile() {
@@ -475,9 +477,11 @@ void CommandPanel::RenameSingleFile() {
   const bool isFolder = entry.isFolder;
   DialogRenameMonitor monitor(window());
   const RenameOutcome outcome = RenameSingle(list_, entry, monitor);
-  if (outcome.messageNumber == 5021) ShowMessage(window(), 5021, MessageIcon::Information);
-  if (outcome.messageNumber == 5020) {
-    ShowMessageText(window(), 5020, FromU16(outcome.message), MessageIcon::Warning);
+  if (outcome.messageNumber == list_message::kNoNameEntered) {
+    ShowMessage(window(), list_message::kNoNameEntered, MessageIcon::Information);
+  }
+  if (outcome.messageNumber == list_message::kOneRenameFailed) {
+    ShowMessageText(window(), list_message::kOneRenameFailed, FromU16(outcome.message), MessageIcon::Warning);
   }
   if (outcome.renamed > 0) AfterRename(isFolder);
 }

@@ -5,6 +5,7 @@
 #include "app/messages/message_box.h"
 #include "app/renaming/renaming_files_dialog.h"
 #include "app/renaming/single_rename_dialog.h"
+#include "renamelist/list_messages.h"
 #include "renamelist/rename_file.h"
 
 namespace velorin {
@@ -51,7 +52,7 @@ bool DialogRenameMonitor::RenameReadOnly(int messageNumber) {
 }
 
 bool DialogRenameMonitor::ContinueAfterFailure(std::u16string_view fromPath, std::u16string_view errorText) {
-  const bool goOn = ShowMessage(Owner(), 5019, MessageIcon::Warning, MessageButtons::OkCancel,
+  const bool goOn = ShowMessage(Owner(), list_message::kRenameFailed, MessageIcon::Warning, MessageButtons::OkCancel,
                                 {FromView(fromPath), FromView(errorText)}) == QDialogButtonBox::Ok;
   if (!goOn && dialog_) dialog_->Cancel();
   return goOn;
