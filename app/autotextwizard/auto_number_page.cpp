@@ -13,12 +13,14 @@
 #include "app/help/help_contexts.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
+#include "engine/auto_number_item.h"
 
 namespace velorin {
 namespace {
 
 // Numbers of up to 18 digits fit a 64-bit value; digit counts stop at 3 digits.
-constexpr int kNumberDigits = 18;
+// Start and step are digits of any length: the numbers count on past 64 bits.
+constexpr int kNumberDigits = 32767;
 constexpr int kCountDigits = 3;
 
 QLineEdit* DigitsOnly(int maxLength, const QString& name, int accessibleText) {
@@ -28,43 +30,6 @@ QLineEdit* DigitsOnly(int maxLength, const QString& name, int accessibleText) {
   edit->setMaxLength(maxLength);
   edit->setAccessibleName(AppText(accessibleText));
   return edit;
-}
-
-qint64 Value(const QLineEdit* edit) { return edit->text().toLongLong(); }
-
-struct AutoNumberItem {
-  qint64 start = 0;
-  qint64 step = 1;
-  int digits = -1;  // -1: no leading zeros asked for
-  bool perFolder = false;
-};
-
-// "<" start, then in any order ",step", ":digits" and "f"; a missing start leaves
-// every setting at its default.
-AutoNumberItem ReadItem(const QString& text) {
-  AutoNumberItem item;
-  const QString body = text.mid(1, text.endsWith(QLatin1Char('>')) ? text.size() - 2 : -1);
-  qsizetype i = 0;
-  const auto digits = [&body, &i] {
-    const qsizetype from = i;
-    while (i < body.size() && body[i].isDigit() && body[i].unicode() < 128) ++i;
-    return body.mid(from, i - from);
-  };
-  const QString start = digits();
-  if (start.isEmpty()) return item;
-  item.start = start.toLongLong();
-  while (i < body.size()) {
-    const QChar c = body[i++];
-    if (c == QLatin1Char(',')) {
-      const QString step = digits();
-      if (!step.isEmpty()) item.step = step.toLongLong();
-    } else if (c == QLatin1Char(':')) {
-      item.digits = std::clamp(digits().toInt(), 0, 999);
-    } else if (c == QLatin1Char('f') || c == QLatin1Char('F')) {
-      item.perFolder = true;
-    }
-  }
-  return item;
 }
 
 }  // namespace
@@ -113,15 +78,16 @@ AutoNumberPage::AutoNumberPage(AutoTextWizardMemory& memory, QWidget* parent) : 
 int AutoNumberPage::helpContext() const { return help::kAutoNumberPage; }
 
 void AutoNumberPage::Show(const QString& itemText) {
-  const AutoNumberItem item = ReadItem(itemText);
-  start_->setText(QString::number(item.start));
-  step_->setText(QString::number(item.step));
+  // A text that is no auto number command shows the defaults.
+  const AutoNumberItem item = ReadAutoNumberItem(itemText.toStdU16String()).value_or(AutoNumberItem{});
+  start_->setText(QString::fromStdU16String(item.start));
+  step_->setText(QString::fromStdU16String(item.step));
   perFolder_->setChecked(item.perFolder);
-  const bool zeros = item.digits >= 0;
-  if (zeros) memory_.digitCount = item.digits;
+  const bool zeros = item.digits.has_value();
+  if (zeros) memory_.digitCount = *item.digits;
   zeros_->setChecked(zeros);
   digits_->setEnabled(zeros);
-  digits_->setText(zeros ? QString::number(item.digits) : QString());
+  digits_->setText(zeros ? QString::number(*item.digits) : QString());
 }
 
 void AutoNumberPage::ZerosToggled(bool checked) {
@@ -134,11 +100,12 @@ void AutoNumberPage::ZerosToggled(bool checked) {
 void AutoNumberPage::DigitsEdited() { memory_.digitCount = std::max(0, digits_->text().toInt()); }
 
 void AutoNumberPage::Write() {
-  QString text = QStringLiteral("<%1").arg(Value(start_));
-  if (Value(step_) > 1) text += QStringLiteral(",%1").arg(Value(step_));
-  if (zeros_->isChecked()) text += QStringLiteral(":%1").arg(Value(digits_));
-  if (perFolder_->isChecked()) text += QLatin1Char('f');
-  Rewrite(text + QLatin1Char('>'));
+  AutoNumberItem item;
+  item.start = start_->text().toStdU16String();
+  item.step = step_->text().toStdU16String();
+  if (zeros_->isChecked()) item.digits = digits_->text().toInt();
+  item.perFolder = perFolder_->isChecked();
+  Rewrite(QString::fromStdU16String(WriteAutoNumberItem(item)));
 }
 
 }  // namespace velorin

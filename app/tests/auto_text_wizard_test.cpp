@@ -120,7 +120,7 @@ class AutoTextWizardTest : public QObject {
   }
 
   void autoNumberReadsItsItem() {
-    AutoTextWizard wizard(QStringLiteral("<7f:3,5>"), {}, memory_);
+    AutoTextWizard wizard(QStringLiteral("<7,5:3f>"), {}, memory_);
     auto* page = qobject_cast<AutoNumberPage*>(wizard.page());
     QVERIFY(page);
     QCOMPARE(page->startEdit()->text(), QStringLiteral("7"));
@@ -129,6 +129,19 @@ class AutoTextWizardTest : public QObject {
     QVERIFY(page->zerosBox()->isChecked());
     QCOMPARE(page->digitsEdit()->text(), QStringLiteral("3"));
     QCOMPARE(memory_.digitCount, 3);
+  }
+
+  // The start is kept as given, however long, when something else of the item changes.
+  void autoNumberKeepsAStartBeyond64Bits() {
+    AutoTextWizard wizard(QStringLiteral("a<100000000000000000000>b"), {}, memory_);
+    wizard.strip()->Select(1);
+    auto* page = qobject_cast<AutoNumberPage*>(wizard.page());
+    QVERIFY(page);
+    QCOMPARE(page->startEdit()->text(), QStringLiteral("100000000000000000000"));
+    page->perFolderBox()->click();
+    QCOMPARE(wizard.result(), QStringLiteral("a<100000000000000000000f>b"));
+    QTest::keyClicks(page->startEdit(), QStringLiteral("7"));
+    QCOMPARE(wizard.result(), QStringLiteral("a<1000000000000000000007f>b"));
   }
 
   // A format that is not in the list is added to it, in the list's words.
