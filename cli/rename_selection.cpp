@@ -16,12 +16,14 @@
 #include "cli/terminal_text.h"
 #include "commands/stored_commands.h"
 #include "engine/command_text.h"
+#include "engine/number_text.h"
 #include "cli/paired_values.h"
 #include "engine/regex_name_source.h"
 #include "engine/rename_types.h"
 #include "platform/path_open.h"
 #include "platform/settings_paths.h"
 #include "platform/system_error_text.h"
+#include "platform/utf.h"
 #include "renamelist/adding.h"
 
 namespace velorin::cli {
@@ -43,20 +45,6 @@ std::optional<std::uint64_t> ParseBounded(std::string_view text, std::uint64_t m
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value > max) return std::nullopt;
   return value;
-}
-
-// An offset as the Change Number box takes it: digits with an optional leading sign,
-// within the range a command can hold.
-std::optional<std::int64_t> ParseOffset(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
-  const std::optional<std::uint64_t> value = ParseBounded(text, kMaxOffset);
-  if (!value) return std::nullopt;
-  const auto offset = static_cast<std::int64_t>(*value);
-  return negative ? -offset : offset;
 }
 
 // Why a PATH cannot be added: a dangling symbolic link and a loop of links say so.
@@ -175,7 +163,7 @@ std::optional<RenameCommand> BuildCommand(const CommandOptions& o, std::string& 
     return command;
   }
   if (o.changeNumber) {
-    const std::optional<std::int64_t> offset = ParseOffset(*o.changeNumber);
+    const std::optional<std::int64_t> offset = ReadWholeOffset(Utf8ToUtf16(*o.changeNumber));
     if (!offset) {
       error = "--change-number takes a whole number from -" + std::to_string(kMaxOffset) + " to +" +
               std::to_string(kMaxOffset) + ", not '" + *o.changeNumber + "'";

@@ -32,6 +32,19 @@ std::int64_t ParseOffset(std::u16string_view text) {
   return ParseNumber(text.substr(i));
 }
 
+std::optional<std::int64_t> ReadWholeOffset(std::u16string_view text) {
+  std::u16string_view digits = text;
+  if (!digits.empty() && (digits.front() == u'+' || digits.front() == u'-')) digits.remove_prefix(1);
+  if (digits.empty() || digits.find_first_not_of(u"0123456789") != std::u16string_view::npos) return std::nullopt;
+  const std::size_t first = digits.find_first_not_of(u'0');
+  const std::u16string_view significant = first == std::u16string_view::npos ? u"" : digits.substr(first);
+  constexpr std::u16string_view kMax = u"9223372036854775807";
+  if (significant.size() > kMax.size() || (significant.size() == kMax.size() && significant > kMax)) {
+    return std::nullopt;
+  }
+  return ParseOffset(text);
+}
+
 std::u16string FormatNumber(std::uint64_t value, std::int64_t digits) {
   if (digits < 1) digits = 1;
   if (digits > 259) digits = 259;

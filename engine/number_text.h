@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ std::int64_t ParseNumber(std::u16string_view text);
 // A number offset as the Change Number boxes and dialogs take it ("+5", "-3", "5"):
 // ParseNumber that also takes a leading "+".
 std::int64_t ParseOffset(std::u16string_view text);
+
+// An offset text that must be whole, as the command line's: an optional "+" or "-", then
+// digits and nothing else, within +/-INT64_MAX; nothing otherwise. What it takes,
+// ParseOffset reads to the same value.
+std::optional<std::int64_t> ReadWholeOffset(std::u16string_view text);
 
 // The value in decimal, padded with leading zeros to `digits` (clamped into 1..259);
 // never shortened.

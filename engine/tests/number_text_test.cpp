@@ -39,6 +39,36 @@ TEST(ParseOffset, TakesASignOfEitherKind) {
   for (const Case& c : cases) EXPECT_EQ(ParseOffset(c.text), c.value) << std::u16string(c.text).size();
 }
 
+// The command line takes an offset only when all of it reads, and to the value the
+// boxes read.
+TEST(ReadWholeOffset, TakesOnlyAWholeOffsetInRange) {
+  struct Case {
+    const char16_t* text;
+    std::optional<std::int64_t> value;
+  };
+  const Case cases[] = {
+      {u"+5", 5},
+      {u"-3", -3},
+      {u"007", 7},
+      {u"9223372036854775807", 9223372036854775807LL},
+      {u"-9223372036854775807", -9223372036854775807LL},
+      {u"00009223372036854775807", 9223372036854775807LL},
+      {u"9223372036854775808", std::nullopt},
+      {u"99999999999999999999", std::nullopt},
+      {u"", std::nullopt},
+      {u"+", std::nullopt},
+      {u"++3", std::nullopt},
+      {u" 5", std::nullopt},
+      {u"5x", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadWholeOffset(c.text), c.value) << std::u16string(c.text).size();
+    if (c.value) {
+      EXPECT_EQ(ParseOffset(c.text), *c.value);
+    }
+  }
+}
+
 TEST(FormatNumber, PadsButNeverShortens) {
   EXPECT_EQ(FormatNumber(7, 4), u"0007");
   EXPECT_EQ(FormatNumber(12345, 4), u"12345");
