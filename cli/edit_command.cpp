@@ -218,7 +218,7 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
     }
     if (outcome.refused) return kExitProblem;
     if (outcome.failed > 0) {
-      err << "velorin-cli: " << outcome.failed << " rename(s) failed"
+      err << "velorin-cli: " << outcome.failed << (outcome.failed == 1 ? " rename failed" : " renames failed")
           << (outcome.cancelled ? ", and renaming stopped" : "")
           << "; velorin-cli undo moves back every file renamed, also one left under a temporary name\n";
     }

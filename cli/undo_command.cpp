@@ -204,7 +204,8 @@ int RunUndo(const UndoOptions& options, std::ostream& out, std::ostream& err) {
     status = kExitProblem;
   }
   if (result.moves.failed > 0) {
-    err << "velorin-cli: " << result.moves.failed << " file(s) could not be moved back; the journal is kept, so undo "
+    err << "velorin-cli: " << result.moves.failed << (result.moves.failed == 1 ? " file" : " files")
+        << " could not be moved back; the journal is kept, so undo "
         << "can be run again once the names are free\n";
     status = kExitProblem;
   }

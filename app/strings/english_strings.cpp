@@ -333,20 +333,22 @@ constexpr StringEntry kEnglish[] = {
                 u"The record of the last rename (\"%1\") can not be read: %2.%nNothing was moved back.  "
                 u"(Press F1 for help)."},
     StringEntry{6553,
-                u"%1 file(s) could not be moved back.%nThe record of the rename is kept, so Undo Rename can be "
-                u"tried again once their names are free.  (Press F1 for help)."},
+                u"%1 %#1{file|files} could not be moved back.%nThe record of the rename is kept, so Undo Rename can be "
+                u"tried again once %#1{its name is|their names are} free.  (Press F1 for help)."},
     StringEntry{6554, u"Another rename or undo is running.  Try again when it has finished.  (Press F1 for help)."},
     StringEntry{6555, u"Velorin could not take the lock that keeps renames apart (\"%1\": %2).  (Press F1 for help)."},
     StringEntry{6556, u"damaged"},
     StringEntry{6557,
                 u"Rename %1 can not be undone: later renames (%2) moved the same files since.  Undo them first with "
                 u"velorin-cli undo.  (Press F1 for help)."},
-    StringEntry{6558,
-                u"Undo Rename could not write to the record of the rename (\"%1\": %2).%n%3 file(s) were moved "
-                u"back.  Undo Rename goes on with any others once the record can be written.  (Press F1 for help)."},
-    StringEntry{6559,
-                u"%1 file(s) were left as they are: the names on disk do not show whether the rename moved them "
-                u"(velorin-cli undo %2 --dry-run lists them).  (Press F1 for help)."},
+    StringEntry{
+        6558,
+        u"Undo Rename could not write to the record of the rename (\"%1\": %2).%n%3 %#3{file was|files were} moved "
+        u"back.  Undo Rename goes on with any others once the record can be written.  (Press F1 for help)."},
+    StringEntry{
+        6559,
+        u"%1 %#1{file was left as it is|files were left as they are}: the names on disk do not show whether the "
+        u"rename moved %#1{it|them} (velorin-cli undo %2 --dry-run lists them).  (Press F1 for help)."},
 
     // The name parts window and the part dialogs.
     StringEntry{6600, u"Name parts"},

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/strings/plural_forms.h"
 #include "app/strings/string_ids.h"
 #include "commands/command_messages.h"
 #include "engine/engine_strings.h"
@@ -41,7 +42,9 @@ QString AppMessage(int number, const QStringList& inserts) {
   std::vector<FormatArg> args;
   args.reserve(static_cast<std::size_t>(inserts.size()));
   for (const QString& insert : inserts) args.emplace_back(insert.toStdU16String());
-  return QString::fromStdU16String(FormatMessageText(LookUp(number), args));
+  const QString text =
+      ChoosePluralForms(QString::fromStdU16String(std::u16string(LookUp(number))), inserts, LanguageCode());
+  return QString::fromStdU16String(FormatMessageText(text.toStdU16String(), args));
 }
 
 QString PromptOf(int number) { return AppText(number).section(QLatin1Char('\n'), 0, 0); }

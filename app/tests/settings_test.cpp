@@ -11,6 +11,8 @@
 #include "app/settings/recent_folder_list.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/view_settings.h"
+#include "app/strings/plural_forms.h"
+#include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
 #include "app/tests/app_test_support.h"
 #include "commands/settings_keys.h"
@@ -200,6 +202,48 @@ class SettingsTest : public QObject {
     QCOMPARE(AppText(5017), QStringLiteral("There are no files to be renamed.  (Press F1 for help)."));
     QCOMPARE(AppMessage(5016, {AppText(5133)}).left(62),
              QStringLiteral("There is at least one file that can not be renamed due to a cl"));
+  }
+
+  void textsWithACountTakeTheFormOfTheirLanguage_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("inserts");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("chosen");
+    const QString files = QStringLiteral("%1 %#1{file|files}, %#2{one folder|%2 folders}");
+    QTest::newRow("one and many") << files << QStringList{"1", "3"} << "en"
+                                  << "%1 file, %2 folders";
+    QTest::newRow("none is many in English") << files << QStringList{"0", "1"} << "en"
+                                             << "%1 files, one folder";
+    QTest::newRow("none is one in French") << files << QStringList{"0", "2"} << "fr"
+                                           << "%1 file, %2 folders";
+    QTest::newRow("fewer forms than the rule: the last") << QStringLiteral("%#1{files}") << QStringList{"1"} << "en"
+                                                         << "files";
+    QTest::newRow("a missing insert counts as 0") << QStringLiteral("%#3{a|b}") << QStringList{} << "en"
+                                                  << "b";
+    QTest::newRow("no block: left as it is")
+        << QStringLiteral("100%# sure, %#x{a|b}, %#1 {a}") << QStringList{"1"} << "en"
+        << "100%# sure, %#x{a|b}, %#1 {a}";
+  }
+
+  void textsWithACountTakeTheFormOfTheirLanguage() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, inserts);
+    QFETCH(QString, language);
+    QFETCH(QString, chosen);
+    QCOMPARE(ChoosePluralForms(text, inserts, language), chosen);
+  }
+
+  void messagesWithACountSayOneFileOrFiles() {
+    QVERIFY(AppMessage(str::kUndoFailures, {"1"}).startsWith("1 file could not be moved back."));
+    QVERIFY(AppMessage(str::kUndoFailures, {"1"}).contains("once its name is free"));
+    QVERIFY(AppMessage(str::kUndoFailures, {"2"}).startsWith("2 files could not be moved back."));
+    QVERIFY(AppMessage(str::kUndoUnsure, {"1", "4"}).startsWith("1 file was left as it is"));
+    // No text of the table keeps an old "(s)" or a block that is not read.
+    for (const StringEntry& entry : EnglishStrings()) {
+      const QString text = AppMessage(entry.number, {"2", "2", "2", "2"});
+      QVERIFY2(!text.contains(QStringLiteral("(s)")) && !text.contains(QStringLiteral("%#")),
+               qPrintable(QString::number(entry.number)));
+    }
   }
 };
 
