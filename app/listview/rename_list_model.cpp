@@ -107,7 +107,8 @@ QVariant RenameListModel::data(const QModelIndex& index, int role) const {
       if (IsProblem(*entry)) return ProblemTextColor(palette);
       return {};
     }
-    case Qt::ToolTipRole: {
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {  // a screen reader hears what the colour shows
       const std::u16string tip = list_.DescribeStatus(*entry);
       return tip.empty() ? QVariant() : QVariant(FromU16(tip));
     }

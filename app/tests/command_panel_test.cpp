@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QAccessible>
 #include <QTest>
 #include <functional>
 
@@ -183,6 +184,14 @@ class CommandPanelTest : public ProgramTest {
       QVERIFY(!IsBlank(model.data(cell, Qt::DecorationRole).value<QIcon>()));
       QVERIFY(model.data(cell, Qt::ToolTipRole).toString().endsWith(Text(std::u16string(ListString(5032)))));
       QVERIFY(model.data(cell, Qt::ForegroundRole).isValid());  // dark red
+      // A screen reader hears the state that the colour and the icon show, in each cell.
+      QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&view())->tableInterface();
+      QVERIFY(table);
+      for (const int column : {0, 1}) {
+        QAccessibleInterface* read = table->cellAt(row, column);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Description), model.data(cell, Qt::ToolTipRole).toString());
+      }
     }
     QCOMPARE(MatchedNames(view()).size(), 2);
   }
