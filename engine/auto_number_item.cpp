@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/auto_text_command.h"
+#include "engine/auto_text_items.h"
 #include "engine/number_text.h"
 
 namespace velorin {
@@ -23,15 +24,9 @@ std::u16string_view Significant(std::u16string_view digits, std::u16string_view 
 }  // namespace
 
 std::optional<AutoNumberItem> ReadAutoNumberItem(std::u16string_view text) {
-  if (text.empty() || text.front() != u'<') return std::nullopt;
-  // The last item of a text may still lack its ">" while it is typed.
-  std::u16string closed(text);
-  if (closed.back() != u'>') closed += u'>';
-  const ParsedCommand parsed = ParseAutoTextCommand(closed, 1, CaseRules::Classic());
-  if (!parsed.command || parsed.command->kind != AutoTextCommandKind::Number || parsed.end != closed.size()) {
-    return std::nullopt;
-  }
-  const AutoTextCommand& command = *parsed.command;
+  const std::optional<AutoTextCommand> read = ReadAutoTextItem(text);
+  if (!read || read->kind != AutoTextCommandKind::Number) return std::nullopt;
+  const AutoTextCommand& command = *read;
   AutoNumberItem item;
   item.start = Significant(command.start, u"0");
   item.step = Significant(command.step, u"1");

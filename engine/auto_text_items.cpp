@@ -62,4 +62,13 @@ std::u16string_view AutoTextItemKindName(AutoTextItemKind kind) {
   return EngineString(engine_string::kFirstItemKindName + static_cast<int>(kind));
 }
 
+std::optional<AutoTextCommand> ReadAutoTextItem(std::u16string_view itemText) {
+  if (itemText.empty() || itemText.front() != u'<') return std::nullopt;
+  std::u16string closed(itemText);
+  if (closed.back() != u'>') closed += u'>';
+  ParsedCommand parsed = ParseAutoTextCommand(closed, 1, CaseRules::Classic());
+  if (!parsed.command || parsed.end != closed.size()) return std::nullopt;
+  return std::move(parsed.command);
+}
+
 }  // namespace velorin

@@ -8,6 +8,7 @@
 #include "app/help/help_contexts.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
+#include "engine/auto_text_items.h"
 
 namespace velorin {
 namespace {
@@ -37,23 +38,30 @@ FileSizePage::FileSizePage(QWidget* parent) : AutoTextPage(parent) {
 int FileSizePage::helpContext() const { return help::kFileSizePage; }
 
 void FileSizePage::Show(const QString& itemText) {
+  const std::optional<AutoTextCommand> command = ReadAutoTextItem(itemText.toStdU16String());
+  const bool size = command && command->kind == AutoTextCommandKind::Size;
+  // The units in the order of the buttons; the zeros asked for are kept as they are.
   int unit = 0;
-  if (itemText.size() > 3 && itemText[2] == QLatin1Char(':')) {
-    for (int index = 1; index < 5; ++index) {
-      if (itemText[3].toLower() == QLatin1Char(kUnitLetters[index])) unit = index;
+  if (size) {
+    constexpr SizeUnit kUnits[] = {SizeUnit::Bytes, SizeUnit::Kilobytes, SizeUnit::Megabytes, SizeUnit::Gigabytes,
+                                   SizeUnit::Automatic};
+    for (int index = 0; index < 5; ++index) {
+      if (kUnits[index] == command->sizeUnit) unit = index;
     }
   }
+  width_ = size ? command->width : 0;
   units_[unit]->setChecked(true);
 }
 
 void FileSizePage::Write() {
   QString text = QStringLiteral("<s");
+  int unit = 0;
   for (int index = 1; index < 5; ++index) {
-    if (units_[index]->isChecked()) {
-      text += QLatin1Char(':');
-      text += QLatin1Char(kUnitLetters[index]);
-    }
+    if (units_[index]->isChecked()) unit = index;
   }
+  if (unit > 0 || width_ > 0) text += QLatin1Char(':');
+  if (width_ > 0) text += QString::number(width_);
+  if (unit > 0) text += QLatin1Char(kUnitLetters[unit]);
   Rewrite(text + QLatin1Char('>'));
 }
 

@@ -23,6 +23,7 @@ class FileSizePage : public AutoTextPage {
   void Write();
 
   QRadioButton* units_[5] = {};
+  int width_ = 0;  // zeros the item asks for ("<s:3k>"), kept when the unit changes
 };
 
 }  // namespace velorin

@@ -9,6 +9,7 @@
 #include "app/help/help_contexts.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
+#include "engine/auto_text_items.h"
 
 namespace velorin {
 namespace {
@@ -60,11 +61,16 @@ Mp3TagPage::Mp3TagPage(QWidget* parent) : AutoTextPage(parent) {
 int Mp3TagPage::helpContext() const { return help::kMp3TagPage; }
 
 void Mp3TagPage::Show(const QString& itemText) {
-  QString keyword = itemText.mid(5);  // after "<mp3:"
-  if (keyword.endsWith(QLatin1Char('>'))) keyword.chop(1);
+  // The tag renaming reads; the first one when the item names none.
+  const std::optional<AutoTextCommand> command = ReadAutoTextItem(itemText.toStdU16String());
+  QString keyword;
+  if (command && command->kind == AutoTextCommandKind::Mp3Tag) {
+    const std::u16string_view name = kMp3TagNames[static_cast<std::size_t>(command->tagSlot)];
+    keyword = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+  }
   int row = 0;
   for (int index = 0; index < tags_->topLevelItemCount(); ++index) {
-    if (tags_->topLevelItem(index)->data(0, Qt::UserRole).toString() == keyword.toLower()) row = index;
+    if (tags_->topLevelItem(index)->data(0, Qt::UserRole).toString() == keyword) row = index;
   }
   tags_->setCurrentItem(tags_->topLevelItem(row));
 }

@@ -7,6 +7,7 @@
 #include "app/help/help_contexts.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
+#include "engine/auto_text_items.h"
 
 namespace velorin {
 
@@ -27,12 +28,10 @@ NamePartPage::NamePartPage(const QStringList& partTexts, QWidget* parent) : Auto
 int NamePartPage::helpContext() const { return help::kNamePartPage; }
 
 void NamePartPage::Show(const QString& itemText) {
-  // "<n:" and the part's number, counted from 1; 1 when it is missing.
-  QString number = itemText.mid(3);
-  if (number.endsWith(QLatin1Char('>'))) number.chop(1);
-  bool ok = false;
-  const int part = number.toInt(&ok);
-  strip_->Select(ok && part > 0 ? part - 1 : 0);
+  // "<n:" and the part's number, counted from 1; the first when it does not read.
+  const std::optional<AutoTextCommand> command = ReadAutoTextItem(itemText.toStdU16String());
+  const int part = command && command->kind == AutoTextCommandKind::NamePart ? command->namePart : 1;
+  strip_->Select(part > 0 ? part - 1 : 0);
 }
 
 void NamePartPage::SelectionChanged(int index) {

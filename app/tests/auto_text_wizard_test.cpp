@@ -11,6 +11,7 @@
 
 #include "app/autotextwizard/auto_number_page.h"
 #include "app/autotextwizard/auto_text_wizard.h"
+#include "app/autotextwizard/file_size_page.h"
 #include "app/autotextwizard/file_time_page.h"
 #include "app/autotextwizard/mp3_tag_page.h"
 #include "app/autotextwizard/text_item_strip.h"
@@ -177,6 +178,29 @@ class AutoTextWizardTest : public QObject {
     QCOMPARE(tags->currentItem()->text(0), QStringLiteral("Artist"));
     tags->setCurrentItem(tags->topLevelItem(0));
     QCOMPARE(wizard.result(), QStringLiteral("<mp3:trackno>"));
+  }
+
+  // The size page reads the item as renaming does, zeros included, and keeps them when
+  // the unit changes.
+  void sizePageKeepsTheZerosOfItsItem() {
+    struct Case {
+      const char* item;
+      int shownUnit;
+      int clickedUnit;
+      const char* written;
+    };
+    const Case cases[] = {
+        {"<s:3k>", 1, 2, "<s:3m>"}, {"<s:3k>", 1, 0, "<s:3>"}, {"<s:G>", 3, 4, "<s:a>"},
+        {"<s>", 0, 1, "<s:k>"},     {"<s:x>", 0, 1, "<s:k>"},  // not a size renaming reads: shown as bytes
+    };
+    for (const Case& c : cases) {
+      AutoTextWizard wizard(QString::fromLatin1(c.item), {}, memory_);
+      auto* page = qobject_cast<FileSizePage*>(wizard.page());
+      QVERIFY2(page, c.item);
+      QVERIFY2(page->unitButton(c.shownUnit)->isChecked(), c.item);
+      page->unitButton(c.clickedUnit)->click();
+      QCOMPARE(wizard.result(), QString::fromLatin1(c.written));
+    }
   }
 };
 
