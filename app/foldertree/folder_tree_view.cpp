@@ -49,7 +49,13 @@ bool FolderTreeView::SelectPath(std::u16string_view path) {
   return true;
 }
 
-std::u16string FolderTreeView::SelectedPath() const { return model_.PathOf(currentIndex()); }
+std::u16string FolderTreeView::SelectedPath() const {
+  // Taking the focus makes the first folder current without selecting it: that is not a
+  // folder the user chose.
+  const QModelIndex current = currentIndex();
+  if (!current.isValid() || !selectionModel()->isSelected(current)) return {};
+  return model_.PathOf(current);
+}
 
 void FolderTreeView::mousePressEvent(QMouseEvent* event) {
   ctrlClick_ = event->modifiers() & Qt::ControlModifier;

@@ -11,6 +11,7 @@
 
 #include "app/commandpanel/command_panel.h"
 #include "app/folders/folder_browser_view.h"
+#include "app/foldertree/folder_tree_view.h"
 #include "app/listview/rename_list_view.h"
 #include "app/main/window_placement.h"
 #include "app/settings/settings_names.h"
@@ -62,7 +63,7 @@ class StartupTest : public QObject {
   }
 
   // With neither "Last folder" nor a Documents folder no folder is selected in the folder
-  // pane until the tree takes the focus; Add Files and Add Folders still open their
+  // pane, also after the tree took the focus; Add Files and Add Folders still open their
   // dialog, and its OK empties the list.
   void addingWithNoFolderSelectedStillOpensTheDialog_data() {
     QTest::addColumn<bool>("folders");
@@ -87,9 +88,10 @@ class StartupTest : public QObject {
     QCOMPARE(window.renameListView()->rowCount(), std::size_t{0});
     window.commandPanel()->AddDropped({U16Path(home.path(QStringLiteral("elsewhere/a.txt")))});
     QCOMPARE(window.renameListView()->rowCount(), std::size_t{1});
-    // The window's own pane took its first folder as current when it got the focus; a
-    // pane that never had the focus has none.
-    FolderBrowserView pane(*window.commandPanel(), app->recentFolders(), window.contextMenus());
+    FolderBrowserView& pane = *window.folderBrowser();
+    pane.tree()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(pane.tree()->hasFocus());
+    QVERIFY(pane.tree()->currentIndex().isValid());  // Qt makes the first folder current
     QVERIFY(pane.SelectedFolderPath().empty());
 
     QStringList shown;
