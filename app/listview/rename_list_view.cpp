@@ -143,7 +143,10 @@ void RenameListView::RebuildAfterRematch() {
     Rebuild();
     return;
   }
-  ShowRows(shown, false);
+  // The same rows in the same order: only their numbers, names and statuses change, so
+  // the selection, the current row and the scroll position stay.
+  list_.Renumber(shown);
+  model_->PreviewChanged();
 }
 
 void RenameListView::Sort() {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <functional>
@@ -76,6 +77,42 @@ class CommandPanelTest : public ProgramTest {
     QCOMPARE(NewNames(view()), (QStringList{"", "", "x.jpg", ""}));  // holiday 7.png sorts first
     TypeInto(find, QString());
     QCOMPARE(MatchedNames(view()).size(), 4);
+  }
+
+  // A keystroke changes names, statuses and matches of the rows, never the rows: they are
+  // updated where they are, so a long list keeps its selection, current row and scroll.
+  void editsUpdateTheRowsInPlace_data() {
+    QTest::addColumn<bool>("inFind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("newNames");  // holiday 7.png, IMG_0001.jpg, IMG_0002.jpg, notes.txt
+    QTest::newRow("replace") << false << "photo" << QStringList{"", "photo_0001.jpg", "photo_0002.jpg", ""};
+    QTest::newRow("find, same rows matched") << true << "IMG_" << QStringList{"", "pic0001.jpg", "pic0002.jpg", ""};
+    QTest::newRow("find, other rows matched") << true << "o" << QStringList{"hpicliday 7.png", "", "", "npictes.txt"};
+    QTest::newRow("find, no row matched") << true << "zzz" << QStringList{"", "", "", ""};
+  }
+
+  void editsUpdateTheRowsInPlace() {
+    QFETCH(bool, inFind);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, newNames);
+    TypeInto(controls().changeText()->findEdit(), QStringLiteral("IMG"));
+    TypeInto(controls().changeText()->replaceEdit(), QStringLiteral("pic"));
+    QItemSelectionModel& selection = *view().selectionModel();
+    const QAbstractItemModel& model = view().listModel();
+    selection.select(model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection.select(model.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection.setCurrentIndex(model.index(3, 0), QItemSelectionModel::NoUpdate);
+    const QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
+    const QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    TypeInto(inFind ? controls().changeText()->findEdit() : controls().changeText()->replaceEdit(), typed);
+    QCOMPARE(NewNames(view()), newNames);
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(changes.count() > 0);
+    QCOMPARE(view().SelectedEntries().size(), std::size_t{2});
+    QCOMPARE(Text(view().SelectedEntries()[0]->name), QStringLiteral("holiday 7.png"));
+    QCOMPARE(Text(view().SelectedEntries()[1]->name), QStringLiteral("IMG_0002.jpg"));
+    QCOMPARE(selection.currentIndex().row(), 3);
   }
 
   void offsetTextCountsAsItsLeadingNumberAndIsSavedAsTyped_data() {
