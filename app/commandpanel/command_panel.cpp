@@ -261,22 +261,27 @@ void CommandPanel::ExcludeSelected() {
   const std::vector<RenameFile*> selected = listView_->SelectedEntries();
   if (selected.empty()) return;
   list_.ExcludeSelected(selected);
-  RefreshList();
+  RemoveExcludedRows();
 }
 
 void CommandPanel::ExcludeMatched() {
   list_.ExcludeMatched();
-  RefreshList();
+  RemoveExcludedRows();
 }
 
 void CommandPanel::ExcludeUnmatched() {
   list_.ExcludeUnmatched();
-  RefreshList();
+  RemoveExcludedRows();
 }
 
 void CommandPanel::ExcludeUnchanged() {
   list_.ExcludeUnchanged();
-  RefreshList();
+  RemoveExcludedRows();
+}
+
+void CommandPanel::RemoveExcludedRows() {
+  listView_->RemoveExcludedRows(selectedFolder_ ? selectedFolder_() : std::u16string());
+  Q_EMIT listChanged();
 }
 
 void CommandPanel::ResetCurrentType() {

@@ -153,6 +153,8 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   void SwitchPanel(RenameType type);
   void ApplyCurrentPanel();
   void SaveCurrentPanel();
+  // After an exclude: the excluded entries' rows go, the others stay as they are.
+  void RemoveExcludedRows();
   void AfterRename(bool foldersRenamed);
   // The command box as the stored commands dialogs use it.
   int currentIndex() const override;

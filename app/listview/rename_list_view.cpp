@@ -157,22 +157,50 @@ void RenameListView::Sort() {
 
 void RenameListView::PreviewChanged() { model_->PreviewChanged(); }
 
-void RenameListView::RemoveExcludedRows() {
+void RenameListView::RemoveExcludedRows(std::u16string_view selectedFolder) {
+  // A removed current row hands over to the next row that stays, else the last one
+  // above it, as a file manager does after a delete.
+  const std::vector<RenameFile*>& shown = model_->rows();
+  const RenameFile* current = model_->EntryAt(currentIndex().row());
+  if (current && current->excluded) {
+    const auto at = std::find(shown.begin(), shown.end(), current);
+    const auto below = std::find_if(at, shown.end(), [](const RenameFile* entry) { return !entry->excluded; });
+    const auto above = std::find_if(std::make_reverse_iterator(at), shown.rend(),
+                                    [](const RenameFile* entry) { return !entry->excluded; });
+    current = below != shown.end() ? *below : above != shown.rend() ? *above : nullptr;
+  } else {
+    current = nullptr;  // Qt keeps a current row that stays
+  }
   model_->RemoveExcludedRows();
-  list_.Renumber(model_->rows());
-  model_->PreviewChanged();
+  if (current) {
+    const auto row = std::find(model_->rows().begin(), model_->rows().end(), current) - model_->rows().begin();
+    selectionModel()->setCurrentIndex(model_->index(static_cast<int>(row), 0), QItemSelectionModel::NoUpdate);
+  }
+  if (ShowFolderColumnByRule(selectedFolder)) {
+    Sort();
+  } else {
+    list_.Renumber(model_->rows());
+    model_->PreviewChanged();
+  }
   Q_EMIT selectionChanged();
 }
 
-void RenameListView::ApplyFolderColumnRule(std::u16string_view selectedFolder) {
+bool RenameListView::ShowFolderColumnByRule(std::u16string_view selectedFolder) {
   bool otherFolder = false;
   for (const auto& [key, folder] : list_.folders()) {
     if (!folder->listing.empty() && folder->path != selectedFolder) otherFolder = true;
   }
+  const ListColumn sortColumn = EffectiveSortColumn();
+  const bool ascending = EffectiveSortAscending();
   RememberWidths();
   columns_[ListColumn::Folder].shown = otherFolder;
   ApplyColumnVisibility();
   UpdateSortArrow();
+  return EffectiveSortColumn() != sortColumn || EffectiveSortAscending() != ascending;
+}
+
+void RenameListView::ApplyFolderColumnRule(std::u16string_view selectedFolder) {
+  ShowFolderColumnByRule(selectedFolder);
   Rebuild();
 }
 

@@ -34,8 +34,9 @@ class RenameListView : public QTableView {
   void Sort();
   // The new names and statuses changed (a recompute); the rows stay.
   void PreviewChanged();
-  // Removes the rows of entries that left the list, numbers the rest.
-  void RemoveExcludedRows();
+  // Removes the rows of entries that left the list (an exclude), numbers the rest and
+  // applies the Folder column rule; the other rows keep their order and selection.
+  void RemoveExcludedRows(std::u16string_view selectedFolder);
   // Shows the Folder column when the list holds a folder (with any entry, excluded ones
   // too) other than the one selected in the folder tree (`selectedFolder`, ending in
   // "/"), hides it otherwise, then rebuilds.
@@ -82,6 +83,8 @@ class RenameListView : public QTableView {
  private:
   void SortRows(std::vector<RenameFile*>& rows) const;
   void ShowRows(std::vector<RenameFile*> rows, bool keepSelection);
+  // The Folder column rule without the rebuild; true when the rows' order changed with it.
+  bool ShowFolderColumnByRule(std::u16string_view selectedFolder);
   void ApplyColumnVisibility();
   void UpdateSortArrow();
   void RememberWidths();

@@ -115,6 +115,69 @@ class CommandPanelTest : public ProgramTest {
     QCOMPARE(selection.currentIndex().row(), 3);
   }
 
+  // Excluding removes the rows in place: the rows left keep their selection, and the
+  // current row stays or moves to the next row left (the last one when none is below).
+  void excludingRemovesOnlyTheExcludedRows_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("replace");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("selectedLeft");
+    QTest::addColumn<QString>("currentLeft");
+    // Rows: holiday 7.png, IMG_0001.jpg, IMG_0002.jpg, notes.txt.
+    QTest::newRow("selected, current removed")
+        << static_cast<int>(CommandId::Exclude) << ""
+        << "" << QList<int>{1, 3} << 1 << QStringList{"holiday 7.png", "IMG_0002.jpg"} << QStringList{}
+        << "IMG_0002.jpg";
+    QTest::newRow("matched, current kept") << static_cast<int>(CommandId::ExcludeMatched) << "IMG"
+                                           << "" << QList<int>{0, 2} << 3 << QStringList{"holiday 7.png", "notes.txt"}
+                                           << QStringList{"holiday 7.png"} << "notes.txt";
+    QTest::newRow("unmatched, nothing below the current row")
+        << static_cast<int>(CommandId::ExcludeUnmatched) << "IMG"
+        << "" << QList<int>{1, 3} << 3 << QStringList{"IMG_0001.jpg", "IMG_0002.jpg"} << QStringList{"IMG_0001.jpg"}
+        << "IMG_0002.jpg";
+    QTest::newRow("unchanged") << static_cast<int>(CommandId::ExcludeUnchanged) << "notes"
+                               << "notes" << QList<int>{0} << 2
+                               << QStringList{"holiday 7.png", "IMG_0001.jpg", "IMG_0002.jpg"}
+                               << QStringList{"holiday 7.png"} << "IMG_0002.jpg";
+  }
+
+  void excludingRemovesOnlyTheExcludedRows() {
+    QFETCH(int, command);
+    QFETCH(QString, find);
+    QFETCH(QString, replace);
+    QFETCH(QList<int>, selected);
+    QFETCH(int, current);
+    QFETCH(QStringList, left);
+    QFETCH(QStringList, selectedLeft);
+    QFETCH(QString, currentLeft);
+    TypeInto(controls().changeText()->findEdit(), find);
+    TypeInto(controls().changeText()->replaceEdit(), replace);
+    view().setFocus();  // the list's own commands need it
+    QTRY_VERIFY(view().hasFocus());
+    QItemSelectionModel& selection = *view().selectionModel();
+    const QAbstractItemModel& model = view().listModel();
+    selection.clear();
+    for (const int row : selected) {
+      selection.select(model.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    selection.setCurrentIndex(model.index(current, 0), QItemSelectionModel::NoUpdate);
+    const QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
+    const QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+
+    window().UpdateCommandStates();
+    window().actions()[static_cast<CommandId>(command)]->trigger();
+    QCOMPARE(OldNames(view()), left);
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(removals.count() > 0);
+    QStringList stillSelected;
+    for (const RenameFile* entry : view().SelectedEntries()) stillSelected << Text(entry->name);
+    QCOMPARE(stillSelected, selectedLeft);
+    QCOMPARE(Text(view().rows().at(static_cast<std::size_t>(selection.currentIndex().row()))->name), currentLeft);
+  }
+
   void offsetTextCountsAsItsLeadingNumberAndIsSavedAsTyped_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("first");  // the new name of IMG_0001.jpg
