@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
@@ -34,6 +35,32 @@ void RenameListModel::SetRows(std::vector<RenameFile*> rows) {
   beginResetModel();
   rows_ = std::move(rows);
   endResetModel();
+}
+
+void RenameListModel::Reorder(std::vector<RenameFile*> rows) {
+  Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  // Only the persistent indexes (selection ranges, the current row) are looked up, so a
+  // sort of 100,000 rows does not hash every row.
+  const QModelIndexList before = persistentIndexList();
+  std::vector<const RenameFile*> entries;
+  entries.reserve(static_cast<std::size_t>(before.size()));
+  std::unordered_map<const RenameFile*, int> newRow;
+  for (const QModelIndex& old : before) {
+    entries.push_back(EntryAt(old.row()));
+    newRow.emplace(entries.back(), -1);
+  }
+  for (std::size_t row = 0; row < rows.size() && !newRow.empty(); ++row) {
+    if (const auto found = newRow.find(rows[row]); found != newRow.end()) found->second = static_cast<int>(row);
+  }
+  rows_ = std::move(rows);
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (qsizetype i = 0; i < before.size(); ++i) {
+    const int row = newRow[entries[static_cast<std::size_t>(i)]];
+    after << (row >= 0 ? index(row, before[i].column()) : QModelIndex());
+  }
+  changePersistentIndexList(before, after);
+  Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void RenameListModel::PreviewChanged() {

@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <algorithm>
-#include <unordered_set>
 
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
@@ -101,34 +100,19 @@ void RenameListView::SortRows(std::vector<RenameFile*>& rows) const {
                    list_.rules().caseRules);
 }
 
-void RenameListView::ShowRows(std::vector<RenameFile*> rows, bool keepSelection) {
-  std::unordered_set<const RenameFile*> selected;
-  if (keepSelection) {
-    for (const RenameFile* entry : SelectedEntries()) selected.insert(entry);
-  }
+void RenameListView::ShowRows(std::vector<RenameFile*> rows) {
   // Numbers follow the display order; the preview they end in fills the new names.
   list_.Renumber(rows);
   model_->SetRows(std::move(rows));
-  if (!selected.empty()) {
-    QItemSelection selection;
-    const auto& shown = model_->rows();
-    for (std::size_t row = 0; row < shown.size(); ++row) {
-      if (!selected.contains(shown[row])) continue;
-      std::size_t last = row;
-      while (last + 1 < shown.size() && selected.contains(shown[last + 1])) ++last;
-      selection.select(model_->index(static_cast<int>(row), 0),
-                       model_->index(static_cast<int>(last), kListColumnCount - 1));
-      row = last;
-    }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-  }
   Q_EMIT selectionChanged();
 }
 
 void RenameListView::Rebuild() {
   std::vector<RenameFile*> rows = list_.ListedEntries();
+  // Sorting by new names needs them first, made in the list's order.
+  if (EffectiveSortColumn() == ListColumn::NewName) list_.Renumber(rows);
   SortRows(rows);
-  ShowRows(std::move(rows), false);
+  ShowRows(std::move(rows));
 }
 
 void RenameListView::RebuildAfterRematch() {
@@ -138,24 +122,32 @@ void RenameListView::RebuildAfterRematch() {
   }
   const std::vector<RenameFile*>& shown = model_->rows();
   // Rows shown are listed entries, so the same count means the same entries.
-  if (EffectiveSortColumn() == ListColumn::NewName || shown.size() != listed ||
+  if (shown.size() != listed ||
       std::any_of(shown.begin(), shown.end(), [](const RenameFile* entry) { return entry->excluded; })) {
     Rebuild();
     return;
   }
-  // The same rows in the same order: only their numbers, names and statuses change, so
-  // the selection, the current row and the scroll position stay.
+  // The same rows: only their numbers, names and statuses change, so the selection, the
+  // current row and the scroll position stay.
   list_.Renumber(shown);
-  model_->PreviewChanged();
+  PreviewChanged();
 }
 
 void RenameListView::Sort() {
   std::vector<RenameFile*> rows = model_->rows();
   SortRows(rows);
-  ShowRows(std::move(rows), true);
+  list_.Renumber(rows);
+  model_->Reorder(std::move(rows));
 }
 
-void RenameListView::PreviewChanged() { model_->PreviewChanged(); }
+void RenameListView::PreviewChanged() {
+  // Rows sorted by their new names are sorted again, or the arrow would tell a lie.
+  if (EffectiveSortColumn() == ListColumn::NewName) {
+    Sort();
+  } else {
+    model_->PreviewChanged();
+  }
+}
 
 void RenameListView::RemoveExcludedRows(std::u16string_view selectedFolder) {
   // A removed current row hands over to the next row that stays, else the last one
@@ -180,7 +172,7 @@ void RenameListView::RemoveExcludedRows(std::u16string_view selectedFolder) {
     Sort();
   } else {
     list_.Renumber(model_->rows());
-    model_->PreviewChanged();
+    PreviewChanged();
   }
   Q_EMIT selectionChanged();
 }
