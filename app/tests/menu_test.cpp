@@ -18,10 +18,12 @@
 #include "app/folders/folder_browser_view.h"
 #include "app/help/context_help.h"
 #include "app/help/help_window.h"
+#include "app/listview/rename_list_model.h"
 #include "app/listview/rename_list_view.h"
 #include "app/main/context_menus.h"
 #include "app/main/main_actions.h"
 #include "app/main/recent_folders_menu.h"
+#include "app/strings/string_ids.h"
 #include "app/tests/app_test_support.h"
 #include "engine/command_text.h"
 #include "renamelist/run_history.h"
@@ -350,6 +352,30 @@ class MenuTest : public ProgramTest {
     QCOMPARE(window.folderBrowser()->SelectedFolderPath(), music + u"/");
     QCOMPARE(window.renameListView()->rowCount(), std::size_t{2});
     QCOMPARE(app().recentFolders().folders().front(), music);
+  }
+
+  // A recent folder removed since is named in a message, and neither the folder pane
+  // nor the list leaves the folder shown before.
+  void aRecentFolderThatIsGoneChangesNothing() {
+    MainWindow& window = this->window();
+    const QString gone = home().path(QStringLiteral("gone"));
+    QVERIFY(QDir().mkpath(gone));
+    app().recentFolders().Add(U16Path(gone));
+    QVERIFY(QDir(gone).removeRecursively());
+    window.RebuildRecentFolders();
+    const std::u16string shown = window.folderBrowser()->SelectedFolderPath();
+    QCOMPARE(shown, U16Path(home().documents()) + u"/");
+    QCOMPARE(window.renameListView()->rowCount(), std::size_t{3});
+    const QSignalSpy resets(&window.renameListView()->listModel(), &QAbstractItemModel::modelAboutToBeReset);
+
+    const ModalAnswers answers;
+    window.recentFoldersMenu()->actions().at(0)->trigger();
+    QCOMPARE(answers.seen().size(), std::size_t{1});
+    QCOMPARE(answers.seen()[0].helpContext, str::kFolderNotFound);
+    QVERIFY2(answers.seen()[0].text.contains(gone), qPrintable(answers.seen()[0].text));
+    QCOMPARE(window.folderBrowser()->SelectedFolderPath(), shown);
+    QCOMPARE(window.renameListView()->rowCount(), std::size_t{3});
+    QCOMPARE(resets.count(), 0);
   }
 
   void contextMenusShowTheirItemsAndRunTheirCommands() {
