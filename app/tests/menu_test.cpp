@@ -230,6 +230,8 @@ class MenuTest : public ProgramTest {
                                            : window.commandPanel()->controlsArea();
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
+    // The history is watched: the journal written here is seen when the watch reports it.
+    if (undo) QTRY_VERIFY(Command(window, CommandId::UndoRename)->isEnabled());
     window.UpdateCommandStates();
     using C = CommandId;
     const std::pair<const char*, C> rules[] = {
@@ -246,6 +248,28 @@ class MenuTest : public ProgramTest {
     for (C id : {C::AddFiles, C::Rename, C::ExcludeUnchanged, C::Options, C::CopyCommand, C::PasteCommand}) {
       QVERIFY(Command(window, id)->isEnabled());
     }
+  }
+
+  // A run recorded by another program enables Undo Rename by itself, and it goes again
+  // with the history, whether the history folder was there when the window started or
+  // appeared later.
+  void undoFollowsTheHistoryOnDisk_data() {
+    QTest::addColumn<bool>("folderFirst");
+    QTest::newRow("history folder made with the journal") << false;
+    QTest::newRow("history folder made before the journal") << true;
+  }
+
+  void undoFollowsTheHistoryOnDisk() {
+    QFETCH(bool, folderFirst);
+    QAction* undo = Command(window(), CommandId::UndoRename);
+    const QString folder = home().path(QStringLiteral("state/velorin/history"));
+    QVERIFY(!QDir(folder).exists());
+    QVERIFY(!undo->isEnabled());
+    if (folderFirst) QVERIFY(QDir().mkpath(folder));
+    RecordRunToUndo();
+    QTRY_VERIFY(undo->isEnabled());
+    QVERIFY(QDir(folder).removeRecursively());
+    QTRY_VERIFY(!undo->isEnabled());
   }
 
   void escapeClearsTheListOnlyWhenItHoldsEntries() {
