@@ -31,6 +31,7 @@
 #include "app/progress/wait_cursor.h"
 #include "app/renaming/dialog_rename_monitor.h"
 #include "app/renaming/run_lock_dialog.h"
+#include "app/renaming/undo_watch.h"
 #include "app/settings/profile_settings.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/startup_args.h"
@@ -90,6 +91,8 @@ CommandPanel::CommandPanel(const ProfileSettings& options, CommandStore& store, 
     if (wizard.exec() != QDialog::Accepted) return std::nullopt;
     return wizard.result();
   });
+  undoWatch_ = new UndoWatch(RunHistory::OfUser(), this);
+  connect(undoWatch_, &UndoWatch::changed, this, &CommandPanel::undoAvailabilityChanged);
   controls_->setFocusProxy(controls_->typeBox());
   setFocusProxy(controls_);
   ConnectControls();
@@ -261,22 +264,27 @@ void CommandPanel::ExcludeSelected() {
   const std::vector<RenameFile*> selected = listView_->SelectedEntries();
   if (selected.empty()) return;
   list_.ExcludeSelected(selected);
-  RefreshList();
+  RemoveExcludedRows();
 }
 
 void CommandPanel::ExcludeMatched() {
   list_.ExcludeMatched();
-  RefreshList();
+  RemoveExcludedRows();
 }
 
 void CommandPanel::ExcludeUnmatched() {
   list_.ExcludeUnmatched();
-  RefreshList();
+  RemoveExcludedRows();
 }
 
 void CommandPanel::ExcludeUnchanged() {
   list_.ExcludeUnchanged();
-  RefreshList();
+  RemoveExcludedRows();
+}
+
+void CommandPanel::RemoveExcludedRows() {
+  listView_->RemoveExcludedRows(selectedFolder_ ? selectedFolder_() : std::u16string());
+  Q_EMIT listChanged();
 }
 
 void CommandPanel::ResetCurrentType() {
@@ -344,6 +352,7 @@ void CommandPanel::ClearRecentCommands() {
 void CommandPanel::SaveOnClose() { SaveCurrentPanel(); }
 
 void CommandPanel::AfterRename(bool folderEntriesRenamed) {
+  undoWatch_->Recompute();
   RefreshList();
   if (folderEntriesRenamed) Q_EMIT foldersRenamed();
 }
@@ -398,17 +407,7 @@ void CommandPanel::RenameFiles() {
   if (began) AfterRename(list_.holdsFolders() && outcome.renamed > 0);
 }
 
-bool CommandPanel::CanUndo() const {
-  // Asked whenever the commands' states are updated: the journals are read again only
-  // when the history changed on disk, whoever changed it.
-  const RunHistory history = RunHistory::OfUser();
-  HistoryStamp stamp = history.Stamp();
-  if (!undoStamp_ || *undoStamp_ != stamp) {
-    canUndo_ = ChooseRunToUndo(history.Read(), std::nullopt).refusal == UndoRefusal::None;
-    undoStamp_ = std::move(stamp);
-  }
-  return canUndo_;
-}
+bool CommandPanel::CanUndo() const { return undoWatch_->canUndo(); }
 
 void CommandPanel::UndoRename() {
   const std::optional<FileLock> lock = TakeRunLock(window());

@@ -30,6 +30,7 @@ class NamePartsWindow;
 class ProfileSettings;
 class RenameListView;
 class RenameTypePanel;
+class UndoWatch;
 class ViewSettings;
 struct AddFilesChoice;
 struct AddFoldersChoice;
@@ -95,7 +96,8 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   // "Undo Rename": the last rename recorded in the journal, by this program or by
   // velorin-cli.
   void UndoRename();
-  // Whether "Undo Rename" has anything to undo (a journal exists).
+  // Whether "Undo Rename" has anything to undo (a journal exists); kept from a watch on
+  // the run history, so it is cheap to ask.
   bool CanUndo() const;
   // "Rename Single File..." and "Rename the selected files".
   void RenameSingleFile();
@@ -142,6 +144,8 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   void commandChanged();
   // Folders of the list were renamed: the folder tree shows them again.
   void foldersRenamed();
+  // A run to undo appeared in the history, or the last one went.
+  void undoAvailabilityChanged();
 
  private:
   void ConnectControls();
@@ -153,6 +157,8 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   void SwitchPanel(RenameType type);
   void ApplyCurrentPanel();
   void SaveCurrentPanel();
+  // After an exclude: the excluded entries' rows go, the others stay as they are.
+  void RemoveExcludedRows();
   void AfterRename(bool foldersRenamed);
   // The command box as the stored commands dialogs use it.
   int currentIndex() const override;
@@ -165,9 +171,7 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   CommandStore& store_;
   RenameList list_;
   UndoRecord undo_;
-  // Whether a run can be undone, for the history as it was stamped.
-  mutable std::optional<HistoryStamp> undoStamp_;
-  mutable bool canUndo_ = false;
+  UndoWatch* undoWatch_ = nullptr;
   RecentCommandList recent_;
   RenameTypeValues values_;
   RenameType renameType_ = RenameType::ChangeText;

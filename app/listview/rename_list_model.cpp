@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
@@ -36,9 +37,40 @@ void RenameListModel::SetRows(std::vector<RenameFile*> rows) {
   endResetModel();
 }
 
+void RenameListModel::Reorder(std::vector<RenameFile*> rows) {
+  Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  // Only the persistent indexes (selection ranges, the current row) are looked up, so a
+  // sort of 100,000 rows does not hash every row.
+  const QModelIndexList before = persistentIndexList();
+  std::vector<const RenameFile*> entries;
+  entries.reserve(static_cast<std::size_t>(before.size()));
+  std::unordered_map<const RenameFile*, int> newRow;
+  for (const QModelIndex& old : before) {
+    entries.push_back(EntryAt(old.row()));
+    newRow.emplace(entries.back(), -1);
+  }
+  for (std::size_t row = 0; row < rows.size() && !newRow.empty(); ++row) {
+    if (const auto found = newRow.find(rows[row]); found != newRow.end()) found->second = static_cast<int>(row);
+  }
+  rows_ = std::move(rows);
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (qsizetype i = 0; i < before.size(); ++i) {
+    const int row = newRow[entries[static_cast<std::size_t>(i)]];
+    after << (row >= 0 ? index(row, before[i].column()) : QModelIndex());
+  }
+  changePersistentIndexList(before, after);
+  Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 void RenameListModel::PreviewChanged() {
   if (rows_.empty()) return;
-  Q_EMIT dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, kListColumnCount - 1));
+  const int last = static_cast<int>(rows_.size()) - 1;
+  // Names and icons live in the first two columns; a status's colour and tip in all.
+  Q_EMIT dataChanged(index(0, 0), index(last, static_cast<int>(ListColumn::NewName)),
+                     {Qt::DisplayRole, Qt::DecorationRole, Qt::ForegroundRole, Qt::ToolTipRole});
+  Q_EMIT dataChanged(index(0, static_cast<int>(ListColumn::Folder)), index(last, kListColumnCount - 1),
+                     {Qt::ForegroundRole, Qt::ToolTipRole});
 }
 
 void RenameListModel::RemoveExcludedRows() {

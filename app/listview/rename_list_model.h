@@ -23,6 +23,8 @@ class RenameListModel : public QAbstractTableModel {
 
   // New rows (a rebuild, or a new order after a sort).
   void SetRows(std::vector<RenameFile*> rows);
+  // The same entries in another order (a sort): selection and current row follow them.
+  void Reorder(std::vector<RenameFile*> rows);
   // The preview changed every row's new name and status, not the rows themselves.
   void PreviewChanged();
   // Removes the rows whose entries left the list (`excluded`).

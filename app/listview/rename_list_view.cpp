@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <algorithm>
-#include <unordered_set>
 
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
@@ -101,34 +100,19 @@ void RenameListView::SortRows(std::vector<RenameFile*>& rows) const {
                    list_.rules().caseRules);
 }
 
-void RenameListView::ShowRows(std::vector<RenameFile*> rows, bool keepSelection) {
-  std::unordered_set<const RenameFile*> selected;
-  if (keepSelection) {
-    for (const RenameFile* entry : SelectedEntries()) selected.insert(entry);
-  }
+void RenameListView::ShowRows(std::vector<RenameFile*> rows) {
   // Numbers follow the display order; the preview they end in fills the new names.
   list_.Renumber(rows);
   model_->SetRows(std::move(rows));
-  if (!selected.empty()) {
-    QItemSelection selection;
-    const auto& shown = model_->rows();
-    for (std::size_t row = 0; row < shown.size(); ++row) {
-      if (!selected.contains(shown[row])) continue;
-      std::size_t last = row;
-      while (last + 1 < shown.size() && selected.contains(shown[last + 1])) ++last;
-      selection.select(model_->index(static_cast<int>(row), 0),
-                       model_->index(static_cast<int>(last), kListColumnCount - 1));
-      row = last;
-    }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-  }
   Q_EMIT selectionChanged();
 }
 
 void RenameListView::Rebuild() {
   std::vector<RenameFile*> rows = list_.ListedEntries();
+  // Sorting by new names needs them first, made in the list's order.
+  if (EffectiveSortColumn() == ListColumn::NewName) list_.Renumber(rows);
   SortRows(rows);
-  ShowRows(std::move(rows), false);
+  ShowRows(std::move(rows));
 }
 
 void RenameListView::RebuildAfterRematch() {
@@ -138,38 +122,77 @@ void RenameListView::RebuildAfterRematch() {
   }
   const std::vector<RenameFile*>& shown = model_->rows();
   // Rows shown are listed entries, so the same count means the same entries.
-  if (EffectiveSortColumn() == ListColumn::NewName || shown.size() != listed ||
+  if (shown.size() != listed ||
       std::any_of(shown.begin(), shown.end(), [](const RenameFile* entry) { return entry->excluded; })) {
     Rebuild();
     return;
   }
-  ShowRows(shown, false);
+  // The same rows: only their numbers, names and statuses change, so the selection, the
+  // current row and the scroll position stay.
+  list_.Renumber(shown);
+  PreviewChanged();
 }
 
 void RenameListView::Sort() {
   std::vector<RenameFile*> rows = model_->rows();
   SortRows(rows);
-  ShowRows(std::move(rows), true);
+  list_.Renumber(rows);
+  model_->Reorder(std::move(rows));
 }
 
-void RenameListView::PreviewChanged() { model_->PreviewChanged(); }
+void RenameListView::PreviewChanged() {
+  // Rows sorted by their new names are sorted again, or the arrow would tell a lie.
+  if (EffectiveSortColumn() == ListColumn::NewName) {
+    Sort();
+  } else {
+    model_->PreviewChanged();
+  }
+}
 
-void RenameListView::RemoveExcludedRows() {
+void RenameListView::RemoveExcludedRows(std::u16string_view selectedFolder) {
+  // A removed current row hands over to the next row that stays, else the last one
+  // above it, as a file manager does after a delete.
+  const std::vector<RenameFile*>& shown = model_->rows();
+  const RenameFile* current = model_->EntryAt(currentIndex().row());
+  if (current && current->excluded) {
+    const auto at = std::find(shown.begin(), shown.end(), current);
+    const auto below = std::find_if(at, shown.end(), [](const RenameFile* entry) { return !entry->excluded; });
+    const auto above = std::find_if(std::make_reverse_iterator(at), shown.rend(),
+                                    [](const RenameFile* entry) { return !entry->excluded; });
+    current = below != shown.end() ? *below : above != shown.rend() ? *above : nullptr;
+  } else {
+    current = nullptr;  // Qt keeps a current row that stays
+  }
   model_->RemoveExcludedRows();
-  list_.Renumber(model_->rows());
-  model_->PreviewChanged();
+  if (current) {
+    const auto row = std::find(model_->rows().begin(), model_->rows().end(), current) - model_->rows().begin();
+    selectionModel()->setCurrentIndex(model_->index(static_cast<int>(row), 0), QItemSelectionModel::NoUpdate);
+  }
+  if (ShowFolderColumnByRule(selectedFolder)) {
+    Sort();
+  } else {
+    list_.Renumber(model_->rows());
+    PreviewChanged();
+  }
   Q_EMIT selectionChanged();
 }
 
-void RenameListView::ApplyFolderColumnRule(std::u16string_view selectedFolder) {
+bool RenameListView::ShowFolderColumnByRule(std::u16string_view selectedFolder) {
   bool otherFolder = false;
   for (const auto& [key, folder] : list_.folders()) {
     if (!folder->listing.empty() && folder->path != selectedFolder) otherFolder = true;
   }
+  const ListColumn sortColumn = EffectiveSortColumn();
+  const bool ascending = EffectiveSortAscending();
   RememberWidths();
   columns_[ListColumn::Folder].shown = otherFolder;
   ApplyColumnVisibility();
   UpdateSortArrow();
+  return EffectiveSortColumn() != sortColumn || EffectiveSortAscending() != ascending;
+}
+
+void RenameListView::ApplyFolderColumnRule(std::u16string_view selectedFolder) {
+  ShowFolderColumnByRule(selectedFolder);
   Rebuild();
 }
 

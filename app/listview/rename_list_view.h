@@ -27,15 +27,17 @@ class RenameListView : public QTableView {
   // Rows rebuilt from the list, sorted, numbered in display order, and the preview updated.
   void Rebuild();
   // The same after the list was matched again with another command, its listings as they
-  // were: the rows keep their order unless it hangs on the new names, since sorting them
-  // again would give the same.
+  // were: the rows stay where they are unless they are sorted by their new names.
   void RebuildAfterRematch();
-  // Sorts the rows again by the effective sort column and numbers them.
+  // Sorts the rows again by the effective sort column and numbers them; the selection
+  // and the current row move with their entries.
   void Sort();
-  // The new names and statuses changed (a recompute); the rows stay.
+  // The new names and statuses changed (a recompute): rows sorted by new name are sorted
+  // again, other rows stay.
   void PreviewChanged();
-  // Removes the rows of entries that left the list, numbers the rest.
-  void RemoveExcludedRows();
+  // Removes the rows of entries that left the list (an exclude), numbers the rest and
+  // applies the Folder column rule; the other rows keep their order and selection.
+  void RemoveExcludedRows(std::u16string_view selectedFolder);
   // Shows the Folder column when the list holds a folder (with any entry, excluded ones
   // too) other than the one selected in the folder tree (`selectedFolder`, ending in
   // "/"), hides it otherwise, then rebuilds.
@@ -81,7 +83,9 @@ class RenameListView : public QTableView {
 
  private:
   void SortRows(std::vector<RenameFile*>& rows) const;
-  void ShowRows(std::vector<RenameFile*> rows, bool keepSelection);
+  void ShowRows(std::vector<RenameFile*> rows);
+  // The Folder column rule without the rebuild; true when the rows' order changed with it.
+  bool ShowFolderColumnByRule(std::u16string_view selectedFolder);
   void ApplyColumnVisibility();
   void UpdateSortArrow();
   void RememberWidths();

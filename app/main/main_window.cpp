@@ -24,11 +24,13 @@
 #include "app/main/recent_folders_menu.h"
 #include "app/main/renamer_document.h"
 #include "app/main/window_placement.h"
+#include "app/messages/message_box.h"
 #include "app/options/options_command.h"
 #include "app/settings/settings_names.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
 #include "app/style/app_icon.h"
+#include "platform/utf.h"
 
 namespace velorin {
 namespace {
@@ -90,6 +92,7 @@ MainWindow::MainWindow(Application& app) : app_(app) {
   ConnectCommands();
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { TrackFocus(now); });
   connect(panel_, &CommandPanel::listChanged, this, &MainWindow::ScheduleCommandStates);
+  connect(panel_, &CommandPanel::undoAvailabilityChanged, this, &MainWindow::ScheduleCommandStates);
   connect(panel_, &CommandPanel::foldersRenamed, folders_, &FolderBrowserView::RefreshSelected);
   connect(panel_->listView(), &RenameListView::selectionChanged, this, &MainWindow::ScheduleCommandStates);
   for (QMenu* menu : {menus_->filesMenu(), menus_->folderMenu(), menus_->tokenMenu(), menus_->columnMenu()}) {
@@ -127,8 +130,11 @@ void MainWindow::BuildMenus() {
   });
   connect(recentMenu_, &RecentFoldersMenu::folderChosen, this, [this](int index) {
     const auto& folders = app_.recentFolders().folders();
-    if (index >= 0 && static_cast<std::size_t>(index) < folders.size()) {
-      document_->OpenFolder(folders[static_cast<std::size_t>(index)]);
+    if (index < 0 || static_cast<std::size_t>(index) >= folders.size()) return;
+    const std::u16string folder = folders[static_cast<std::size_t>(index)];
+    if (!document_->OpenFolder(folder)) {
+      ShowMessage(this, str::kFolderNotFound, MessageIcon::Warning, MessageButtons::Ok,
+                  {QString::fromUtf8(Utf16ToUtf8(folder))});
     }
   });
   RebuildRecentFolders();

@@ -9,7 +9,7 @@ namespace velorin {
 
 bool RenamerDocument::OpenFolder(std::u16string_view path) {
   const std::u16string folder(path);  // `path` may live in the recent list that Add changes
-  folders_.SelectPath(folder);
+  if (!folders_.SelectPath(folder)) return false;
   folders_.ReadFolder(false);
   recent_.Add(folder);
   return true;

@@ -13,9 +13,9 @@ class RenamerDocument {
  public:
   RenamerDocument(FolderBrowserView& folders, RecentFolderList& recent) : folders_(folders), recent_(recent) {}
 
-  // Selects the folder and reads the selected folder into the list, replacing its
-  // entries; when the folder is not found, the folder selected before is read again.
-  // The folder becomes the first recent folder. Always succeeds.
+  // Selects the folder and reads it into the list, replacing its entries; the folder
+  // becomes the first recent folder. False when the folder is not found: then the tree
+  // and the list stay as they were.
   bool OpenFolder(std::u16string_view path);
 
  private:

@@ -425,6 +425,7 @@ constexpr StringEntry kEnglish[] = {
     StringEntry{6751, u"Folders"},
     StringEntry{6752, u"Home"},
     StringEntry{6753, u"File System"},
+    StringEntry{6754, u"The folder '%1' no longer exists."},
 
     // The stored commands dialogs.
     StringEntry{6800, u"Stored Commands"},

@@ -356,6 +356,7 @@ inline constexpr int kNameTooLong = 6750;
 inline constexpr int kFolderTreeName = 6751;
 inline constexpr int kHomeFolder = 6752;
 inline constexpr int kFileSystemRoot = 6753;
+inline constexpr int kFolderNotFound = 6754;
 
 // The stored commands dialogs.
 inline constexpr int kCommandExists = 5042;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QAccessible>
 #include <QTest>
@@ -77,6 +78,105 @@ class CommandPanelTest : public ProgramTest {
     QCOMPARE(NewNames(view()), (QStringList{"", "", "x.jpg", ""}));  // holiday 7.png sorts first
     TypeInto(find, QString());
     QCOMPARE(MatchedNames(view()).size(), 4);
+  }
+
+  // A keystroke changes names, statuses and matches of the rows, never the rows: they are
+  // updated where they are, so a long list keeps its selection, current row and scroll.
+  void editsUpdateTheRowsInPlace_data() {
+    QTest::addColumn<bool>("inFind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("newNames");  // holiday 7.png, IMG_0001.jpg, IMG_0002.jpg, notes.txt
+    QTest::newRow("replace") << false << "photo" << QStringList{"", "photo_0001.jpg", "photo_0002.jpg", ""};
+    QTest::newRow("find, same rows matched") << true << "IMG_" << QStringList{"", "pic0001.jpg", "pic0002.jpg", ""};
+    QTest::newRow("find, other rows matched") << true << "o" << QStringList{"hpicliday 7.png", "", "", "npictes.txt"};
+    QTest::newRow("find, no row matched") << true << "zzz" << QStringList{"", "", "", ""};
+  }
+
+  void editsUpdateTheRowsInPlace() {
+    QFETCH(bool, inFind);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, newNames);
+    TypeInto(controls().changeText()->findEdit(), QStringLiteral("IMG"));
+    TypeInto(controls().changeText()->replaceEdit(), QStringLiteral("pic"));
+    QItemSelectionModel& selection = *view().selectionModel();
+    const QAbstractItemModel& model = view().listModel();
+    selection.select(model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection.select(model.index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection.setCurrentIndex(model.index(3, 0), QItemSelectionModel::NoUpdate);
+    const QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
+    const QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    TypeInto(inFind ? controls().changeText()->findEdit() : controls().changeText()->replaceEdit(), typed);
+    QCOMPARE(NewNames(view()), newNames);
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(changes.count() > 0);
+    QCOMPARE(view().SelectedEntries().size(), std::size_t{2});
+    QCOMPARE(Text(view().SelectedEntries()[0]->name), QStringLiteral("holiday 7.png"));
+    QCOMPARE(Text(view().SelectedEntries()[1]->name), QStringLiteral("IMG_0002.jpg"));
+    QCOMPARE(selection.currentIndex().row(), 3);
+  }
+
+  // Excluding removes the rows in place: the rows left keep their selection, and the
+  // current row stays or moves to the next row left (the last one when none is below).
+  void excludingRemovesOnlyTheExcludedRows_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("replace");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("selectedLeft");
+    QTest::addColumn<QString>("currentLeft");
+    // Rows: holiday 7.png, IMG_0001.jpg, IMG_0002.jpg, notes.txt.
+    QTest::newRow("selected, current removed")
+        << static_cast<int>(CommandId::Exclude) << ""
+        << "" << QList<int>{1, 3} << 1 << QStringList{"holiday 7.png", "IMG_0002.jpg"} << QStringList{}
+        << "IMG_0002.jpg";
+    QTest::newRow("matched, current kept") << static_cast<int>(CommandId::ExcludeMatched) << "IMG"
+                                           << "" << QList<int>{0, 2} << 3 << QStringList{"holiday 7.png", "notes.txt"}
+                                           << QStringList{"holiday 7.png"} << "notes.txt";
+    QTest::newRow("unmatched, nothing below the current row")
+        << static_cast<int>(CommandId::ExcludeUnmatched) << "IMG"
+        << "" << QList<int>{1, 3} << 3 << QStringList{"IMG_0001.jpg", "IMG_0002.jpg"} << QStringList{"IMG_0001.jpg"}
+        << "IMG_0002.jpg";
+    QTest::newRow("unchanged") << static_cast<int>(CommandId::ExcludeUnchanged) << "notes"
+                               << "notes" << QList<int>{0} << 2
+                               << QStringList{"holiday 7.png", "IMG_0001.jpg", "IMG_0002.jpg"}
+                               << QStringList{"holiday 7.png"} << "IMG_0002.jpg";
+  }
+
+  void excludingRemovesOnlyTheExcludedRows() {
+    QFETCH(int, command);
+    QFETCH(QString, find);
+    QFETCH(QString, replace);
+    QFETCH(QList<int>, selected);
+    QFETCH(int, current);
+    QFETCH(QStringList, left);
+    QFETCH(QStringList, selectedLeft);
+    QFETCH(QString, currentLeft);
+    TypeInto(controls().changeText()->findEdit(), find);
+    TypeInto(controls().changeText()->replaceEdit(), replace);
+    view().setFocus();  // the list's own commands need it
+    QTRY_VERIFY(view().hasFocus());
+    QItemSelectionModel& selection = *view().selectionModel();
+    const QAbstractItemModel& model = view().listModel();
+    selection.clear();
+    for (const int row : selected) {
+      selection.select(model.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    selection.setCurrentIndex(model.index(current, 0), QItemSelectionModel::NoUpdate);
+    const QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
+    const QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+
+    window().UpdateCommandStates();
+    window().actions()[static_cast<CommandId>(command)]->trigger();
+    QCOMPARE(OldNames(view()), left);
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(removals.count() > 0);
+    QStringList stillSelected;
+    for (const RenameFile* entry : view().SelectedEntries()) stillSelected << Text(entry->name);
+    QCOMPARE(stillSelected, selectedLeft);
+    QCOMPARE(Text(view().rows().at(static_cast<std::size_t>(selection.currentIndex().row()))->name), currentLeft);
   }
 
   void offsetTextCountsAsItsLeadingNumberAndIsSavedAsTyped_data() {

@@ -5,9 +5,11 @@
 #include <QMimeData>
 #include <QTest>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/commandpanel/auto_text_panel.h"
+#include "app/commandpanel/change_text_panel.h"
 #include "app/commandpanel/command_controls.h"
 #include "app/folders/folder_browser_view.h"
 #include "app/listview/uri_list.h"
@@ -68,6 +70,46 @@ class ListViewTest : public ProgramTest {
     ClickHeader(view(), ListColumn::OldName);  // descending: numbers run from the bottom name up
     QCOMPARE(OldNames(view()), (QStringList{"c.txt", "b.txt", "A.txt"}));
     QCOMPARE(NewNames(view()), (QStringList{"1c.txt", "2b.txt", "3A.txt"}));
+  }
+
+  // Rows sorted by New Name are sorted again after every edit, the selection moving with
+  // its row, so the arrow never claims an order the rows lost.
+  void anEditKeepsTheRowsInTheArrowsOrder_data() {
+    QTest::addColumn<bool>("inFind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("oldNames");
+    // Before the edit: Find "-", Replace "" make a2.txt, ab1.txt.
+    QTest::newRow("replace") << false << "z" << QStringList{"ab-1.txt", "a-2.txt"};     // abz1, az2
+    QTest::newRow("find") << true << "2" << QStringList{"ab-1.txt", "a-2.txt"};         // unmatched first
+    QTest::newRow("same order") << false << "0" << QStringList{"a-2.txt", "ab-1.txt"};  // a02, ab01
+  }
+
+  void anEditKeepsTheRowsInTheArrowsOrder() {
+    QFETCH(bool, inFind);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, oldNames);
+    panel().ClearList();
+    home().File(QStringLiteral("other/a-2.txt"));
+    home().File(QStringLiteral("other/ab-1.txt"));
+    panel().AddDropped({U16Path(home().path(QStringLiteral("other/ab-1.txt"))),
+                        U16Path(home().path(QStringLiteral("other/a-2.txt")))});
+    ChangeTextPanel& text = *panel().controls()->changeText();
+    TypeInto(text.findEdit(), QStringLiteral("-"));
+    TypeInto(text.replaceEdit(), QString());
+    ClickHeader(view(), ListColumn::NewName);
+    QCOMPARE(Arrow(view()), std::make_pair(1, true));
+    QCOMPARE(OldNames(view()), (QStringList{"a-2.txt", "ab-1.txt"}));
+    view().selectRow(0);
+
+    TypeInto(inFind ? text.findEdit() : text.replaceEdit(), typed);
+    QCOMPARE(Arrow(view()), std::make_pair(1, true));
+    QCOMPARE(OldNames(view()), oldNames);
+    const QStringList shown = NewNames(view());
+    QVERIFY2(std::is_sorted(shown.begin(), shown.end(),
+                            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }),
+             qPrintable(shown.join(QStringLiteral(", "))));
+    QCOMPARE(view().SelectedEntries().size(), std::size_t{1});
+    QCOMPARE(Text(view().SelectedEntries().front()->name), QStringLiteral("a-2.txt"));
   }
 
   void hidingTheSortColumnSortsByOldNameAndMovesTheArrow() {

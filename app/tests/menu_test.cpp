@@ -18,10 +18,12 @@
 #include "app/folders/folder_browser_view.h"
 #include "app/help/context_help.h"
 #include "app/help/help_window.h"
+#include "app/listview/rename_list_model.h"
 #include "app/listview/rename_list_view.h"
 #include "app/main/context_menus.h"
 #include "app/main/main_actions.h"
 #include "app/main/recent_folders_menu.h"
+#include "app/strings/string_ids.h"
 #include "app/tests/app_test_support.h"
 #include "engine/command_text.h"
 #include "renamelist/run_history.h"
@@ -228,6 +230,8 @@ class MenuTest : public ProgramTest {
                                            : window.commandPanel()->controlsArea();
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
+    // The history is watched: the journal written here is seen when the watch reports it.
+    if (undo) QTRY_VERIFY(Command(window, CommandId::UndoRename)->isEnabled());
     window.UpdateCommandStates();
     using C = CommandId;
     const std::pair<const char*, C> rules[] = {
@@ -244,6 +248,28 @@ class MenuTest : public ProgramTest {
     for (C id : {C::AddFiles, C::Rename, C::ExcludeUnchanged, C::Options, C::CopyCommand, C::PasteCommand}) {
       QVERIFY(Command(window, id)->isEnabled());
     }
+  }
+
+  // A run recorded by another program enables Undo Rename by itself, and it goes again
+  // with the history, whether the history folder was there when the window started or
+  // appeared later.
+  void undoFollowsTheHistoryOnDisk_data() {
+    QTest::addColumn<bool>("folderFirst");
+    QTest::newRow("history folder made with the journal") << false;
+    QTest::newRow("history folder made before the journal") << true;
+  }
+
+  void undoFollowsTheHistoryOnDisk() {
+    QFETCH(bool, folderFirst);
+    QAction* undo = Command(window(), CommandId::UndoRename);
+    const QString folder = home().path(QStringLiteral("state/velorin/history"));
+    QVERIFY(!QDir(folder).exists());
+    QVERIFY(!undo->isEnabled());
+    if (folderFirst) QVERIFY(QDir().mkpath(folder));
+    RecordRunToUndo();
+    QTRY_VERIFY(undo->isEnabled());
+    QVERIFY(QDir(folder).removeRecursively());
+    QTRY_VERIFY(!undo->isEnabled());
   }
 
   void escapeClearsTheListOnlyWhenItHoldsEntries() {
@@ -350,6 +376,30 @@ class MenuTest : public ProgramTest {
     QCOMPARE(window.folderBrowser()->SelectedFolderPath(), music + u"/");
     QCOMPARE(window.renameListView()->rowCount(), std::size_t{2});
     QCOMPARE(app().recentFolders().folders().front(), music);
+  }
+
+  // A recent folder removed since is named in a message, and neither the folder pane
+  // nor the list leaves the folder shown before.
+  void aRecentFolderThatIsGoneChangesNothing() {
+    MainWindow& window = this->window();
+    const QString gone = home().path(QStringLiteral("gone"));
+    QVERIFY(QDir().mkpath(gone));
+    app().recentFolders().Add(U16Path(gone));
+    QVERIFY(QDir(gone).removeRecursively());
+    window.RebuildRecentFolders();
+    const std::u16string shown = window.folderBrowser()->SelectedFolderPath();
+    QCOMPARE(shown, U16Path(home().documents()) + u"/");
+    QCOMPARE(window.renameListView()->rowCount(), std::size_t{3});
+    const QSignalSpy resets(&window.renameListView()->listModel(), &QAbstractItemModel::modelAboutToBeReset);
+
+    const ModalAnswers answers;
+    window.recentFoldersMenu()->actions().at(0)->trigger();
+    QCOMPARE(answers.seen().size(), std::size_t{1});
+    QCOMPARE(answers.seen()[0].helpContext, str::kFolderNotFound);
+    QVERIFY2(answers.seen()[0].text.contains(gone), qPrintable(answers.seen()[0].text));
+    QCOMPARE(window.folderBrowser()->SelectedFolderPath(), shown);
+    QCOMPARE(window.renameListView()->rowCount(), std::size_t{3});
+    QCOMPARE(resets.count(), 0);
   }
 
   void contextMenusShowTheirItemsAndRunTheirCommands() {

@@ -160,7 +160,8 @@ class RenameTest : public ProgramTest {
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(FilesIn(documents()), (QStringList{"a.txt", "b.txt", "c.log"}));
-    QVERIFY(!UndoEnabled());  // the one run is undone: nothing is left for the window to undo
+    // The one run is undone: once the history's watch reports it, nothing is left to undo.
+    QTRY_VERIFY(!UndoEnabled());
   }
 
   void theWindowUndoesItsRunsNewestFirstAndTheHistoryNamesThem() {
