@@ -70,15 +70,22 @@ RenameListRules ProgramListRules() {
   return rules;
 }
 
-CommandPanel::CommandPanel(const ProfileSettings& options, CommandStore& store, const ViewSettings& view,
-                           ContextMenus& menus, QWidget* parent)
-    : QWidget(parent), options_(options), store_(store), list_(ProgramListRules()) {
+CommandPanel::CommandPanel(RenameDocument& document, const ProfileSettings& options, CommandStore& store,
+                           const ViewSettings& view, ContextMenus& menus, QWidget* parent)
+    : QWidget(parent),
+      options_(options),
+      store_(store),
+      document_(document),
+      list_(document.list()),
+      undo_(document.undoRecord()),
+      currentName_(document.commandName()) {
   setObjectName(QStringLiteral("commandPanel"));
   setAccessibleName(AppText(str::kCommandPaneName));
   SetHelpContext(this, help::kCommandPanel);
 
   controls_ = new CommandControls(list_.rules().caseRules);
   listView_ = new RenameListView(list_, view, menus);
+  document_.ShowRowsWith([this] { listView_->listModel().SetRows({}); });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(5, 0, 5, 5);
   layout->setSpacing(5);
@@ -256,7 +263,7 @@ void CommandPanel::RefreshList() {
 }
 
 void CommandPanel::ClearList() {
-  list_.ClearList();
+  document_.ChangeListings().ClearList();
   RefreshList();
 }
 
@@ -295,7 +302,6 @@ void CommandPanel::ResetCurrentType() {
 }
 
 void CommandPanel::AddFiles(std::u16string_view folder, const AddFilesChoice& choice) {
-  listView_->listModel().SetRows({});  // the rows point into listings the add may read again
   AddingFilesDialog progress(window());
   std::optional<WaitCursor> wait;  // the progress dialog tells of a long add itself
   if (choice.depth != 0) {
@@ -303,7 +309,7 @@ void CommandPanel::AddFiles(std::u16string_view folder, const AddFilesChoice& ch
   } else {
     wait.emplace();
   }
-  AddFolderContents(list_, folder, choice.depth, choice.include, choice.exclude,
+  AddFolderContents(document_.ChangeListings(), folder, choice.depth, choice.include, choice.exclude,
                     choice.depth != 0 ? &progress : nullptr);
   list_.RematchAll();
   RefreshList();
@@ -311,15 +317,13 @@ void CommandPanel::AddFiles(std::u16string_view folder, const AddFilesChoice& ch
 
 void CommandPanel::AddFolders(std::u16string_view folder, const AddFoldersChoice& choice) {
   const WaitCursor wait;
-  listView_->listModel().SetRows({});
-  AddSubfolders(list_, folder, choice.include, choice.exclude);
+  AddSubfolders(document_.ChangeListings(), folder, choice.include, choice.exclude);
   list_.RematchAll();
   RefreshList();
 }
 
 void CommandPanel::AddDropped(const std::vector<std::u16string>& paths) {
   constexpr std::size_t kProgressFrom = 1000;
-  listView_->listModel().SetRows({});
   AddingFilesDialog progress(window());
   std::optional<WaitCursor> wait;
   if (paths.size() >= kProgressFrom) {
@@ -327,7 +331,7 @@ void CommandPanel::AddDropped(const std::vector<std::u16string>& paths) {
   } else {
     wait.emplace();
   }
-  AddDroppedFiles(list_, paths, &progress, kProgressFrom);
+  AddDroppedFiles(document_.ChangeListings(), paths, &progress, kProgressFrom);
   list_.RematchAll();
   RefreshList();
 }
@@ -377,7 +381,7 @@ void CommandPanel::RenameFiles() {
   // The rows point into listings that the rename reads again folder by folder.
   monitor.SetBeginHook([this, &began] {
     began = true;
-    listView_->listModel().SetRows({});
+    document_.ChangeListings();
   });
   RenameCommand command;
   static_cast<Selector&>(command) = selector;
@@ -416,7 +420,7 @@ void CommandPanel::UndoRename() {
   DialogRenameMonitor monitor(window());
   // The newest run not undone, as `velorin-cli undo` takes it; the list is emptied
   // before anything moves back.
-  const UndoRunResult run = RunUndo(history, {}, monitor, &list_, [this] { listView_->listModel().SetRows({}); });
+  const UndoRunResult run = RunUndo(history, {}, monitor, &list_, [this] { document_.ChangeListings(); });
   monitor.End();
   if (run.adoptError != 0) {
     ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,

@@ -18,6 +18,7 @@
 #include "commands/recent_commands.h"
 #include "commands/stored_commands.h"
 #include "engine/rename_command.h"
+#include "app/document/rename_document.h"
 #include "renamelist/rename_execution.h"
 #include "renamelist/rename_list.h"
 #include "renamelist/run_history.h"
@@ -43,8 +44,9 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   Q_OBJECT
 
  public:
-  CommandPanel(const ProfileSettings& options, CommandStore& store, const ViewSettings& view, ContextMenus& menus,
-               QWidget* parent = nullptr);
+  // `document` holds the list and its command; it outlives the panel.
+  CommandPanel(RenameDocument& document, const ProfileSettings& options, CommandStore& store, const ViewSettings& view,
+               ContextMenus& menus, QWidget* parent = nullptr);
   ~CommandPanel() override;
 
   // What the pane does when it is created: the rename types' values, "Commands Type"
@@ -120,6 +122,7 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   using AutoTextWizard = std::function<std::optional<QString>(QWidget* parent, const QString& text)>;
   void SetAutoTextWizard(AutoTextWizard wizard) { autoTextWizard_ = std::move(wizard); }
 
+  RenameDocument& document() { return document_; }
   RenameList& list() { return list_; }
   const RenameList& list() const { return list_; }
   UndoRecord& undoRecord() { return undo_; }
@@ -169,14 +172,16 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
 
   const ProfileSettings& options_;
   CommandStore& store_;
-  RenameList list_;
-  UndoRecord undo_;
+  RenameDocument& document_;
+  // The document's list, record and command name, under the names the panel works with.
+  RenameList& list_;
+  UndoRecord& undo_;
   UndoWatch* undoWatch_ = nullptr;
   RecentCommandList recent_;
   RenameTypeValues values_;
   RenameType renameType_ = RenameType::ChangeText;
   CommandsType commandsType_ = CommandsType::Stored;
-  std::u16string currentName_;
+  std::u16string& currentName_;
   std::function<std::u16string()> selectedFolder_;
   CommandControls* controls_ = nullptr;
   RenameListView* listView_ = nullptr;

@@ -106,7 +106,7 @@ void FolderBrowserView::ReadFolder(bool keepList) {
   const WaitCursor wait;
   // The folder's subfolders are read again too, as opening it does.
   if (tree_->currentIndex().isValid()) model_->Refresh(tree_->currentIndex());
-  RenameList& list = panel_.list();
+  RenameList& list = panel_.document().ChangeListings();
   if (!keepList) list.ClearList();
   if (!selected_.empty()) {
     AddFolderContents(list, selected_, 0, u"", u"");

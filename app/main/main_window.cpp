@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/commandpanel/command_panel.h"
+#include "app/document/rename_document.h"
 #include "app/folders/folder_browser_view.h"
 #include "app/help/context_help.h"
 #include "app/listview/rename_list_view.h"
@@ -62,10 +63,11 @@ MainWindow::MainWindow(Application& app) : app_(app) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(AppText(str::kProgramName));
   setWindowIcon(AppIcon());
+  renameDocument_ = std::make_unique<RenameDocument>(ProgramListRules());
   actions_ = std::make_unique<MainActions>(this);
   menus_ = std::make_unique<ContextMenus>(*actions_, this);
 
-  panel_ = new CommandPanel(app.options(), app.commandStore(), app.viewSettings(), *menus_);
+  panel_ = new CommandPanel(*renameDocument_, app.options(), app.commandStore(), app.viewSettings(), *menus_);
   folders_ = new FolderBrowserView(*panel_, app.recentFolders(), *menus_);
   panel_->SetSelectedFolderSource([this] { return folders_->SelectedFolderPath(); });
   document_ = std::make_unique<RenamerDocument>(*folders_, app.recentFolders());
@@ -101,7 +103,8 @@ MainWindow::MainWindow(Application& app) : app_(app) {
   UpdateCommandStates();
 }
 
-MainWindow::~MainWindow() = default;
+// The panes go first: they work on the document and the menus, which the members hold.
+MainWindow::~MainWindow() { delete takeCentralWidget(); }
 
 RenameListView* MainWindow::renameListView() const { return panel_->listView(); }
 

@@ -13,6 +13,8 @@ class QSplitter;
 
 namespace velorin {
 
+class RenameDocument;
+
 class Application;
 class CommandPanel;
 class ContextMenus;
@@ -70,6 +72,8 @@ class MainWindow : public QMainWindow {
   void SwitchPane(int step);
 
   Application& app_;
+  // The list and its command, which the panes work on; made before them.
+  std::unique_ptr<RenameDocument> renameDocument_;
   std::unique_ptr<MainActions> actions_;
   std::unique_ptr<ContextMenus> menus_;
   QSplitter* splitter_ = nullptr;

@@ -47,6 +47,25 @@ class ListViewTest : public ProgramTest {
   CommandPanel& panel() { return *window().commandPanel(); }
 
  private Q_SLOTS:
+  // The rows point into the listings: every change of them (reading a folder, adding,
+  // clearing) drops the shown rows first, through the document, whoever changes them.
+  void theRowsAreDroppedBeforeTheListingsChange() {
+    std::vector<int> rowsWhenDropped;
+    panel().document().ShowRowsWith([this, &rowsWhenDropped] {
+      rowsWhenDropped.push_back(view().listModel().rowCount());
+      rowsWhenDropped.push_back(static_cast<int>(panel().list().ListedEntries().size()));
+      view().listModel().SetRows({});
+    });
+    QCOMPARE(view().listModel().rowCount(), 3);
+    QVERIFY(window().folderBrowser()->OpenClickedFolder(U16Path(home().path(QStringLiteral("other"))), false));
+    QCOMPARE(rowsWhenDropped, (std::vector<int>{3, 3}));  // dropped while the old entries were still listed
+    QCOMPARE(OldNames(view()), QStringList{"d.txt"});
+    panel().AddDropped({U16Path(home().path(QStringLiteral("Documents/b.txt")))});
+    panel().ClearList();
+    QCOMPARE(rowsWhenDropped, (std::vector<int>{3, 3, 1, 1, 2, 2}));
+    QCOMPARE(view().listModel().rowCount(), 0);
+  }
+
   void headerClicksSortAndReverse() {
     QCOMPARE(OldNames(view()), (QStringList{"A.txt", "b.txt", "c.txt"}));
     QCOMPARE(Arrow(view()), std::make_pair(0, true));

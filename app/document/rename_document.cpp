@@ -1,0 +1,10 @@
+#include "app/document/rename_document.h"
+
+namespace velorin {
+
+RenameList& RenameDocument::ChangeListings() {
+  if (dropRows_) dropRows_();
+  return list_;
+}
+
+}  // namespace velorin
