@@ -67,10 +67,11 @@ void RenameListModel::PreviewChanged() {
   if (rows_.empty()) return;
   const int last = static_cast<int>(rows_.size()) - 1;
   // Names and icons live in the first two columns; a status's colour and tip in all.
-  Q_EMIT dataChanged(index(0, 0), index(last, static_cast<int>(ListColumn::NewName)),
-                     {Qt::DisplayRole, Qt::DecorationRole, Qt::ForegroundRole, Qt::ToolTipRole});
+  Q_EMIT dataChanged(
+      index(0, 0), index(last, static_cast<int>(ListColumn::NewName)),
+      {Qt::DisplayRole, Qt::DecorationRole, Qt::ForegroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
   Q_EMIT dataChanged(index(0, static_cast<int>(ListColumn::Folder)), index(last, kListColumnCount - 1),
-                     {Qt::ForegroundRole, Qt::ToolTipRole});
+                     {Qt::ForegroundRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
 }
 
 void RenameListModel::RemoveExcludedRows() {
