@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -39,7 +41,67 @@ bool Runnable(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
+// Writes all of `size` bytes, as far as the pipe takes them.
+void WriteAll(int fd, const void* data, size_t size) {
+  const char* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t written = write(fd, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes += written;
+    size -= static_cast<size_t>(written);
+  }
+}
+
 }  // namespace
+
+int StartProgram(std::span<const std::string> arguments) {
+  if (arguments.empty()) return EINVAL;
+  std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  // The grandchild tells a failed exec through a pipe that closes on a successful one.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return errno;
+  // Between fork and exec only calls that are safe in a forked copy of a threaded
+  // process: the host may be a file manager with many threads.
+  const pid_t child = fork();
+  if (child < 0) {
+    const int error = errno;
+    close(report[0]);
+    close(report[1]);
+    return error;
+  }
+  if (child == 0) {
+    close(report[0]);
+    setsid();
+    const pid_t grandchild = fork();
+    if (grandchild == 0) {
+      execv(argv[0], argv.data());
+      const int error = errno;
+      WriteAll(report[1], &error, sizeof error);
+      _exit(127);
+    }
+    if (grandchild < 0) {
+      const int error = errno;
+      WriteAll(report[1], &error, sizeof error);
+    }
+    _exit(0);
+  }
+  close(report[1]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  int error = 0;
+  ssize_t got = 0;
+  do {
+    got = read(report[0], &error, sizeof error);
+  } while (got < 0 && errno == EINTR);
+  close(report[0]);
+  return got == static_cast<ssize_t>(sizeof error) ? error : 0;
+}
 
 ProgramRun RunProgram(std::span<const std::string> arguments) {
   ProgramRun run;

@@ -21,6 +21,12 @@ struct ProgramRun {
 // usual.
 ProgramRun RunProgram(std::span<const std::string> arguments);
 
+// Starts `arguments[0]` (a full path) with `arguments` and does not wait for it: the
+// program is detached from this process (it is not this process's child, so no zombie
+// is left in a long-lived host such as a file manager). Returns 0, or the errno of the
+// start (ENOENT when there is no such program).
+int StartProgram(std::span<const std::string> arguments);
+
 // The full path of the program `name` would run: itself when it holds a "/" and can be
 // run, else the first match on PATH; empty when there is none.
 std::string FindProgram(const std::string& name);
