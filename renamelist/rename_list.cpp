@@ -70,6 +70,33 @@ RenameFolder& RenameList::FindOrAddFolder(std::u16string_view path) {
   return added;
 }
 
+void RenameList::CopyListingsFrom(const RenameList& other) {
+  ClearList();
+  holdsFolders_ = other.holdsFolders_;
+  for (const auto& [key, from] : other.folders_) {
+    auto folder = std::make_unique<RenameFolder>(from->key, from->path);
+    folder->hasListing = from->hasListing;
+    folder->readError = from->readError;
+    folder->nameRules = from->nameRules;
+    folder->identity = from->identity;
+    folder->numberCounter = from->numberCounter;
+    folder->listing.reserve(from->listing.size());
+    for (const RenameFile& entry : from->listing) {
+      RenameFile& copy = folder->listing.emplace_back(
+          DirectoryEntry{entry.name, entry.size, entry.modified, entry.created, entry.isFolder, entry.readOnly},
+          *folder);
+      copy.newName = entry.newName;
+      copy.listIndex = entry.listIndex;
+      copy.folderIndex = entry.folderIndex;
+      copy.status = entry.status;
+      copy.matched = entry.matched;
+      copy.excluded = entry.excluded;
+    }
+    if (folder->identity != FolderIdentity{}) keyByIdentity_.insert_or_assign(folder->identity, folder->key);
+    folders_.emplace(key, std::move(folder));
+  }
+}
+
 int RenameList::CompareNames(std::u16string_view a, std::u16string_view b) const {
   if (const int folded = rules_.caseRules.Compare(a, b)) return folded;
   return a.compare(b);

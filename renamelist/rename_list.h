@@ -72,6 +72,11 @@ class RenameList {
   // Whether two names of `folder` name the same entry there.
   bool SameName(const RenameFolder& folder, std::u16string_view a, std::u16string_view b) const;
   void ClearList();
+  // Makes this (empty) list a working copy of `other`'s folders: every folder with its
+  // whole listing, each entry with what the list knows of it (excluded, matched, indexes,
+  // new name, status), the folders' counters, and whether it holds folders. Nothing is
+  // read from disk; `other` is left as it is. Selector, parts and summary are not copied.
+  void CopyListingsFrom(const RenameList& other);
   // Entries of `kind` are about to be listed: a list that holds the other kind is
   // emptied first. The adding functions call it.
   void PrepareFor(EntryKind kind);
