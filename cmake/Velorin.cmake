@@ -93,3 +93,33 @@ function(velorin_layer_checks)
     endif()
   endforeach()
 endfunction()
+
+# velorin_string_tables(TARGET BASE FUNCTION): the numbered texts of module BASE. The
+# English texts of translations/BASE.ts become part of TARGET as `const
+# velorin::StringTable& FUNCTION()`; every translations/BASE<CODE>.ts (VeloDllDEU.ts)
+# becomes the language module BASE<CODE>.so beside the other modules, and a test checks
+# that it translates every English text with the same placeholders. The tool that reads
+# the .ts files is ts_to_table (shelldll/tools).
+function(velorin_string_tables target base function)
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR}/translations)
+  set(own ${CMAKE_CURRENT_BINARY_DIR}/${base}_texts.cpp)
+  add_custom_command(OUTPUT ${own}
+    COMMAND ts_to_table table ${folder}/${base}.ts ${own} ${function}
+    DEPENDS ts_to_table ${folder}/${base}.ts VERBATIM)
+  target_sources(${target} PRIVATE ${own})
+  file(GLOB translations CONFIGURE_DEPENDS ${folder}/${base}???.ts)
+  foreach(ts ${translations})
+    get_filename_component(module ${ts} NAME_WE)
+    set(texts ${CMAKE_CURRENT_BINARY_DIR}/${module}_texts.cpp)
+    add_custom_command(OUTPUT ${texts}
+      COMMAND ts_to_table module ${ts} ${texts}
+      DEPENDS ts_to_table ${ts} VERBATIM)
+    add_library(${module} MODULE ${texts})
+    target_include_directories(${module} PRIVATE ${CMAKE_BINARY_DIR}/layers/platform)
+    set_target_properties(${module} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)
+    add_dependencies(${target} ${module})
+    if(VELORIN_BUILD_TESTS)
+      add_test(NAME translations.${module} COMMAND ts_to_table check ${folder}/${base}.ts ${ts})
+    endif()
+  endforeach()
+endfunction()
