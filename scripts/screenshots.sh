@@ -29,7 +29,18 @@ shoot() {
     QT_QPA_PLATFORM=offscreen VELORIN_BIN_DIR="$build/bin" "$@" \
     "$build/tools/velorin_screenshots" "$out/$name" "$fixture" ${DARK:+--dark}
 }
+# The shell library's windows, in English and in German.
+shoot_library() {
+  local name="$1"; shift
+  for language in en de; do
+    LANGUAGE="$language" QT_QPA_PLATFORM=offscreen "$@" \
+      "$build/tools/velodll_screenshots" "$out/$name" "$build/bin" ${DARK:+--dark}
+  done
+}
 shoot light
+shoot_library light
 DARK=1 shoot dark
+DARK=1 shoot_library dark
 QT_SCALE_FACTOR=2 shoot hidpi
+QT_SCALE_FACTOR=2 shoot_library hidpi
 echo "Pictures in $out" >&2
