@@ -10,6 +10,7 @@
 
 namespace velorin {
 
+class ProgressMonitor;
 class RenameFile;
 
 // Below this many entries to read, threads would cost more than they save.
@@ -21,5 +22,12 @@ inline constexpr std::size_t kMinEntriesForThreads = 64;
 // read (out of memory) is left for the caller's own read, which reports it.
 void ReadFileContents(std::span<RenameFile* const> entries, FileContentUse use, const TagReader& reader,
                       unsigned threads = 0);
+
+// The same with every read on threads of their own, while the calling thread reports
+// progress to `monitor` and asks it every few milliseconds whether to stop: a window
+// stays alive however long a file takes to answer. Returns false when the monitor
+// cancelled; reads under way finish, the other entries are left unread.
+bool ReadFileContents(std::span<RenameFile* const> entries, FileContentUse use, const TagReader& reader,
+                      ProgressMonitor& monitor, unsigned threads = 0);
 
 }  // namespace velorin

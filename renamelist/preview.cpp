@@ -50,17 +50,30 @@ void RenameList::ComputeNewNames() {
   }
 }
 
-void RenameList::ReadContentsAhead() {
-  if (!commandValid_) return;
-  const FileContentUse use = nameSource().ContentRead(rules_.caseRules);
-  if (!use.any()) return;
+std::vector<RenameFile*> RenameList::UnreadEntries(FileContentUse use) {
   std::vector<RenameFile*> unread;
   for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) {
       if (entry.matched && !entry.HasRead(use)) unread.push_back(&entry);
     }
   }
+  return unread;
+}
+
+void RenameList::ReadContentsAhead() {
+  if (!commandValid_) return;
+  const FileContentUse use = nameSource().ContentRead(rules_.caseRules);
+  if (!use.any()) return;
+  const std::vector<RenameFile*> unread = UnreadEntries(use);
   if (unread.size() >= kMinEntriesForThreads) ReadFileContents(unread, use, rules_.autoText.tagReader);
+}
+
+bool RenameList::ReadContents(ProgressMonitor& monitor) {
+  if (!commandValid_) return true;
+  const FileContentUse use = nameSource().ContentRead(rules_.caseRules);
+  if (!use.any()) return true;
+  // Every unread entry, however few: the caller wants none read on its own thread.
+  return ReadFileContents(UnreadEntries(use), use, rules_.autoText.tagReader, monitor);
 }
 
 void RenameList::MarkInvalid() {
@@ -249,7 +262,8 @@ void RenameList::Summarise() {
   }
 }
 
-void RenameList::UpdatePreview() {
+bool RenameList::UpdatePreview(ProgressMonitor* monitor) {
+  if (monitor && !ReadContents(*monitor)) return false;
   ComputeNewNames();
   if (commandValid_) {
     for (auto& [key, folder] : folders_) {
@@ -263,6 +277,7 @@ void RenameList::UpdatePreview() {
     MarkInvalid();
   }
   Summarise();
+  return true;
 }
 
 void RenameList::ValidateNewNames() {

@@ -21,6 +21,8 @@
 
 namespace velorin {
 
+class ProgressMonitor;
+
 // The rules a list works by: the main program folds case and formats dates by the
 // user's locale, the shell library by the classic one.
 struct RenameListRules {
@@ -92,7 +94,16 @@ class RenameList {
 
   // Preview and validation.
   void ValidateCommand(const NameParts& newParts);
-  void UpdatePreview();
+  // New names, statuses, rename order and summary from the command. With a monitor, what
+  // the command reads from inside the files is read first (ReadContents); when the
+  // monitor cancels, the preview ends there and returns false: names, statuses and
+  // summary are still those of the last preview, only more contents are cached.
+  bool UpdatePreview(ProgressMonitor* monitor = nullptr);
+  // Reads the tags or photo dates the command reads for every matched entry that has not
+  // read them yet, on threads of their own while `monitor` is asked whether to stop;
+  // nothing else of the list changes, so a preview after it reads nothing. Returns false
+  // when the monitor cancelled. A command that reads nothing from the files asks nothing.
+  bool ReadContents(ProgressMonitor& monitor);
   // Statuses and rename order of one folder from the entries' new names (after a
   // folder's listing was read again, the rename re-validates that folder alone).
   void ValidateFolder(RenameFolder& folder);
@@ -140,6 +151,8 @@ class RenameList {
   // Reads the tags or photo times the command needs for every matched entry, many at
   // a time, before the names are made one by one.
   void ReadContentsAhead();
+  // The matched entries that have not read what `use` names.
+  std::vector<RenameFile*> UnreadEntries(FileContentUse use);
   void ComputeNewName(RenameFile& entry);
   void MarkInvalid();
   void Summarise();

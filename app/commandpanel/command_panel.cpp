@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "app/adding/add_files_dialog.h"
 #include "app/adding/add_folders_dialog.h"
@@ -28,6 +29,7 @@
 #include "app/messages/message_box.h"
 #include "app/nameparts/name_parts_area.h"
 #include "app/nameparts/name_parts_window.h"
+#include "app/progress/preview_monitor.h"
 #include "app/progress/wait_cursor.h"
 #include "app/renaming/dialog_rename_monitor.h"
 #include "app/renaming/run_lock_dialog.h"
@@ -172,10 +174,31 @@ void CommandPanel::ApplyStartupArgs(const StartupArgs& args) {
 }
 
 void CommandPanel::UseSelector(const Selector& selector, bool rematch) {
+  if (preview_) {
+    // An edit while the last command's files are read: that reading stops, and the
+    // preview that runs it starts again with this command.
+    preview_->Supersede(selector, rematch);
+    return;
+  }
   const WaitCursor wait;
-  list_.SetSelector(selector);
-  if (rematch) {
-    list_.RematchAll();
+  bool rematched = false;
+  {
+    PreviewMonitor monitor(*this, *controls_, *listView_);
+    preview_ = &monitor;
+    Selector current = selector;
+    bool match = rematch;
+    for (;;) {
+      list_.SetSelector(current);
+      if (match) list_.RematchAll();
+      rematched = rematched || match;
+      // Only the newest command's reading may finish; the rows wait for it.
+      if (list_.ReadContents(monitor) || !monitor.superseded()) break;
+      std::tie(current, match) = monitor.TakeNewest();
+    }
+    preview_ = nullptr;
+  }
+  // Every content the command reads is in the entries now: the rest is quick.
+  if (rematched) {
     listView_->RebuildAfterRematch();
     Q_EMIT listChanged();
   } else {
@@ -362,6 +385,7 @@ void CommandPanel::AfterRename(bool folderEntriesRenamed) {
 }
 
 void CommandPanel::RenameFiles() {
+  if (Previewing()) return;  // never on names still being made
   const std::optional<FileLock> lock = TakeRunLock(window());
   const Selector selector = list_.CurrentSelector();
   // The command goes to the recent commands first, whatever follows: into the store at
@@ -414,6 +438,7 @@ void CommandPanel::RenameFiles() {
 bool CommandPanel::CanUndo() const { return undoWatch_->canUndo(); }
 
 void CommandPanel::UndoRename() {
+  if (Previewing()) return;
   const std::optional<FileLock> lock = TakeRunLock(window());
   if (!lock) return;
   const RunHistory history = RunHistory::OfUser();
@@ -474,6 +499,7 @@ void CommandPanel::UndoRename() {
 }
 
 void CommandPanel::RenameSingleFile() {
+  if (Previewing()) return;
   const std::vector<RenameFile*> selected = listView_->SelectedEntries();
   if (selected.size() != 1) return;
   RenameFile& entry = *selected.front();
@@ -490,6 +516,7 @@ void CommandPanel::RenameSingleFile() {
 }
 
 void CommandPanel::RenameSelectedFiles() {
+  if (Previewing()) return;
   const std::vector<RenameFile*> selected = listView_->SelectedEntries();
   if (selected.empty()) return;
   const bool anyFolder = std::any_of(selected.begin(), selected.end(), [](const RenameFile* e) { return e->isFolder; });

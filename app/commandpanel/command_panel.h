@@ -28,6 +28,7 @@ namespace velorin {
 class CommandControls;
 class ContextMenus;
 class NamePartsWindow;
+class PreviewMonitor;
 class ProfileSettings;
 class RenameListView;
 class RenameTypePanel;
@@ -122,6 +123,8 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   using AutoTextWizard = std::function<std::optional<QString>(QWidget* parent, const QString& text)>;
   void SetAutoTextWizard(AutoTextWizard wizard) { autoTextWizard_ = std::move(wizard); }
 
+  // Whether a preview is reading files: nothing may change the list or rename then.
+  bool Previewing() const { return preview_ != nullptr; }
   RenameDocument& document() { return document_; }
   RenameList& list() { return list_; }
   const RenameList& list() const { return list_; }
@@ -154,7 +157,10 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   void ConnectControls();
   // A user's edit in the current panel.
   void PanelEdited(bool rematch);
-  // Makes a selector current: matched again and rows rebuilt, or only recomputed.
+  // Makes a selector current: matched again and rows rebuilt, or only recomputed. A
+  // command that reads tags or photo dates reads them first with the window alive; an
+  // edit meanwhile calls that reading off and its command is previewed instead, and only
+  // a finished preview reaches the rows.
   void UseSelector(const Selector& selector, bool rematch);
   // Shows `type`'s panel; the panel that was shown saves its values first.
   void SwitchPanel(RenameType type);
@@ -192,6 +198,8 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   // The digit count the Auto Text wizard remembers for the rest of the run.
   AutoTextWizardMemory wizardMemory_;
   AutoTextWizard autoTextWizard_;
+  // The monitor of the preview reading files, while one does.
+  PreviewMonitor* preview_ = nullptr;
 };
 
 // The rules of the program's rename list: the user's case and time rules, and the tag

@@ -31,7 +31,11 @@ ScreenSize PrimaryScreenSize() {
 }
 
 Application::Application(StartupArgs args, const std::string& storePath)
+    : Application(std::move(args), storePath, ProgramListRules()) {}
+
+Application::Application(StartupArgs args, const std::string& storePath, RenameListRules listRules)
     : args_(std::move(args)),
+      listRules_(std::move(listRules)),
       store_(SettingsStore::Open(storePath.empty() ? UserStorePath() : storePath)),
       options_(store_) {}
 

@@ -12,6 +12,7 @@
 #include "app/settings/view_settings.h"
 #include "commands/command_store.h"
 #include "platform/settings_store.h"
+#include "renamelist/rename_list.h"
 
 class QWidget;
 
@@ -28,6 +29,9 @@ class Application : public QObject {
   // Opens the user store (`storePath`, the default one when empty); a damaged store is
   // set aside there and reported once the window is up.
   explicit Application(StartupArgs args, const std::string& storePath = {});
+  // The same with the rename list's rules given (tests read tags through a reader of
+  // their own); otherwise the program's own (ProgramListRules).
+  Application(StartupArgs args, const std::string& storePath, RenameListRules listRules);
   ~Application() override;
 
   // Everything up to the shown main window; false when the program cannot start.
@@ -48,6 +52,7 @@ class Application : public QObject {
   CommandStore& commandStore() { return commandStore_; }
   RecentFolderList& recentFolders() { return *recentFolders_; }
   const StartupArgs& startupArgs() const { return args_; }
+  const RenameListRules& listRules() const { return listRules_; }
   MainWindow* mainWindow() const { return mainWindow_.get(); }
   HelpWindow* helpWindow() const { return helpWindow_.get(); }
   ContextHelp& contextHelp() const { return *contextHelp_; }
@@ -60,6 +65,7 @@ class Application : public QObject {
   void ReportStoreDamage();
 
   StartupArgs args_;
+  RenameListRules listRules_;
   SettingsStore store_;
   ProfileSettings options_;
   ViewSettings viewSettings_;

@@ -63,7 +63,7 @@ MainWindow::MainWindow(Application& app) : app_(app) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(AppText(str::kProgramName));
   setWindowIcon(AppIcon());
-  renameDocument_ = std::make_unique<RenameDocument>(ProgramListRules());
+  renameDocument_ = std::make_unique<RenameDocument>(app.listRules());
   actions_ = std::make_unique<MainActions>(this);
   menus_ = std::make_unique<ContextMenus>(*actions_, this);
 

@@ -321,6 +321,7 @@ constexpr StringEntry kEnglish[] = {
     StringEntry{6535, u"Current name"},
     StringEntry{6536, u"Rename list columns"},
     StringEntry{6537, u"Rename Type"},
+    StringEntry{6538, u"Reading tags and photo dates for the new names"},
 
     // Messages of renaming and undo in the desktop program.
     StringEntry{6550,

@@ -233,6 +233,7 @@ inline constexpr int kNewNameName = 6534;
 inline constexpr int kCurrentNameName = 6535;
 inline constexpr int kListHeadingsName = 6536;
 inline constexpr int kRenameTypeName = 6537;
+inline constexpr int kReadingContents = 6538;
 
 // Messages of renaming and undo in the desktop program.
 inline constexpr int kJournalNotStarted = 6550;

@@ -3,12 +3,16 @@
 // command does not read.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/tests/picture_bytes.h"
 #include "renamelist/content_reading.h"
+#include "renamelist/progress.h"
 #include "renamelist/tests/list_fixture.h"
 
 namespace velorin::testing {
@@ -50,6 +54,7 @@ std::string Numbered(const char* format, int i) {
 class ContentReading : public ListFixture {
  protected:
   ContentReading() : ListFixture(Rules()) {}
+  explicit ContentReading(RenameListRules rules) : ListFixture(std::move(rules)) {}
 
   void SetUp() override {
     for (int i = 0; i < 200; ++i) {
@@ -125,6 +130,118 @@ TEST_F(ContentReading, ACommandThatReadsNoContentOpensNoFile) {
   Refresh();
   EXPECT_EQ(Entry("song_007.mp3").newName, u"track_007.mp3");
   EXPECT_FALSE(Entry("song_007.mp3").HasRead({.tags = true}));
+}
+
+// Tag reads held until the monitor is first asked, so that reads are surely under way
+// then, however fast the disk. The reader is a plain function, as the module's is.
+struct ReadGate {
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool open = false;
+  std::atomic<int> reads{0};
+
+  void Open() {
+    const std::lock_guard lock(mutex);
+    open = true;
+    opened.notify_all();
+  }
+};
+ReadGate* gate = nullptr;
+
+int HeldRead(const char* path, velotags_texts* out) {
+  {
+    std::unique_lock lock(gate->mutex);
+    gate->opened.wait(lock, [] { return gate->open; });
+  }
+  ++gate->reads;
+  return velotags_read_file(path, out);
+}
+
+// Opens the gate when asked, then answers `cancel`; remembers the progress it was told.
+struct GateMonitor : ProgressMonitor {
+  bool cancel = false;
+  int asks = 0;
+  std::size_t done = 0;
+  std::size_t total = 0;
+  bool doneWentBack = false;
+
+  void SetProgress(std::size_t nowDone, std::size_t nowTotal) override {
+    doneWentBack |= nowDone < done;
+    done = nowDone;
+    total = nowTotal;
+  }
+  bool Cancelled() override {
+    ++asks;
+    gate->Open();
+    return cancel;
+  }
+};
+
+class WatchedPreview : public ContentReading {
+ protected:
+  WatchedPreview() : ContentReading(HeldRules()) { gate = &gate_; }
+  ~WatchedPreview() override { gate = nullptr; }
+  static RenameListRules HeldRules() {
+    RenameListRules rules = TestRules();
+    rules.autoText.tagReader = TagReader{&HeldRead};
+    return rules;
+  }
+  // The songs renamed by a command that reads nothing, previewed in full.
+  void PreviewWithoutTags() {
+    Use(u"{'song_' 'track_'} {*}");
+    AddFolder();
+    ASSERT_EQ(Entry("song_007.mp3").newName, u"track_007.mp3");
+  }
+  std::size_t SongsRead() {
+    std::size_t read = 0;
+    for (RenameFile* e : Matched()) read += e->HasRead({.tags = true});
+    return read;
+  }
+
+  ReadGate gate_;
+};
+
+TEST_F(WatchedPreview, ACancelledPreviewLeavesTheLastPreviewAsItWas) {
+  PreviewWithoutTags();
+  const RenameStatus statusBefore = Entry("song_199.mp3").status;
+  const bool hadRenames = list.hasRenames();
+  const RenameStatus overall = list.overallStatus();
+  Use(u"{'song_' '<mp3:title>_'} {*}");
+  list.RematchAll();
+
+  GateMonitor monitor;
+  monitor.cancel = true;
+  EXPECT_FALSE(list.UpdatePreview(&monitor));
+  EXPECT_EQ(monitor.asks, 1);
+  EXPECT_EQ(monitor.total, 200u);
+  EXPECT_EQ(Entry("song_007.mp3").newName, u"track_007.mp3");
+  EXPECT_EQ(Entry("song_199.mp3").newName, u"track_199.mp3");
+  EXPECT_EQ(Entry("song_199.mp3").status, statusBefore);
+  const std::size_t readBefore = SongsRead();
+  EXPECT_EQ(list.hasRenames(), hadRenames);
+  EXPECT_EQ(list.overallStatus(), overall);
+
+  // The next preview reads the rest and names every file as an uncancelled one would.
+  GateMonitor again;
+  EXPECT_TRUE(list.UpdatePreview(&again));
+  EXPECT_EQ(SongsRead(), 200u);
+  EXPECT_EQ(gate_.reads.load(), 200);  // none read twice
+  EXPECT_EQ(again.total, 200u - readBefore);
+  EXPECT_FALSE(again.doneWentBack);
+  EXPECT_EQ(Entry("song_007.mp3").newName, u"Title 7_007.mp3");
+  EXPECT_EQ(Entry("song_199.mp3").status, RenameStatus::MissingTag);
+}
+
+TEST_F(WatchedPreview, ACommandThatReadsNothingAsksNothing) {
+  PreviewWithoutTags();
+  Use(u"{'song_' 'tune_'} {*}");
+  list.RematchAll();
+  GateMonitor monitor;
+  monitor.cancel = true;  // never asked, so never cancels
+  EXPECT_TRUE(list.UpdatePreview(&monitor));
+  EXPECT_EQ(monitor.asks, 0);
+  EXPECT_EQ(Entry("song_007.mp3").newName, u"tune_007.mp3");
+  EXPECT_EQ(SongsRead(), 0u);
 }
 
 }  // namespace
