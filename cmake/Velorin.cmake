@@ -99,12 +99,13 @@ endfunction()
 # velorin::StringTable& FUNCTION()`; every translations/BASE<CODE>.ts (VeloDllDEU.ts)
 # becomes the language module BASE<CODE>.so beside the other modules, and a test checks
 # that it translates every English text with the same placeholders. The tool that reads
-# the .ts files is ts_to_table (shelldll/tools).
+# the .ts files is ts_to_table (shelldll/tools); at build time it runs without the leak
+# check of a sanitizer build, whose suppressions only the tests are given.
 function(velorin_string_tables target base function)
   set(folder ${CMAKE_CURRENT_SOURCE_DIR}/translations)
   set(own ${CMAKE_CURRENT_BINARY_DIR}/${base}_texts.cpp)
   add_custom_command(OUTPUT ${own}
-    COMMAND ts_to_table table ${folder}/${base}.ts ${own} ${function}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:ts_to_table> table ${folder}/${base}.ts ${own} ${function}
     DEPENDS ts_to_table ${folder}/${base}.ts VERBATIM)
   target_sources(${target} PRIVATE ${own})
   file(GLOB translations CONFIGURE_DEPENDS ${folder}/${base}???.ts)
@@ -112,7 +113,7 @@ function(velorin_string_tables target base function)
     get_filename_component(module ${ts} NAME_WE)
     set(texts ${CMAKE_CURRENT_BINARY_DIR}/${module}_texts.cpp)
     add_custom_command(OUTPUT ${texts}
-      COMMAND ts_to_table module ${ts} ${texts}
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:ts_to_table> module ${ts} ${texts}
       DEPENDS ts_to_table ${ts} VERBATIM)
     add_library(${module} MODULE ${texts})
     target_include_directories(${module} PRIVATE ${CMAKE_BINARY_DIR}/layers/platform)

@@ -72,6 +72,10 @@ class StateScope {
 
 class VeloDll : public ::testing::Test {
  protected:
+  ~VeloDll() override {
+    if (handle_ != nullptr) dlclose(handle_);
+  }
+
   // Copies the built modules named into the library's own test folder, then loads it.
   void Install(const std::vector<std::string>& besides = {}) {
     for (const std::string& name : std::vector<std::string>{"VeloDll.so"}) {

@@ -6,7 +6,6 @@
 //                                                  `const velorin::StringTable& FUNCTION()`
 //   ts_to_table module FILE.ts OUT.cpp             the translations, exported for a language module
 //   ts_to_table check ENGLISH.ts FILE.ts           every text translated, same placeholders
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -165,8 +164,9 @@ int Check(const QString& englishPath, const QString& translatedPath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  const QStringList args = application.arguments();
+  // No application object: the tool reads and writes files only.
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   const QString mode = args.value(1);
   if (mode == QLatin1String("check") && args.size() == 4) return Check(args[2], args[3]);
   const bool table = mode == QLatin1String("table") && args.size() == 5;
