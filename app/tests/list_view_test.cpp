@@ -57,7 +57,7 @@ class ListViewTest : public ProgramTest {
       view().listModel().SetRows({});
     });
     QCOMPARE(view().listModel().rowCount(), 3);
-    QVERIFY(window().folderBrowser()->OpenClickedFolder(U16Path(home().path(QStringLiteral("other"))), false));
+    QVERIFY(OpenFolder(window(), U16Path(home().path(QStringLiteral("other")))));
     QCOMPARE(rowsWhenDropped, (std::vector<int>{3, 3}));  // dropped while the old entries were still listed
     QCOMPARE(OldNames(view()), QStringList{"d.txt"});
     panel().AddDropped({U16Path(home().path(QStringLiteral("Documents/b.txt")))});
