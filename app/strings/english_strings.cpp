@@ -321,6 +321,8 @@ constexpr StringEntry kEnglish[] = {
     StringEntry{6535, u"Current name"},
     StringEntry{6536, u"Rename list columns"},
     StringEntry{6537, u"Rename Type"},
+    StringEntry{6538, u"Sorted ascending"},
+    StringEntry{6539, u"Sorted descending"},
 
     // Messages of renaming and undo in the desktop program.
     StringEntry{6550,

@@ -233,6 +233,9 @@ inline constexpr int kNewNameName = 6534;
 inline constexpr int kCurrentNameName = 6535;
 inline constexpr int kListHeadingsName = 6536;
 inline constexpr int kRenameTypeName = 6537;
+// The sorted column's header, as screen readers describe it.
+inline constexpr int kSortedAscending = 6538;
+inline constexpr int kSortedDescending = 6539;
 
 // Messages of renaming and undo in the desktop program.
 inline constexpr int kJournalNotStarted = 6550;

@@ -1,5 +1,6 @@
 // The rename list view driven through its real header, keys and drops: sort orders,
 // numbering in display order, the Folder column rule, column settings and dropped paths.
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -33,6 +34,18 @@ std::pair<int, bool> Arrow(const RenameListView& view) {
   // Qt draws Qt::DescendingOrder as the up arrow.
   return {view.horizontalHeader()->sortIndicatorSection(),
           view.horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder};
+}
+
+// What screen readers hear of a column's header beside its title.
+QString HeaderDescription(RenameListView& view, const QString& title) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
+  for (int child = 0; table && child < table->childCount(); ++child) {
+    QAccessibleInterface* cell = table->child(child);
+    if (cell && cell->role() == QAccessible::ColumnHeader && cell->text(QAccessible::Name) == title) {
+      return cell->text(QAccessible::Description);
+    }
+  }
+  return QStringLiteral("<no header>");
 }
 
 class ListViewTest : public ProgramTest {
@@ -80,6 +93,25 @@ class ListViewTest : public ProgramTest {
     ClickHeader(view(), ListColumn::OldName);
     QCOMPARE(Arrow(view()), std::make_pair(0, true));
     QCOMPARE(OldNames(view()), (QStringList{"A.txt", "b.txt", "c.txt"}));
+  }
+
+  // The arrow is only drawn: the sorted column's header tells screen readers the order,
+  // and a header that loses the arrow says nothing more.
+  void theSortedColumnsHeaderTellsItsOrder() {
+    const QString oldName = QStringLiteral("Old Name");
+    const QString newName = QStringLiteral("New Name");
+    QCOMPARE(HeaderDescription(view(), oldName), QStringLiteral("Sorted ascending"));
+    QCOMPARE(HeaderDescription(view(), newName), QString());
+    ClickHeader(view(), ListColumn::OldName);
+    QCOMPARE(HeaderDescription(view(), oldName), QStringLiteral("Sorted descending"));
+    ClickHeader(view(), ListColumn::NewName);
+    QCOMPARE(HeaderDescription(view(), oldName), QString());
+    QCOMPARE(HeaderDescription(view(), newName), QStringLiteral("Sorted ascending"));
+    ClickHeader(view(), ListColumn::NewName);
+    QCOMPARE(HeaderDescription(view(), newName), QStringLiteral("Sorted descending"));
+    // Hiding the sorted column sorts by Old Name again, and its header says so.
+    view().SetColumnShown(ListColumn::NewName, false);
+    QCOMPARE(HeaderDescription(view(), oldName), QStringLiteral("Sorted ascending"));
   }
 
   void numberingFollowsTheDisplayOrder() {
