@@ -134,7 +134,10 @@ inline CliRun RunCli(const TestHome& home, const QStringList& arguments) {
 // Runs the event loop until the folder read under way, if any, has ended (the folder
 // pane reads a folder on a thread of its own and puts it in the list when it arrives).
 inline bool FolderReadEnded(const MainWindow& window) {
-  return QTest::qWaitFor([&] { return !window.folderBrowser()->readingFolder(); }, 5000);
+  if (!QTest::qWaitFor([&] { return !window.folderBrowser()->readingFolder(); }, 5000)) return false;
+  // What the window does once idle after the change (the commands' enabling) runs too.
+  QCoreApplication::processEvents();
+  return true;
 }
 
 // Opens a folder as a click in the folder pane does and waits until its files are listed.
