@@ -64,6 +64,7 @@ class Program {
     qputenv("XDG_STATE_HOME", (home_.path() + QStringLiteral("/state")).toLocal8Bit());
     app_ = std::make_unique<Application>(StartupArgs{}, (home_.path() + QStringLiteral("/settings.db")).toStdString());
     app_->Start();
+    window().folderBrowser()->WaitForFolderRead();
     window().resize(1200, 800);
     QApplication::processEvents();
   }
@@ -94,6 +95,7 @@ Program& ListedProgram() {
   Program& program = SharedProgram();
   if (program.view().rowCount() != kFiles) {
     program.window().folderBrowser()->OpenClickedFolder(Utf8ToUtf16(FolderPath()), false);
+    program.window().folderBrowser()->WaitForFolderRead();
   }
   program.panel().ChooseRenameType(RenameType::ChangeText);
   program.panel().controls()->changeText()->findEdit()->clear();
@@ -125,13 +127,14 @@ void BM_Floor_CliPreview(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_CliPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A click on the folder: the list cleared, the folder read, matched, sorted, numbered,
-// previewed, and the rows painted.
+// A click on the folder: the folder read on its thread, the list cleared, the folder
+// added, matched, sorted, numbered, previewed, and the rows painted.
 void BM_ReadFolderIntoView(benchmark::State& state) {
   Program& program = SharedProgram();
   const std::u16string path = Utf8ToUtf16(FolderPath());
   for (auto _ : state) {
     program.window().folderBrowser()->OpenClickedFolder(path, false);
+    program.window().folderBrowser()->WaitForFolderRead();
     program.Repaint();
   }
   state.counters["rows"] = static_cast<double>(program.view().rowCount());

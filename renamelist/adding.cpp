@@ -35,6 +35,19 @@ RenameFolder& FolderWithListing(RenameList& list, std::u16string_view path) {
   return folder;
 }
 
+// Clears `excluded` on the folder's entries of `kind` that pass the filters.
+bool ListEntries(RenameList& list, RenameFolder& folder, EntryKind kind, std::u16string_view include,
+                 std::u16string_view exclude, ProgressMonitor* progress) {
+  if (progress) progress->SetText(FormatMessageText(u"Adding files from '%1'.", {folder.path}));
+  const NameFilter filter(list.rules().caseRules, include, exclude);
+  const bool wantFolders = kind == EntryKind::Folders;
+  for (RenameFile& entry : folder.listing) {
+    if (entry.excluded && entry.isFolder == wantFolders && filter.Passes(entry.name)) entry.excluded = false;
+    if (progress && progress->Cancelled()) return false;
+  }
+  return true;
+}
+
 bool Recurse(RenameList& list, std::u16string_view path, int depth, const NameFilter& filter,
              std::u16string_view include, std::u16string_view exclude, ProgressMonitor* progress) {
   if (!AddFromFolder(list, path, EntryKind::Files, include, exclude, progress)) return false;
@@ -72,15 +85,7 @@ void ListFile(RenameList& list, RenameFolder& folder, std::u16string_view name) 
 bool AddFromFolder(RenameList& list, std::u16string_view path, EntryKind kind, std::u16string_view include,
                    std::u16string_view exclude, ProgressMonitor* progress) {
   list.PrepareFor(kind);
-  RenameFolder& folder = FolderWithListing(list, path);
-  if (progress) progress->SetText(FormatMessageText(u"Adding files from '%1'.", {folder.path}));
-  const NameFilter filter(list.rules().caseRules, include, exclude);
-  const bool wantFolders = kind == EntryKind::Folders;
-  for (RenameFile& entry : folder.listing) {
-    if (entry.excluded && entry.isFolder == wantFolders && filter.Passes(entry.name)) entry.excluded = false;
-    if (progress && progress->Cancelled()) return false;
-  }
-  return true;
+  return ListEntries(list, FolderWithListing(list, path), kind, include, exclude, progress);
 }
 
 bool AddFolderContents(RenameList& list, std::u16string_view path, int depth, std::u16string_view include,
@@ -88,6 +93,12 @@ bool AddFolderContents(RenameList& list, std::u16string_view path, int depth, st
   list.PrepareFor(EntryKind::Files);
   const NameFilter filter(list.rules().caseRules, include, exclude);
   return Recurse(list, path, depth, filter, include, exclude, depth != 0 ? progress : nullptr);
+}
+
+void AddReadFolderFiles(RenameList& list, std::unique_ptr<RenameFolder> read, std::u16string_view include,
+                        std::u16string_view exclude) {
+  list.PrepareFor(EntryKind::Files);
+  ListEntries(list, list.AddReadFolder(std::move(read)), EntryKind::Files, include, exclude, nullptr);
 }
 
 void AddSubfolders(RenameList& list, std::u16string_view path, std::u16string_view include,

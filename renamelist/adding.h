@@ -1,5 +1,6 @@
 #pragma once
 // Putting files and folders into the rename list.
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ bool AddFromFolder(RenameList& list, std::u16string_view path, EntryKind kind, s
 // Returns false when cancelled; what was added so far stays.
 bool AddFolderContents(RenameList& list, std::u16string_view path, int depth, std::u16string_view include,
                        std::u16string_view exclude, ProgressMonitor* progress = nullptr);
+
+// AddFolderContents of one folder (depth 0) in two steps, so that the reading, which
+// waits on the file system, can run on another thread while the list is in use: the
+// folder is read with ReadFolderApart (rename_list.h), then this puts it in the list,
+// which ends as AddFolderContents(list, path, 0, include, exclude) would leave it.
+void AddReadFolderFiles(RenameList& list, std::unique_ptr<RenameFolder> read, std::u16string_view include,
+                        std::u16string_view exclude);
 
 // The direct subfolders of a folder; the list then holds folders only.
 void AddSubfolders(RenameList& list, std::u16string_view path, std::u16string_view include,

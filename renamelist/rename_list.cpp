@@ -12,6 +12,108 @@
 
 namespace velorin {
 
+namespace {
+
+std::u16string WithSlash(std::u16string_view path) {
+  std::u16string fullPath(path);
+  if (fullPath.empty() || fullPath.back() != u'/') fullPath.push_back(u'/');
+  return fullPath;
+}
+
+// Device and inode of the folder at `path`; zeros when it cannot be opened.
+FolderIdentity IdentityOfPath(const std::u16string& path) {
+  int fd = -1;
+  if (OpenPath(Utf16ToUtf8(path), O_PATH | O_DIRECTORY, fd) != 0) return {};
+  const OpenDescriptor open(fd);
+  struct stat status {};
+  if (fstat(open.get(), &status) != 0) return {};
+  return {status.st_dev, status.st_ino};
+}
+
+// Builds the listing's entries straight from the folder read, so a large folder is never
+// held as two lists at once.
+class ListingSink final : public DirectoryEntrySink {
+ public:
+  ListingSink(std::vector<RenameFile>& listing, RenameFolder& folder) : listing_(listing), folder_(folder) {}
+  void Expect(std::size_t count) override { listing_.reserve(count); }
+  void Take(DirectoryEntry&& entry) override { listing_.emplace_back(std::move(entry), folder_); }
+
+ private:
+  std::vector<RenameFile>& listing_;
+  RenameFolder& folder_;
+};
+
+// Puts `items` in the order `order` gives (order[k]: the index of the item that goes to
+// place k), moving each item about once; `order` is used up.
+void Permute(std::vector<RenameFile>& items, std::vector<std::uint32_t>& order) {
+  for (std::uint32_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    RenameFile held = std::move(items[start]);
+    std::uint32_t at = start;
+    while (order[at] != start) {
+      const std::uint32_t from = order[at];
+      items[at] = std::move(items[from]);
+      order[at] = at;
+      at = from;
+    }
+    items[at] = std::move(held);
+    order[at] = at;
+  }
+}
+
+// The folder's entries as read now, sorted as CompareListedNames orders them; sets the
+// folder's readError, its nameRules and, when not known yet, its identity. Touches
+// nothing but the folder.
+std::vector<RenameFile> ReadSortedListing(RenameFolder& folder, const CaseRules& rules, const KnownEntry& known) {
+  std::vector<RenameFile> listing;
+  ListingSink sink(listing, folder);
+  const DirectoryListing read = ReadDirectory(folder.path, known, sink);
+  folder.readError = read.ok ? 0 : read.error;
+  if (read.ok) {
+    folder.nameRules = read.rules;
+    if (folder.identity == FolderIdentity{}) folder.identity = read.identity;
+  } else {
+    listing.clear();  // not the whole folder
+  }
+
+  // Order the entries by name. Every entry is kept: names that differ only in case are
+  // different files on most file systems, and each of them takes part in clashes.
+  const auto compare = [&](const RenameFile& a, const RenameFile& b) {
+    return CompareListedNames(rules, a.name, b.name);
+  };
+  // Some file systems return entries in the order they were made, which often is name
+  // order or its reverse: a look at the order spares the sort then.
+  if (std::adjacent_find(listing.begin(), listing.end(), [&](const RenameFile& a, const RenameFile& b) {
+        return compare(a, b) <= 0;
+      }) == listing.end()) {
+    std::reverse(listing.begin(), listing.end());
+  } else if (!std::is_sorted(listing.begin(), listing.end(),
+                             [&](const RenameFile& a, const RenameFile& b) { return compare(a, b) < 0; })) {
+    std::vector<std::uint32_t> order(listing.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return compare(listing[a], listing[b]) < 0; });
+    Permute(listing, order);
+  }
+  return listing;
+}
+
+}  // namespace
+
+int CompareListedNames(const CaseRules& rules, std::u16string_view a, std::u16string_view b) {
+  if (const int folded = rules.Compare(a, b)) return folded;
+  return a.compare(b);
+}
+
+std::unique_ptr<RenameFolder> ReadFolderApart(std::u16string_view path, const CaseRules& rules) {
+  std::u16string fullPath = WithSlash(path);
+  auto folder = std::make_unique<RenameFolder>(fullPath, fullPath);
+  folder->identity = IdentityOfPath(fullPath);
+  folder->listing = ReadSortedListing(*folder, rules, nullptr);
+  folder->hasListing = true;
+  return folder;
+}
+
 RenameList::RenameList(RenameListRules rules) : rules_(std::move(rules)), matcher_(rules_.caseRules) {
   matcher_.SetPattern(u"*");
 }
@@ -45,20 +147,13 @@ bool RenameList::RematchAll() {
 }
 
 RenameFolder& RenameList::FindOrAddFolder(std::u16string_view path) {
-  std::u16string fullPath(path);
-  if (fullPath.empty() || fullPath.back() != u'/') fullPath.push_back(u'/');
+  std::u16string fullPath = WithSlash(path);
   // Paths are case-sensitive here: /a/Photos/ and /a/photos/ are two folders, so the
   // folder key is the path itself rather than its upper-cased form.
   if (auto it = folders_.find(fullPath); it != folders_.end()) return *it->second;
   // A path not seen yet may still lead to a folder of the list (through a symbolic
   // link): listed twice, its renames would be planned twice.
-  FolderIdentity identity;
-  int fd = -1;
-  if (OpenPath(Utf16ToUtf8(fullPath), O_PATH | O_DIRECTORY, fd) == 0) {
-    const OpenDescriptor open(fd);
-    struct stat status {};
-    if (fstat(open.get(), &status) == 0) identity = {status.st_dev, status.st_ino};
-  }
+  const FolderIdentity identity = IdentityOfPath(fullPath);
   if (identity != FolderIdentity{}) {
     if (RenameFolder* known = FolderByIdentity(identity)) return *known;
   }
@@ -97,9 +192,33 @@ void RenameList::CopyListingsFrom(const RenameList& other) {
   }
 }
 
+RenameFolder& RenameList::AddReadFolder(std::unique_ptr<RenameFolder> read) {
+  RenameFolder* listed = nullptr;
+  if (auto it = folders_.find(read->key); it != folders_.end()) {
+    listed = it->second.get();
+  } else if (read->identity != FolderIdentity{}) {
+    listed = FolderByIdentity(read->identity);
+  }
+  if (!listed) {
+    RenameFolder& added = *folders_.emplace(read->key, std::move(read)).first->second;
+    if (added.identity != FolderIdentity{}) keyByIdentity_.insert_or_assign(added.identity, added.key);
+    return added;
+  }
+  // A folder the list already has keeps its listing, as FindOrAddFolder reads nothing
+  // for it then; one still without a listing takes the one read.
+  if (!listed->hasListing) {
+    listed->listing = std::move(read->listing);
+    for (RenameFile& entry : listed->listing) entry.folder = listed;
+    listed->readError = read->readError;
+    listed->nameRules = read->nameRules;
+    if (listed->identity == FolderIdentity{}) listed->identity = read->identity;
+    listed->hasListing = true;
+  }
+  return *listed;
+}
+
 int RenameList::CompareNames(std::u16string_view a, std::u16string_view b) const {
-  if (const int folded = rules_.caseRules.Compare(a, b)) return folded;
-  return a.compare(b);
+  return CompareListedNames(rules_.caseRules, a, b);
 }
 
 bool RenameList::SameName(const RenameFolder& folder, std::u16string_view a, std::u16string_view b) const {
@@ -160,74 +279,13 @@ std::int32_t RenameList::FindIndex(const RenameFolder& folder, std::u16string_vi
   return static_cast<std::int32_t>(at);
 }
 
-namespace {
-
-// Builds the listing's entries straight from the folder read, so a large folder is never
-// held as two lists at once.
-class ListingSink final : public DirectoryEntrySink {
- public:
-  ListingSink(std::vector<RenameFile>& listing, RenameFolder& folder) : listing_(listing), folder_(folder) {}
-  void Expect(std::size_t count) override { listing_.reserve(count); }
-  void Take(DirectoryEntry&& entry) override { listing_.emplace_back(std::move(entry), folder_); }
-
- private:
-  std::vector<RenameFile>& listing_;
-  RenameFolder& folder_;
-};
-
-// Puts `items` in the order `order` gives (order[k]: the index of the item that goes to
-// place k), moving each item about once; `order` is used up.
-void Permute(std::vector<RenameFile>& items, std::vector<std::uint32_t>& order) {
-  for (std::uint32_t start = 0; start < order.size(); ++start) {
-    if (order[start] == start) continue;
-    RenameFile held = std::move(items[start]);
-    std::uint32_t at = start;
-    while (order[at] != start) {
-      const std::uint32_t from = order[at];
-      items[at] = std::move(items[from]);
-      order[at] = at;
-      at = from;
-    }
-    items[at] = std::move(held);
-    order[at] = at;
-  }
-}
-
-}  // namespace
-
 void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
   folder.renameOrder.clear();
   folder.cycles.clear();
-  std::vector<RenameFile> listing;
-  ListingSink sink(listing, folder);
-  const DirectoryListing read = ReadDirectory(folder.path, known, sink);
-  folder.readError = read.ok ? 0 : read.error;
-  if (read.ok) {
-    folder.nameRules = read.rules;
-    if (folder.identity == FolderIdentity{}) {
-      folder.identity = read.identity;
-      if (!FolderByIdentity(read.identity)) keyByIdentity_.insert_or_assign(read.identity, folder.key);
-    }
-  } else {
-    listing.clear();  // not the whole folder
-  }
-
-  // Order the entries by name. Every entry is kept: names that differ only in case are
-  // different files on most file systems, and each of them takes part in clashes.
-  const auto compare = [&](const RenameFile& a, const RenameFile& b) { return CompareNames(a.name, b.name); };
-  // Some file systems return entries in the order they were made, which often is name
-  // order or its reverse: a look at the order spares the sort then.
-  if (std::adjacent_find(listing.begin(), listing.end(), [&](const RenameFile& a, const RenameFile& b) {
-        return compare(a, b) <= 0;
-      }) == listing.end()) {
-    std::reverse(listing.begin(), listing.end());
-  } else if (!std::is_sorted(listing.begin(), listing.end(),
-                             [&](const RenameFile& a, const RenameFile& b) { return compare(a, b) < 0; })) {
-    std::vector<std::uint32_t> order(listing.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return compare(listing[a], listing[b]) < 0; });
-    Permute(listing, order);
+  const bool identityKnown = folder.identity != FolderIdentity{};
+  std::vector<RenameFile> listing = ReadSortedListing(folder, rules_.caseRules, known);
+  if (!identityKnown && folder.readError == 0 && !FolderByIdentity(folder.identity)) {
+    keyByIdentity_.insert_or_assign(folder.identity, folder.key);
   }
 
   // Carry over which entries were in the list, by their exact names: both listings are

@@ -37,6 +37,14 @@ struct RenameListRules {
   }
 };
 
+// The order of a listing: without regard to case, then by the exact text.
+int CompareListedNames(const CaseRules& rules, std::u16string_view a, std::u16string_view b);
+
+// The folder at `path` with its listing read and sorted as a list with these case rules
+// sorts it, in no list. Reading waits on the file system and touches no list, so it may
+// run on another thread while the list is in use; RenameList::AddReadFolder then takes it.
+std::unique_ptr<RenameFolder> ReadFolderApart(std::u16string_view path, const CaseRules& rules);
+
 // What the list holds: files, or (after adding subfolders) folders, never both.
 enum class EntryKind { Files, Folders };
 
@@ -63,6 +71,10 @@ class RenameList {
   RenameFolder& FindOrAddFolder(std::u16string_view path);
   // `known` (optional) tells what is known of entries without examining them again.
   void ReadListing(RenameFolder& folder, const KnownEntry& known = nullptr);
+  // A folder read apart (ReadFolderApart) joins the list, as FindOrAddFolder and
+  // ReadListing would have put it there: the folder the list already has at that path or
+  // identity is kept with its own listing; otherwise the read folder is added as it is.
+  RenameFolder& AddReadFolder(std::unique_ptr<RenameFolder> read);
   // The entry of that name as the folder's file system sees it: the same bytes where
   // names are case-sensitive; without regard to case (the exact name first) where not.
   RenameFile* FindEntry(RenameFolder& folder, std::u16string_view name);

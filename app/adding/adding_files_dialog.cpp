@@ -23,7 +23,7 @@ AddingFilesDialog::AddingFilesDialog(QWidget* parent) : QDialog(parent) {
   text_->setTextFormat(Qt::PlainText);
   cancel_ = new QPushButton(AppText(str::kCancelButton));
   cancel_->setObjectName(QStringLiteral("cancelButton"));
-  connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+  connect(cancel_, &QPushButton::clicked, this, [this] { Cancel(); });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(cancel_);
@@ -39,6 +39,11 @@ void AddingFilesDialog::Start() {
 
 void AddingFilesDialog::SetText(std::u16string_view text) {
   text_->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void AddingFilesDialog::Cancel() {
+  cancelled_ = true;
+  Q_EMIT cancelRequested();
 }
 
 bool AddingFilesDialog::Cancelled() {

@@ -27,10 +27,16 @@ class AddingFilesDialog : public QDialog, public ProgressMonitor {
   QPushButton* cancelButton() const { return cancel_; }
   bool cancelled() const { return cancelled_; }
 
+ Q_SIGNALS:
+  // Cancel or Esc, for work that runs elsewhere and asks nothing of the dialog.
+  void cancelRequested();
+
  protected:
-  void reject() override { cancelled_ = true; }
+  void reject() override { Cancel(); }
 
  private:
+  void Cancel();
+
   QLabel* text_ = nullptr;
   QPushButton* cancel_ = nullptr;
   EventPump pump_;

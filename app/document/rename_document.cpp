@@ -3,6 +3,7 @@
 namespace velorin {
 
 RenameList& RenameDocument::ChangeListings() {
+  ++listingChanges_;
   if (dropRows_) dropRows_();
   return list_;
 }

@@ -7,6 +7,7 @@
 // The rows a view shows point into the list's folder listings, so every change of the
 // listings (adding, clearing, reading a folder, renaming, undo) goes through
 // ChangeListings, which drops the shown rows first; no caller does that by hand.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,9 @@ class RenameDocument {
   const RenameList& list() const { return list_; }
   // The list for a change of its listings: whoever shows rows of it drops them first.
   RenameList& ChangeListings();
+  // How many times ChangeListings was called: work that fills the list later (a folder
+  // read in the background) tells by it whether the user changed the list meanwhile.
+  std::uint64_t listingChanges() const { return listingChanges_; }
 
   UndoRecord& undoRecord() { return undo_; }
   // The current command's name: the stored or recent command it came from, else empty.
@@ -41,6 +45,7 @@ class RenameDocument {
   UndoRecord undo_;
   std::u16string commandName_;
   std::function<void()> dropRows_;
+  std::uint64_t listingChanges_ = 0;
 };
 
 }  // namespace velorin

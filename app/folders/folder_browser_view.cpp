@@ -1,6 +1,7 @@
 #include "app/folders/folder_browser_view.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
@@ -17,7 +18,7 @@
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
 #include "app/main/context_menus.h"
-#include "app/progress/wait_cursor.h"
+#include "app/progress/event_pump.h"
 #include "app/settings/recent_folder_list.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/startup_args.h"
@@ -73,6 +74,14 @@ FolderBrowserView::FolderBrowserView(CommandPanel& panel, RecentFolderList& rece
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tree_);
   setFocusProxy(tree_);
+  read_ = new BackgroundFolderRead(
+      [rules = panel_.document().list().rules().caseRules](const std::u16string& path) {
+        return ReadFolderApart(path, rules);
+      },
+      [this](std::unique_ptr<RenameFolder> folder) { FolderArrived(std::move(folder)); }, this);
+  progressDelay_.setSingleShot(true);
+  progressDelay_.setInterval(kProgressAfterMs);
+  connect(&progressDelay_, &QTimer::timeout, this, [this] { ShowReadProgress(); });
   connect(tree_, &FolderTreeView::folderClicked, this,
           [this](const QModelIndex& index, bool addToList) { OpenClickedFolder(model_->PathOf(index), addToList); });
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { SelectionChanged(); });
@@ -103,16 +112,66 @@ bool FolderBrowserView::SelectPath(std::u16string_view path) {
 }
 
 void FolderBrowserView::ReadFolder(bool keepList) {
-  const WaitCursor wait;
   // The folder's subfolders are read again too, as opening it does.
   if (tree_->currentIndex().isValid()) model_->Refresh(tree_->currentIndex());
-  RenameList& list = panel_.document().ChangeListings();
-  if (!keepList) list.ClearList();
-  if (!selected_.empty()) {
-    AddFolderContents(list, selected_, 0, u"", u"");
-    list.RematchAll();
+  if (selected_.empty()) {
+    if (read_->running()) CancelRead();
+    if (!keepList) panel_.document().ChangeListings().ClearList();
+    panel_.RefreshList();
+    return;
   }
-  panel_.RefreshList();
+  // Nothing changes in the list before the folder arrives: until then it and its rows
+  // stay usable, and a read given up leaves them as they were.
+  keepList_ = keepList;
+  listingChangesAtRead_ = panel_.document().listingChanges();
+  read_->Start(selected_);
+  if (!waitCursor_) waitCursor_.emplace();
+  if (!progressDelay_.isActive() && !progress_) progressDelay_.start();
+}
+
+void FolderBrowserView::WaitForFolderRead() {
+  while (read_->running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void FolderBrowserView::ShowReadProgress() {
+  if (!read_->running() || progress_) return;
+  progress_ = new AddingFilesDialog(this);
+  progress_->SetText(AppMessage(str::kAddingFilesFrom, {QString::fromStdU16String(selected_)}).toStdU16String());
+  connect(progress_, &AddingFilesDialog::cancelRequested, this, [this] { CancelRead(); });
+  // Only shown, not pumped: the window's own event loop runs on while the thread reads.
+  ShowModalProgress(*progress_);
+}
+
+void FolderBrowserView::FolderArrived(std::unique_ptr<RenameFolder> folder) {
+  EndWaiting();
+  // The list changed by another hand since the click (files dropped or added, a rename):
+  // the later act wins, as a later click does.
+  if (folder && panel_.document().listingChanges() == listingChangesAtRead_) {
+    const WaitCursor wait;
+    RenameList& list = panel_.document().ChangeListings();
+    if (!keepList_) list.ClearList();
+    AddReadFolderFiles(list, std::move(folder), u"", u"");
+    list.RematchAll();
+    panel_.RefreshList();
+  }
+}
+
+// Cancel gives the read up: the list and its rows stay as they were before the click,
+// and the read's result is dropped whenever it comes. The clicked folder stays selected in
+// the tree and first among the recent folders, as that is where the user went.
+void FolderBrowserView::CancelRead() {
+  read_->Abandon();
+  EndWaiting();
+}
+
+void FolderBrowserView::EndWaiting() {
+  progressDelay_.stop();
+  if (progress_) {
+    progress_->hide();
+    progress_->deleteLater();  // it may be in its own Cancel handler
+    progress_ = nullptr;
+  }
+  waitCursor_.reset();
 }
 
 bool FolderBrowserView::OpenClickedFolder(std::u16string_view path, bool keepList) {

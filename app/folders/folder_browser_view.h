@@ -1,13 +1,20 @@
 #pragma once
 // The left pane: the folder tree in which the user picks the folder whose files fill the
-// rename list. A click reads the folder into the list (Ctrl+click adds it), the folder
-// menu adds files or folders from the selected folder or opens it in the file manager,
-// and the selected folder is kept as "Last folder" for the next start.
+// rename list. A click reads the folder into the list (Ctrl+click adds it) on a thread of
+// its own, the folder menu adds files or folders from the selected folder or opens it in
+// the file manager, and the selected folder is kept as "Last folder" for the next start.
 #include <QFrame>
+#include <QPointer>
+#include <QTimer>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/adding/adding_files_dialog.h"
+#include "app/folders/background_folder_read.h"
+#include "app/progress/wait_cursor.h"
 #include "platform/mount_table.h"
 
 namespace velorin {
@@ -34,8 +41,15 @@ class FolderBrowserView : public QFrame {
   // The selected folder's path ending in "/", empty when none is selected.
   const std::u16string& SelectedFolderPath() const { return selected_; }
   // Reads the selected folder's files into the rename list, emptying it first unless
-  // `keepList`; then matches and refreshes the list.
+  // `keepList`; then matches and refreshes the list. The folder is read on a thread of its
+  // own and put in the list when it arrives, with the wait cursor meanwhile and, after a
+  // moment, "Adding Files" with Cancel; a read still running is replaced by this one.
   void ReadFolder(bool keepList);
+  // A folder read is under way (its result not yet in the list).
+  bool readingFolder() const { return read_->running(); }
+  // Runs the event loop until the folder read under way has ended, for the tools and
+  // benchmarks that go on with the folder's files at once.
+  void WaitForFolderRead();
   // What a click on a folder does: it becomes the selected folder and its files are read
   // into the list (added to it with `keepList`, Ctrl held); it becomes the first recent
   // folder. False when the folder does not exist.
@@ -59,12 +73,23 @@ class FolderBrowserView : public QFrame {
   FolderTreeModel& treeModel() const { return *model_; }
   // The mount table the pane goes by (tests give their own).
   void SetMountTable(std::vector<MountPoint> mounts) { mounts_ = std::move(mounts); }
+  // How a clicked folder is read (tests give one that takes its time).
+  void SetFolderReader(FolderFilesReader reader) { read_->SetReader(std::move(reader)); }
+  // "Adding Files" while it is shown for a folder read, else null.
+  AddingFilesDialog* readProgress() const { return progress_; }
+
+  // How long a folder read runs with the wait cursor alone before "Adding Files" shows.
+  static constexpr int kProgressAfterMs = 250;
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void SelectionChanged();
+  void ShowReadProgress();
+  void FolderArrived(std::unique_ptr<RenameFolder> folder);
+  void CancelRead();
+  void EndWaiting();
 
   CommandPanel& panel_;
   RecentFolderList& recentFolders_;
@@ -73,6 +98,13 @@ class FolderBrowserView : public QFrame {
   FolderTreeView* tree_ = nullptr;
   std::vector<MountPoint> mounts_;
   std::u16string selected_;
+
+  BackgroundFolderRead* read_ = nullptr;
+  bool keepList_ = false;                   // of the read under way
+  std::uint64_t listingChangesAtRead_ = 0;  // the document's count when it started
+  std::optional<WaitCursor> waitCursor_;
+  QTimer progressDelay_;
+  QPointer<AddingFilesDialog> progress_;
 };
 
 // Whether a folder path names a network location: "//host/share", an address such as

@@ -155,11 +155,24 @@ QVariant RenameListModel::data(const QModelIndex& index, int role) const {
 QVariant RenameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kListColumnCount) return {};
   if (role == Qt::DisplayRole) return AppText(kTitles[section]);
+  if (role == Qt::AccessibleDescriptionRole) {
+    if (section != sortColumn_) return {};
+    return AppText(sortAscending_ ? str::kSortedAscending : str::kSortedDescending);
+  }
   if (role == Qt::TextAlignmentRole) {
     return section == static_cast<int>(ListColumn::FileSize) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                              : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
   }
   return {};
+}
+
+void RenameListModel::SetSortColumn(int column, bool ascending) {
+  if (column == sortColumn_ && ascending == sortAscending_) return;
+  const int before = sortColumn_;
+  sortColumn_ = column;
+  sortAscending_ = ascending;
+  const int first = before < 0 ? column : std::min(before, column);
+  Q_EMIT headerDataChanged(Qt::Horizontal, first, std::max(before, column));
 }
 
 Qt::ItemFlags RenameListModel::flags(const QModelIndex& index) const {

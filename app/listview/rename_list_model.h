@@ -29,6 +29,9 @@ class RenameListModel : public QAbstractTableModel {
   void PreviewChanged();
   // Removes the rows whose entries left the list (`excluded`).
   void RemoveExcludedRows();
+  // The column the rows are sorted by and its direction, which that column's header
+  // describes to screen readers (the arrow alone says nothing to them).
+  void SetSortColumn(int column, bool ascending);
 
   const std::vector<RenameFile*>& rows() const { return rows_; }
   std::vector<RenameFile*>& mutableRows() { return rows_; }
@@ -46,6 +49,8 @@ class RenameListModel : public QAbstractTableModel {
  private:
   const RenameList& list_;
   std::vector<RenameFile*> rows_;
+  int sortColumn_ = -1;
+  bool sortAscending_ = true;
   StateIcons icons_;
   QLocale locale_;  // the user's, read once for the size column's grouping
   TimeLocale timeLocale_ = TimeLocale::User();

@@ -248,6 +248,8 @@ void RenameListView::UpdateSortArrow() {
   // the up arrow here, as the list always has.
   horizontalHeader()->setSortIndicator(static_cast<int>(EffectiveSortColumn()),
                                        EffectiveSortAscending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+  // Screen readers are told the rows' order, not Qt's name for the arrow drawn.
+  model_->SetSortColumn(static_cast<int>(EffectiveSortColumn()), EffectiveSortAscending());
 }
 
 void RenameListView::RememberWidths() {

@@ -322,6 +322,8 @@ constexpr StringEntry kEnglish[] = {
     StringEntry{6536, u"Rename list columns"},
     StringEntry{6537, u"Rename Type"},
     StringEntry{6538, u"Reading tags and photo dates for the new names"},
+    StringEntry{6539, u"Sorted ascending"},
+    StringEntry{6540, u"Sorted descending"},
 
     // Messages of renaming and undo in the desktop program.
     StringEntry{6550,

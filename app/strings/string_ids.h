@@ -234,6 +234,9 @@ inline constexpr int kCurrentNameName = 6535;
 inline constexpr int kListHeadingsName = 6536;
 inline constexpr int kRenameTypeName = 6537;
 inline constexpr int kReadingContents = 6538;
+// The sorted column's header, as screen readers describe it.
+inline constexpr int kSortedAscending = 6539;
+inline constexpr int kSortedDescending = 6540;
 
 // Messages of renaming and undo in the desktop program.
 inline constexpr int kJournalNotStarted = 6550;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/folders/folder_browser_view.h"
 #include "app/main/application.h"
 #include "app/main/main_window.h"
 #include "app/messages/message_dialog.h"
@@ -111,7 +112,6 @@ inline std::optional<std::u16string> ReadString(const SettingsStore& store, std:
   return value ? value->Text() : std::nullopt;
 }
 
-// Starts the program object as main() does and waits until its window is shown.
 // What velorin-cli printed and its exit code, run on the test home's store while the
 // program may be open on it (the other writer of the same store).
 struct CliRun {
@@ -131,10 +131,27 @@ inline CliRun RunCli(const TestHome& home, const QStringList& arguments) {
   return run;
 }
 
+// Runs the event loop until the folder read under way, if any, has ended (the folder
+// pane reads a folder on a thread of its own and puts it in the list when it arrives).
+inline bool FolderReadEnded(const MainWindow& window) {
+  if (!QTest::qWaitFor([&] { return !window.folderBrowser()->readingFolder(); }, 5000)) return false;
+  // What the window does once idle after the change (the commands' enabling) runs too.
+  QCoreApplication::processEvents();
+  return true;
+}
+
+// Opens a folder as a click in the folder pane does and waits until its files are listed.
+inline bool OpenFolder(const MainWindow& window, std::u16string_view path, bool keepList = false) {
+  return window.folderBrowser()->OpenClickedFolder(path, keepList) && FolderReadEnded(window);
+}
+
+// Starts the program object as main() does and waits until its window is shown with the
+// start-up folder's files listed.
 inline std::unique_ptr<Application> StartProgram(const TestHome& home, StartupArgs args = {}) {
   auto app = std::make_unique<Application>(std::move(args), home.storePath());
   if (!app->Start()) return nullptr;
   if (!QTest::qWaitForWindowExposed(app->mainWindow())) return nullptr;
+  if (!FolderReadEnded(*app->mainWindow())) return nullptr;
   return app;
 }
 

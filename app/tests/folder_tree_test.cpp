@@ -91,8 +91,10 @@ class FolderTreeTest : public ProgramTest {
     return index;
   }
 
+  // Clicks a folder and waits until the files it reads are in the list.
   void Click(const QModelIndex& index, Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(tree().viewport(), Qt::LeftButton, modifiers, tree().visualRect(index).center());
+    QVERIFY(FolderReadEnded(window()));
   }
 
   // Waits until no folder of the tree is being listed.

@@ -1,5 +1,6 @@
 // The rename list view driven through its real header, keys and drops: sort orders,
 // numbering in display order, the Folder column rule, column settings and dropped paths.
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -35,6 +36,18 @@ std::pair<int, bool> Arrow(const RenameListView& view) {
           view.horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder};
 }
 
+// What screen readers hear of a column's header beside its title.
+QString HeaderDescription(RenameListView& view, const QString& title) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
+  for (int child = 0; table && child < table->childCount(); ++child) {
+    QAccessibleInterface* cell = table->child(child);
+    if (cell && cell->role() == QAccessible::ColumnHeader && cell->text(QAccessible::Name) == title) {
+      return cell->text(QAccessible::Description);
+    }
+  }
+  return QStringLiteral("<no header>");
+}
+
 class ListViewTest : public ProgramTest {
   Q_OBJECT
 
@@ -57,7 +70,7 @@ class ListViewTest : public ProgramTest {
       view().listModel().SetRows({});
     });
     QCOMPARE(view().listModel().rowCount(), 3);
-    QVERIFY(window().folderBrowser()->OpenClickedFolder(U16Path(home().path(QStringLiteral("other"))), false));
+    QVERIFY(OpenFolder(window(), U16Path(home().path(QStringLiteral("other")))));
     QCOMPARE(rowsWhenDropped, (std::vector<int>{3, 3}));  // dropped while the old entries were still listed
     QCOMPARE(OldNames(view()), QStringList{"d.txt"});
     panel().AddDropped({U16Path(home().path(QStringLiteral("Documents/b.txt")))});
@@ -80,6 +93,25 @@ class ListViewTest : public ProgramTest {
     ClickHeader(view(), ListColumn::OldName);
     QCOMPARE(Arrow(view()), std::make_pair(0, true));
     QCOMPARE(OldNames(view()), (QStringList{"A.txt", "b.txt", "c.txt"}));
+  }
+
+  // The arrow is only drawn: the sorted column's header tells screen readers the order,
+  // and a header that loses the arrow says nothing more.
+  void theSortedColumnsHeaderTellsItsOrder() {
+    const QString oldName = QStringLiteral("Old Name");
+    const QString newName = QStringLiteral("New Name");
+    QCOMPARE(HeaderDescription(view(), oldName), QStringLiteral("Sorted ascending"));
+    QCOMPARE(HeaderDescription(view(), newName), QString());
+    ClickHeader(view(), ListColumn::OldName);
+    QCOMPARE(HeaderDescription(view(), oldName), QStringLiteral("Sorted descending"));
+    ClickHeader(view(), ListColumn::NewName);
+    QCOMPARE(HeaderDescription(view(), oldName), QString());
+    QCOMPARE(HeaderDescription(view(), newName), QStringLiteral("Sorted ascending"));
+    ClickHeader(view(), ListColumn::NewName);
+    QCOMPARE(HeaderDescription(view(), newName), QStringLiteral("Sorted descending"));
+    // Hiding the sorted column sorts by Old Name again, and its header says so.
+    view().SetColumnShown(ListColumn::NewName, false);
+    QCOMPARE(HeaderDescription(view(), oldName), QStringLiteral("Sorted ascending"));
   }
 
   void numberingFollowsTheDisplayOrder() {

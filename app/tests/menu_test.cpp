@@ -361,8 +361,8 @@ class MenuTest : public ProgramTest {
     home().File(QStringLiteral("music/two.mp3"));
     const std::u16string music = U16Path(home().path(QStringLiteral("music")));
     // Folders clicked in the folder pane are the recent ones; Ctrl+click adds to the list.
-    QVERIFY(window.folderBrowser()->OpenClickedFolder(music, false));
-    QVERIFY(window.folderBrowser()->OpenClickedFolder(U16Path(home().documents()), true));
+    QVERIFY(OpenFolder(window, music));
+    QVERIFY(OpenFolder(window, U16Path(home().documents()), true));
     QCOMPARE(window.renameListView()->rowCount(), std::size_t{5});
     QVERIFY(!window.folderBrowser()->OpenClickedFolder(music + u"-gone", false));
     QCOMPARE(app().recentFolders().folders(), (std::vector<std::u16string>{U16Path(home().documents()), music}));
@@ -373,6 +373,7 @@ class MenuTest : public ProgramTest {
     QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("&2 ") + home().path(QStringLiteral("music")));
     QCOMPARE(menu->actions().at(1)->statusTip(), QStringLiteral("Select this folder"));
     menu->actions().at(1)->trigger();
+    QVERIFY(FolderReadEnded(window));
     QCOMPARE(window.folderBrowser()->SelectedFolderPath(), music + u"/");
     QCOMPARE(window.renameListView()->rowCount(), std::size_t{2});
     QCOMPARE(app().recentFolders().folders().front(), music);

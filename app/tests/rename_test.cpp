@@ -195,7 +195,7 @@ class RenameTest : public ProgramTest {
   void aChainIsRenamedAndUndoneInOrder() {
     for (const char* name : {"chain/1.txt", "chain/2.txt"}) home().File(QString::fromLatin1(name));
     const QString chain = home().path(QStringLiteral("chain"));
-    window().folderBrowser()->OpenClickedFolder(U16Path(chain), false);
+    QVERIFY(OpenFolder(window(), U16Path(chain)));
     panel().ChooseRenameType(RenameType::ChangeNumber);
     TypeInto(panel().controls()->findChild<QLineEdit*>(QStringLiteral("offsetEdit")), QStringLiteral("1"));
     QCOMPARE(NewNames(view()), (QStringList{"2.txt", "3.txt"}));
@@ -211,6 +211,7 @@ class RenameTest : public ProgramTest {
     const QByteArray aPath = QFile::encodeName(documents() + QStringLiteral("/a.txt"));
     QCOMPARE(::chmod(aPath.constData(), 0444), 0);
     window().folderBrowser()->ReadFolder(false);
+    QVERIFY(FolderReadEnded(window()));
     Find(QStringLiteral(".txt"), QStringLiteral(".md"));
     SelectRows({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
     {
@@ -280,7 +281,7 @@ class RenameTest : public ProgramTest {
       for (int i = 0; i < 60; ++i) name += (random() & 1) ? QLatin1Char('a') : QLatin1Char('b');
       home().File(QStringLiteral("slow/") + name);
     }
-    window().folderBrowser()->OpenClickedFolder(U16Path(home().path(QStringLiteral("slow"))), false);
+    QVERIFY(OpenFolder(window(), U16Path(home().path(QStringLiteral("slow")))));
     QCOMPARE(view().rowCount(), std::size_t{8});
     QElapsedTimer shown;
     QString bestWhenStopped;
@@ -305,7 +306,7 @@ class RenameTest : public ProgramTest {
     for (const char* name : {"IMG_0001.JPG", "IMG_0002.JPG", "IMG_1234.jpg"}) {
       home().File(QStringLiteral("photos/") + QString::fromLatin1(name));
     }
-    window().folderBrowser()->OpenClickedFolder(U16Path(home().path(QStringLiteral("photos"))), false);
+    QVERIFY(OpenFolder(window(), U16Path(home().path(QStringLiteral("photos")))));
     window().actions()[CommandId::AutoSelectAll]->trigger();
     QCOMPARE(panel().controls()->advanced()->selectorEdit()->text(), QStringLiteral("IMG_#.jpg"));
     QVERIFY(panel().controls()->advanced()->extensionBox()->isChecked());
@@ -343,6 +344,7 @@ class RenameTest : public ProgramTest {
       home().File(QString::fromLatin1(name));
     }
     window().folderBrowser()->ReadFolder(false);  // the folder as it is now
+    QVERIFY(FolderReadEnded(window()));
     DialogAnswer<AddFilesDialog> answer([](AddFilesDialog& dialog) {
       dialog.limitBox()->setChecked(true);
       dialog.depthBox()->setValue(1);

@@ -354,6 +354,7 @@ int Run(int argc, char** argv) {
   window.resize(1000, 680);
   app.recentFolders().Add(Utf8ToUtf16(fixture.toStdString()));
   window.document().OpenFolder(Utf8ToUtf16(fixture.toStdString()));
+  window.folderBrowser()->WaitForFolderRead();
   shooter.Shoot(&window, QStringLiteral("main_window"));
   ShootCommandPanels(shooter, window, fixture);
 

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "list_fixture.h"
 
 namespace velorin {
@@ -84,6 +88,62 @@ TEST_F(AddingTest, BareNamesFollowTheLastFolderGivenElseTheCurrentDirectory) {
   AddPaths(list, bare);
   ASSERT_EQ(chdir(previous), 0);
   EXPECT_EQ(ListedNames(list), (std::vector<std::u16string>{u"cwd.txt"}));
+}
+
+// What a list holds, folder by folder: enough to tell two lists apart.
+std::vector<std::u16string> Contents(const RenameList& list) {
+  std::vector<std::u16string> lines;
+  lines.push_back(list.holdsFolders() ? u"folders" : u"files");
+  for (const auto& [key, folder] : list.folders()) {
+    lines.push_back(key + u" read error " + Utf8ToUtf16(std::to_string(folder->readError)) +
+                    (folder->hasListing ? u" listed" : u" unlisted"));
+    for (const RenameFile& entry : folder->listing) {
+      EXPECT_EQ(entry.folder, folder.get()) << Utf16ToUtf8(entry.name);
+      lines.push_back(u"  " + entry.name + (entry.excluded ? u"" : u" in the list"));
+    }
+  }
+  return lines;
+}
+
+// Reading a folder apart and adding it afterwards leaves the list as adding its contents
+// in one go does, whatever the list held before.
+TEST_F(AddingTest, ReadingApartThenAddingIsAddingTheFolderContents) {
+  std::filesystem::create_directory_symlink(dir.root() / "one", dir.root() / "link");
+  struct Case {
+    const char* name;
+    std::string folder;
+    const char16_t* include;
+    const char16_t* exclude;
+    std::function<void(RenameList&)> before;
+  };
+  const auto nothing = [](RenameList&) {};
+  const Case cases[] = {
+      {"an empty list", "one", u"", u"", nothing},
+      {"filters", "one", u"*.jpg", u"thumb*", nothing},
+      {"another folder listed", "one/two", u"", u"",
+       [this](RenameList& into) { AddFolderContents(into, dir.Path(), 0, u"", u""); }},
+      {"the folder listed with one file", "one", u"", u"",
+       [this](RenameList& into) { AddOnePath(into, dir.Path("one") + u"thumb.jpg"); }},
+      {"the folder listed by another path", "link", u"", u"",
+       [this](RenameList& into) { AddOnePath(into, dir.Path("one") + u"mid.JPG"); }},
+      {"the folder known without a listing", "one", u"", u"",
+       [this](RenameList& into) { into.FindOrAddFolder(dir.Path("one")); }},
+      {"subfolders listed", "one", u"", u"", [this](RenameList& into) { AddSubfolders(into, dir.Path(), u"", u""); }},
+      {"a folder that is not there", "gone", u"", u"", nothing},
+  };
+  for (const Case& c : cases) {
+    RenameList inOneGo(testing::TestRules());
+    c.before(inOneGo);
+    AddFolderContents(inOneGo, dir.Path(c.folder), 0, c.include, c.exclude);
+
+    RenameList inTwoSteps(testing::TestRules());
+    c.before(inTwoSteps);
+    std::unique_ptr<RenameFolder> read = ReadFolderApart(dir.Path(c.folder), inTwoSteps.rules().caseRules);
+    AddReadFolderFiles(inTwoSteps, std::move(read), c.include, c.exclude);
+
+    EXPECT_EQ(Contents(inTwoSteps), Contents(inOneGo)) << c.name;
+    EXPECT_EQ(UnreadFolders(inTwoSteps).size(), UnreadFolders(inOneGo).size()) << c.name;
+  }
 }
 
 }  // namespace
