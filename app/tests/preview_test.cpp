@@ -86,7 +86,8 @@ class PreviewTest : public QObject {
     app_ = std::make_unique<Application>(StartupArgs{}, home_->storePath(), rules);
     QVERIFY(app_->Start());
     QVERIFY(QTest::qWaitForWindowExposed(app_->mainWindow()));
-    QVERIFY(app_->mainWindow()->folderBrowser()->OpenClickedFolder(U16Path(Songs()), false));
+    QVERIFY(FolderReadEnded(*app_->mainWindow()));
+    QVERIFY(OpenFolder(*app_->mainWindow(), U16Path(Songs())));
     // A Find that reads nothing previews at once, reads held or not.
     TypeInto(find(), QStringLiteral("song_"));
     QCOMPARE(NewNameOf(view(), QStringLiteral("song_07.mp3")), QStringLiteral("07.mp3"));
