@@ -1,6 +1,7 @@
 #include "shelldll/module/change_text_dialog.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
@@ -81,8 +82,9 @@ ChangeTextDialog::ChangeTextDialog(const CallContext& context, const ChangeTextD
   layout->addWidget(buttons);
 
   const qreal dpi = screen() != nullptr ? screen()->logicalDotsPerInchX() : 96.0;
-  setMinimumWidth(static_cast<int>(kMinimumWidth * dpi / 96.0));
-  resize(minimumWidth(), sizeHint().height());
+  // Never narrower than the prompt and the buttons need, in any language.
+  setMinimumWidth(std::max(static_cast<int>(kMinimumWidth * dpi / 96.0), layout->minimumSize().width()));
+  resize(std::max(minimumWidth(), sizeHint().width()), sizeHint().height());
   // Only the width changes: the row is one line.
   setMaximumHeight(sizeHint().height());
 
