@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/module_file.h"
+#include "shelldll/module/engine_text.h"
 #include "shelldll/core/library_texts.h"
 
 namespace velorin::shelldll {
@@ -25,10 +26,7 @@ CallContext::CallContext(VeloWindowId owner, std::string folder)
   });
 }
 
-QString CallContext::Text(std::int32_t number) const {
-  const std::u16string text = texts_.Text(number);
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString CallContext::Text(std::int32_t number) const { return FromEngine(texts_.Text(number)); }
 
 void CallContext::AttachToOwner(QWidget& dialog) const {
   if (owner_ == 0) return;

@@ -14,14 +14,11 @@
 #include "shelldll/core/box_row_layout.h"
 #include "shelldll/core/library_texts.h"
 #include "shelldll/module/call_context.h"
+#include "shelldll/module/engine_text.h"
 #include "shelldll/module/message_box.h"
 
 namespace velorin::shelldll {
 namespace {
-
-QString FromEngine(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The longest text a box takes, the longest name.
 constexpr int kMaxBoxText = 260;

@@ -8,13 +8,10 @@
 #include "renamelist/move_plan.h"
 #include "shelldll/core/library_texts.h"
 #include "shelldll/module/call_context.h"
+#include "shelldll/module/engine_text.h"
 
 namespace velorin::shelldll {
 namespace {
-
-QString FromEngine(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A window for a rename of a few files would only flash.
 constexpr int kShowAfterMs = 500;

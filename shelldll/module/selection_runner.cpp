@@ -13,6 +13,7 @@
 #include "shelldll/core/library_texts.h"
 #include "shelldll/core/selection_run.h"
 #include "shelldll/module/call_context.h"
+#include "shelldll/module/engine_text.h"
 #include "shelldll/module/message_box.h"
 #include "shelldll/module/program_start.h"
 #include "shelldll/module/rename_progress_window.h"
@@ -25,10 +26,6 @@ namespace {
 constexpr std::u16string_view kFrontEnd = u"VeloDll";
 // A failure message lists this many files, then how many more failed.
 constexpr qsizetype kFailuresListed = 20;
-
-QString FromEngine(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool CommandReadsTags(const RenameCommand& command) {
   for (const NamePart& part : command.parts) {
