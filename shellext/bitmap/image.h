@@ -16,4 +16,11 @@ struct Image {
   friend bool operator==(const Image&, const Image&) = default;
 };
 
+struct Size {
+  int width = 0;
+  int height = 0;
+
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
 }  // namespace velorin
