@@ -9,6 +9,9 @@ inline constexpr std::u16string_view kOptions = u"Software\\Morvane Software\\Ve
 inline constexpr std::u16string_view kSettings = u"Software\\Morvane Software\\Velorin\\Settings";
 inline constexpr std::u16string_view kCommands = u"Software\\Morvane Software\\Velorin\\Commands";
 inline constexpr std::u16string_view kRecentCommands = u"Software\\Morvane Software\\Velorin\\RecentCommands";
+// Values under "Options" that the context-menu extension reads as well.
+inline constexpr std::u16string_view kShellContextMenu = u"Shell Context Menu";
+inline constexpr std::u16string_view kShellContextMenuIcon = u"Shell Context Menu Icon";
 
 inline constexpr std::u16string_view kRevision = u"Revision";
 inline constexpr std::u16string_view kRecentCommandCount = u"N Recent Commands";

@@ -465,6 +465,9 @@ std::shared_ptr<SettingsKey::Session> AcquireSession(const std::shared_ptr<Setti
   if (!write) {
     if (auto session = state->reader.lock()) return session;
   }
+  // A store opened for reading whose file is missing is empty: there is nothing to read
+  // and nothing failed.
+  if (!state->usable && !state->damage && state->access != FileAccess::ReadWrite && !write) return nullptr;
   if (!state->usable) {
     return refuse(state->damage ? "the settings store cannot be used (" + state->damage->reason + ")"
                                 : "the settings store cannot be used");
@@ -604,6 +607,7 @@ SettingsStore SettingsStore::OpenReadOnly(const std::string& path) {
   namespace fs = std::filesystem;
   auto state = std::make_shared<State>();
   state->path = path;
+  state->access = FileAccess::ReadOnly;
   std::error_code error;
   if (!fs::exists(fs::symlink_status(path, error))) return SettingsStore(state);
   Prepared prepared = PrepareStore(path, FileAccess::ReadOnly);

@@ -25,12 +25,14 @@ std::string HomeFolder() {
 }
 
 std::string XdgBaseFolder(XdgBase base) {
-  const char* variable = base == XdgBase::Config ? "XDG_CONFIG_HOME" : "XDG_STATE_HOME";
+  const char* variable = base == XdgBase::Config  ? "XDG_CONFIG_HOME"
+                         : base == XdgBase::State ? "XDG_STATE_HOME"
+                                                  : "XDG_CACHE_HOME";
   if (const char* folder = AbsoluteVariable(variable)) return folder;
   std::string home = HomeFolder();
   if (home.empty()) return {};
   if (home.back() == '/') home.pop_back();  // "/" itself
-  return home + (base == XdgBase::Config ? "/.config" : "/.local/state");
+  return home + (base == XdgBase::Config ? "/.config" : base == XdgBase::State ? "/.local/state" : "/.cache");
 }
 
 }  // namespace velorin

@@ -8,6 +8,7 @@ namespace velorin {
 enum class XdgBase {
   Config,  // $XDG_CONFIG_HOME, else ~/.config
   State,   // $XDG_STATE_HOME, else ~/.local/state
+  Cache,   // $XDG_CACHE_HOME, else ~/.cache
 };
 
 // The base folder, without a trailing slash: the variable when it holds an absolute

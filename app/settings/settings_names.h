@@ -5,15 +5,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "commands/settings_keys.h"
+
 namespace velorin::names {
 
 // "Options".
 inline constexpr std::u16string_view kRecentFolderCount = u"N Folders";
 inline constexpr std::int32_t kDefaultRecentFolderCount = 4;
 inline constexpr std::int32_t kMaxListCount = 16;  // both recent lists hold 0 to 16 entries
-inline constexpr std::u16string_view kShellContextMenu = u"Shell Context Menu";
+inline constexpr std::u16string_view kShellContextMenu = settings_keys::kShellContextMenu;
 inline constexpr std::int32_t kDefaultShellContextMenu = 2;
-inline constexpr std::u16string_view kShellContextMenuIcon = u"Shell Context Menu Icon";
+inline constexpr std::u16string_view kShellContextMenuIcon = settings_keys::kShellContextMenuIcon;
 inline constexpr std::int32_t kDefaultShellContextMenuIcon = 1;
 inline constexpr std::u16string_view kCommandsType = u"Commands Type";
 

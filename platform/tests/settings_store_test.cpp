@@ -332,7 +332,11 @@ TEST_F(SettingsStoreTest, AStoreOpenedForReadingOnlyIsNeverChanged) {
   const std::string missing = folder_.PathOf("none/classes.db");
   const SettingsStore empty = SettingsStore::OpenReadOnly(missing);
   EXPECT_FALSE(empty.damage());
-  EXPECT_FALSE(empty.OpenKey(u"", KeyAccess::Read));
+  StoreError error;
+  EXPECT_FALSE(empty.OpenKey(u"", KeyAccess::Read, &error));
+  EXPECT_FALSE(error.failed) << "nothing to read is no failure";
+  EXPECT_FALSE(empty.CreateKey(u"Other", &error));
+  EXPECT_TRUE(error.failed);
   EXPECT_FALSE(fs::exists(fs::path(missing).parent_path()));
 
   // A damaged file is reported and left where it is.

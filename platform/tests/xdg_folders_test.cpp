@@ -68,10 +68,13 @@ TEST(XdgFolders, FollowTheBaseDirectoryRules) {
     EnvironmentScope environment;
     environment.Set("XDG_CONFIG_HOME", c.xdg);
     environment.Set("XDG_STATE_HOME", c.xdg);
+    environment.Set("XDG_CACHE_HOME", c.xdg);
     environment.Set("HOME", c.home);
     environment.Set("VELORIN_USER_STORE", nullptr);
     EXPECT_EQ(XdgBaseFolder(XdgBase::Config), c.config);
     EXPECT_EQ(XdgBaseFolder(XdgBase::State), c.state);
+    const std::string home = c.config.substr(0, c.config.size() - std::string("/.config").size());
+    EXPECT_EQ(XdgBaseFolder(XdgBase::Cache), c.config == "/xdg" ? "/xdg" : home + "/.cache");
     // Both stores of Velorin take their folders from this one lookup.
     EXPECT_EQ(UserStorePath(), c.config + "/velorin/settings.db");
     EXPECT_EQ(StateFolderPath(), c.state + "/velorin");
