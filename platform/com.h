@@ -109,8 +109,8 @@ class IDataObject : public IUnknown {
   ~IDataObject() = default;
 };
 
-using HKEY = void*;          // the program-id key a shell passes; not used here
-struct ITEMIDLIST;           // a folder in the shell's own form; not used here
+using HKEY = void*;                       // the program-id key a shell passes; not used here
+struct ITEMIDLIST;                        // a folder in the shell's own form; not used here
 using VeloWindowHandle = std::uintptr_t;  // a native window id (X11), 0 for none
 
 class IShellExtInit : public IUnknown {

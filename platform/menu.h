@@ -24,8 +24,8 @@ using HMENU = Menu*;
 
 struct MenuItem {
   std::u16string text;
-  std::uint32_t id = 0;     // the command id; unused for an item that opens a submenu
-  HMENU submenu = nullptr;  // owned by the item once inserted
+  std::uint32_t id = 0;               // the command id; unused for an item that opens a submenu
+  HMENU submenu = nullptr;            // owned by the item once inserted
   HBITMAP uncheckedBitmap = nullptr;  // borrowed: the inserting extension deletes it
   HBITMAP checkedBitmap = nullptr;
 };

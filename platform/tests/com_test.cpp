@@ -21,10 +21,10 @@ TEST(Guid, readsAndWritesTheRegistryForm) {
 }
 
 TEST(Guid, refusesWhatIsNoGuid) {
-  for (const std::u16string text : {u"", u"{}", u"{15947EE7-5E08-466E-B9AE-C48781808BC}",
-                                    u"{15947EE7-5E08-466E-B9AE-C48781808BCEX}", u"{15947EE7+5E08-466E-B9AE-C48781808BCE}",
-                                    u"{15947EE7-5E08-466E-B9AEC-48781808BCE}", u"{G5947EE7-5E08-466E-B9AE-C48781808BCE}",
-                                    u"{15947EE7-5E08-466E-B9AE-C48781808BCE"}) {
+  for (const std::u16string text :
+       {u"", u"{}", u"{15947EE7-5E08-466E-B9AE-C48781808BC}", u"{15947EE7-5E08-466E-B9AE-C48781808BCEX}",
+        u"{15947EE7+5E08-466E-B9AE-C48781808BCE}", u"{15947EE7-5E08-466E-B9AEC-48781808BCE}",
+        u"{G5947EE7-5E08-466E-B9AE-C48781808BCE}", u"{15947EE7-5E08-466E-B9AE-C48781808BCE"}) {
     EXPECT_FALSE(ParseGuid(text)) << std::string(text.begin(), text.end());
   }
 }
