@@ -50,8 +50,7 @@ HRESULT RegisterServer(const SettingsStore& classes, const std::string& modulePa
   // Application entries first, then the class, then the type library; the first failure
   // ends the session, which then commits nothing.
   bool ok = Write(*root, AppIdKey(), u"", kModuleName) && Write(*root, AppIdModuleKey(), u"AppID", kAppId);
-  ok = ok && Write(*root, kProgId, u"", kClassDescription) &&
-       Write(*root, Join({kProgId, u"CLSID"}), u"", kClassId) &&
+  ok = ok && Write(*root, kProgId, u"", kClassDescription) && Write(*root, Join({kProgId, u"CLSID"}), u"", kClassId) &&
        Write(*root, kVersionIndependentProgId, u"", kClassDescription) &&
        Write(*root, Join({kVersionIndependentProgId, u"CLSID"}), u"", kClassId) &&
        Write(*root, Join({kVersionIndependentProgId, u"CurVer"}), u"", kProgId);
@@ -86,9 +85,9 @@ HRESULT UnregisterServer(const SettingsStore& classes, std::string* why) {
     if (why) *why = error.text.empty() ? "the classes store could not be opened" : error.text;
     return E_FAIL;
   }
-  for (const std::u16string& key : {ClassKey(), HandlerKey(), std::u16string(kProgId),
-                                    std::u16string(kVersionIndependentProgId), TypeLibKey(), AppIdKey(),
-                                    AppIdModuleKey()}) {
+  for (const std::u16string& key :
+       {ClassKey(), HandlerKey(), std::u16string(kProgId), std::u16string(kVersionIndependentProgId), TypeLibKey(),
+        AppIdKey(), AppIdModuleKey()}) {
     root->DeleteSubKeyTree(key);
   }
   return Finish(*root, !root->failed(), SELFREG_E_CLASS, why);

@@ -40,8 +40,7 @@ void ShellLibraryCall::RunChangeText(VeloWindowId owner, const RenameList& files
   if (auto function = reinterpret_cast<RunChangeTextFunction>(Export("run_change_text"))) function(owner, files);
 }
 
-void ShellLibraryCall::RunRenameFiles(VeloWindowId owner, const RenameCommand& command,
-                                      const RenameList& files) const {
+void ShellLibraryCall::RunRenameFiles(VeloWindowId owner, const RenameCommand& command, const RenameList& files) const {
   if (auto function = reinterpret_cast<RunRenameFilesFunction>(Export("run_rename_files"))) {
     function(owner, command, files);
   }

@@ -168,8 +168,8 @@ HRESULT Velo::Initialize(const ITEMIDLIST*, IDataObject* data, HKEY) {
   if (showIcon && !menuBitmap_) menuBitmap_ = MakeMenuIcon();
 
   if (!data) return E_INVALIDARG;
-  const FORMATETC format{.cfFormat = CF_HDROP, .ptd = nullptr, .dwAspect = DVASPECT_CONTENT, .lindex = -1,
-                         .tymed = TYMED_HGLOBAL};
+  const FORMATETC format{
+      .cfFormat = CF_HDROP, .ptd = nullptr, .dwAspect = DVASPECT_CONTENT, .lindex = -1, .tymed = TYMED_HGLOBAL};
   STGMEDIUM medium;
   if (Failed(data->GetData(format, &medium)) || !medium.hGlobal) return E_INVALIDARG;
   const std::uint32_t count = DragQueryFile(medium.hGlobal, kDropFileCount, nullptr, 0);

@@ -54,7 +54,7 @@ class Velo final : public IShellExtInit, public IContextMenu {
   std::string moduleFolder_;
   HBITMAP menuBitmap_ = nullptr;
   std::unique_ptr<RenameList> selection_;
-  ExtensionCommands commands_;          // the store copy and whether it was loaded once
+  ExtensionCommands commands_;             // the store copy and whether it was loaded once
   std::vector<std::int32_t> menuOffsets_;  // per stored command: its offset in the last menu, or 0
   std::int32_t menuMode_ = kSubmenu;
   std::unique_ptr<LanguageModule> texts_;

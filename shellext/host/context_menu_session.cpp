@@ -42,6 +42,8 @@ struct ContextMenuSession::Module {
   }
 };
 
+ContextMenuSession::ContextMenuSession() = default;
+
 ContextMenuSession::~ContextMenuSession() { Release(); }
 
 void ContextMenuSession::Release() {

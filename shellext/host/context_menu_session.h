@@ -29,7 +29,7 @@ struct ShellMenu {
 
 class ContextMenuSession {
  public:
-  ContextMenuSession() = default;
+  ContextMenuSession();
   ~ContextMenuSession();
   ContextMenuSession(const ContextMenuSession&) = delete;
   ContextMenuSession& operator=(const ContextMenuSession&) = delete;

@@ -17,14 +17,10 @@ void EnsureApplication() {
 
 QMessageBox::Icon IconOf(int icon) {
   switch (static_cast<velorin::MessageIcon>(icon)) {
-    case velorin::MessageIcon::Information:
-      return QMessageBox::Information;
-    case velorin::MessageIcon::Warning:
-      return QMessageBox::Warning;
-    case velorin::MessageIcon::Error:
-      return QMessageBox::Critical;
-    case velorin::MessageIcon::None:
-      break;
+    case velorin::MessageIcon::Information: return QMessageBox::Information;
+    case velorin::MessageIcon::Warning: return QMessageBox::Warning;
+    case velorin::MessageIcon::Error: return QMessageBox::Critical;
+    case velorin::MessageIcon::None: break;
   }
   return QMessageBox::NoIcon;
 }
@@ -32,7 +28,7 @@ QMessageBox::Icon IconOf(int icon) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void velorin_host_message_box(const char16_t* text,
-                                                                               const char16_t* caption, int icon) {
+                                                                                const char16_t* caption, int icon) {
   EnsureApplication();
   QMessageBox box(IconOf(icon), caption ? QString::fromUtf16(caption) : QString(),
                   text ? QString::fromUtf16(text) : QString(), QMessageBox::Ok);

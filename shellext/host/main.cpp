@@ -186,7 +186,7 @@ int Run(int argc, char** argv) {
   CLI::App* popupCommand = app.add_subcommand("popup", "Show the menu for the files after -- at the mouse");
 
   std::reverse(options.begin(), options.end());  // as CLI11 takes a vector
-  options.pop_back();                             // the program's name
+  options.pop_back();                            // the program's name
   try {
     app.parse(options);
   } catch (const CLI::ParseError& e) {
@@ -198,8 +198,9 @@ int Run(int argc, char** argv) {
     std::string why;
     const HRESULT result = CallRegistration(module, registering, why);
     if (Failed(result)) {
-      std::fprintf(stderr, "velorin-shell: %s '%s' failed (0x%08X)%s%s\n", registering ? "registering" : "unregistering",
-                   module.c_str(), static_cast<unsigned>(result), why.empty() ? "" : ": ", why.c_str());
+      std::fprintf(stderr, "velorin-shell: %s '%s' failed (0x%08X)%s%s\n",
+                   registering ? "registering" : "unregistering", module.c_str(), static_cast<unsigned>(result),
+                   why.empty() ? "" : ": ", why.c_str());
       return kExitFailed;
     }
     return kExitOk;

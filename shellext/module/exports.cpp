@@ -29,8 +29,7 @@ __attribute__((visibility("default"))) HRESULT DllCanUnloadNow() {
   return shellext::ServerModule::Instance().LockCount() == 0 ? S_OK : S_FALSE;
 }
 
-__attribute__((visibility("default"))) HRESULT DllGetClassObject(const GUID& classId, const GUID& iid,
-                                                                 void** object) {
+__attribute__((visibility("default"))) HRESULT DllGetClassObject(const GUID& classId, const GUID& iid, void** object) {
   return shellext::ServerModule::Instance().GetClassObject(classId, iid, object);
 }
 
