@@ -12,6 +12,7 @@ import os
 import shutil
 import subprocess
 import urllib.parse
+import weakref
 from dataclasses import dataclass
 
 MENU_TIMEOUT_SECONDS = 2.0
@@ -193,19 +194,22 @@ class MenuSource:
 
 source = MenuSource()
 
-_claimed = set()
+_owners = {}
 
 
-def claim(file_manager):
-    """True the first time a file manager's extension asks.
+def owns_menu(provider, file_manager):
+    """True for the one live provider of this file manager that adds the menu.
 
-    A user copy and a system copy of the same extension are both loaded by the
-    file manager; only the first should add a menu.
+    A file manager can hold several providers of Velorin's menu: a user copy and a
+    system copy of the extension, or one class registered from both folders (the
+    loaders import by module name). The first one asked adds the menu while it
+    lives; the others add nothing.
     """
-    if file_manager in _claimed:
-        return False
-    _claimed.add(file_manager)
-    return True
+    owner = _owners.get(file_manager)
+    if owner is None or owner() is None:
+        _owners[file_manager] = weakref.ref(provider)
+        return True
+    return owner() is provider
 
 
 def build_menu(file_infos, make_item, make_menu, attach_submenu):

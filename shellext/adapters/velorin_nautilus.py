@@ -19,11 +19,11 @@ def _item(name, label, tip, _icon):
     return Nautilus.MenuItem(name=name, label=label, tip=tip)
 
 
-if velorin_menu.claim("nautilus"):
-
-    class VelorinMenuProvider(GObject.GObject, Nautilus.MenuProvider):
-        def get_file_items(self, files):
-            return velorin_menu.build_menu(files, _item, Nautilus.Menu, lambda item, menu: item.set_submenu(menu))
-
-        def get_background_items(self, folder):
+class VelorinMenuProvider(GObject.GObject, Nautilus.MenuProvider):
+    def get_file_items(self, files):
+        if not velorin_menu.owns_menu(self, "nautilus"):
             return []
+        return velorin_menu.build_menu(files, _item, Nautilus.Menu, lambda item, menu: item.set_submenu(menu))
+
+    def get_background_items(self, folder):
+        return []

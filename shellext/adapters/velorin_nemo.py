@@ -18,11 +18,11 @@ def _item(name, label, tip, icon):
     return Nemo.MenuItem(name=name, label=label, tip=tip, icon=icon)
 
 
-if velorin_menu.claim("nemo"):
-
-    class VelorinMenuProvider(GObject.GObject, Nemo.MenuProvider):
-        def get_file_items(self, window, files):
-            return velorin_menu.build_menu(files, _item, Nemo.Menu, lambda item, menu: item.set_submenu(menu))
-
-        def get_background_items(self, window, folder):
+class VelorinMenuProvider(GObject.GObject, Nemo.MenuProvider):
+    def get_file_items(self, window, files):
+        if not velorin_menu.owns_menu(self, "nemo"):
             return []
+        return velorin_menu.build_menu(files, _item, Nemo.Menu, lambda item, menu: item.set_submenu(menu))
+
+    def get_background_items(self, window, folder):
+        return []

@@ -18,11 +18,11 @@ def _item(name, label, tip, icon):
     return Thunarx.MenuItem(name=name, label=label, tooltip=tip, icon=icon)
 
 
-if velorin_menu.claim("thunar"):
-
-    class VelorinMenuProvider(GObject.GObject, Thunarx.MenuProvider):
-        def get_file_menu_items(self, window, files):
-            return velorin_menu.build_menu(files, _item, Thunarx.Menu, lambda item, menu: item.set_menu(menu))
-
-        def get_folder_menu_items(self, window, folder):
+class VelorinMenuProvider(GObject.GObject, Thunarx.MenuProvider):
+    def get_file_menu_items(self, window, files):
+        if not velorin_menu.owns_menu(self, "thunar"):
             return []
+        return velorin_menu.build_menu(files, _item, Thunarx.Menu, lambda item, menu: item.set_menu(menu))
+
+    def get_folder_menu_items(self, window, folder):
+        return []

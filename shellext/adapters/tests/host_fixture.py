@@ -40,6 +40,9 @@ class HostFixture:
         fresh = mock.patch.object(velorin_menu, "source", velorin_menu.MenuSource(timeout=timeout))
         fresh.start()
         test.addCleanup(fresh.stop)
+        no_owners = mock.patch.dict(velorin_menu._owners, clear=True)
+        no_owners.start()
+        test.addCleanup(no_owners.stop)
 
     def set_mode(self, mode):
         os.environ["FAKE_VELORIN_MODE"] = mode

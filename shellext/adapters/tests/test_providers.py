@@ -1,5 +1,6 @@
 """Each file manager's extension, driven through its own typelib as the file manager would."""
 
+import gc
 import importlib
 import importlib.util
 import os
@@ -81,10 +82,20 @@ class ProviderChecks:
         self.assertEqual(host.calls(), [])
         self.assertEqual(self.items(self.file_infos(host.make_files([b"a"]))), [])
 
-    def test_a_second_copy_of_the_extension_adds_no_menu(self):
-        # A user copy and a system copy are both loaded by the file manager.
-        second = load_shim(self.shim, "second_copy_" + self.shim[:-3])
-        self.assertFalse(hasattr(second, "VelorinMenuProvider"))
+    def test_one_live_provider_adds_the_menu_however_many_are_loaded(self):
+        # A user copy and a system copy of the extension, or one class registered twice.
+        host = HostFixture(self)
+        infos = self.file_infos(host.make_files([b"a"]))
+        second_copy = load_shim(self.shim, "second_copy_" + self.shim[:-3])
+        first = self.module.VelorinMenuProvider()
+        providers = [self.module.VelorinMenuProvider(), second_copy.VelorinMenuProvider()]
+        self.assertEqual(len(self.ask(first, infos)), 1)
+        self.assertEqual([self.ask(provider, infos) for provider in providers], [[], []])
+        # A file manager may drop a provider and make another; the menu must not vanish.
+        del first
+        gc.collect()
+        self.assertEqual(len(self.ask(providers[1], infos)), 1)
+        self.assertEqual(self.ask(providers[0], infos), [])
 
 
 class Nautilus(ProviderChecks, unittest.TestCase):
