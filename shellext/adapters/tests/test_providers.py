@@ -9,7 +9,7 @@ import unittest
 import gi
 from gi.repository import GLib, GObject
 
-from host_fixture import ADAPTERS, AWKWARD_NAMES, HostFixture, velorin_menu
+from host_fixture import ADAPTERS, AWKWARD_NAMES, HostFixture
 
 
 def load_shim(file_name, module_name):
