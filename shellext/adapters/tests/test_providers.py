@@ -2,8 +2,8 @@
 
 import gc
 import importlib
-import importlib.util
 import os
+import types
 import unittest
 
 import gi
@@ -13,9 +13,12 @@ from host_fixture import ADAPTERS, AWKWARD_NAMES, HostFixture
 
 
 def load_shim(file_name, module_name):
-    spec = importlib.util.spec_from_file_location(module_name, os.path.join(ADAPTERS, file_name))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    """Runs an extension file as a module of its own, as a file manager's loader does."""
+    path = os.path.join(ADAPTERS, file_name)
+    module = types.ModuleType(module_name)
+    module.__file__ = path
+    with open(path, encoding="utf-8") as source:
+        exec(compile(source.read(), path, "exec"), module.__dict__)
     return module
 
 
