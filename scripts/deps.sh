@@ -18,6 +18,10 @@ test_packages=(
   eyed3 lame sox flac vorbis-tools opus-tools speex wavpack
   libimage-exiftool-perl imagemagick libheif-examples libjxl-tools
   dosfstools desktop-file-utils
+  # The file managers' Python bindings and typelibs that the adapters' tests drive, Nemo's
+  # settings schema and gsettings for install-integration's bulk-rename setting.
+  python3-gi python3-nautilus nemo-python python3-caja thunarx-python
+  gir1.2-nautilus-4.0 gir1.2-nemo-3.0 gir1.2-caja-2.0 gir1.2-thunarx-3.0 nemo-data libglib2.0-bin
 )
 
 # The fuzz targets (clang with its sanitizer and libFuzzer runtime), scripts/tidy.sh and
