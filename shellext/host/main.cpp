@@ -10,7 +10,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -153,6 +155,21 @@ int RunPopup(int& argc, char** argv, const std::vector<std::string>& paths) {
   return kExitOk;
 }
 
+// The adapters and their installer live in lib/velorin once installed.
+int RunInstallIntegration(bool system, bool remove) {
+  const std::string script = ProgramFolder() + "/../lib/velorin/install_integration.py";
+  if (access(script.c_str(), R_OK) != 0) {
+    std::fprintf(stderr, "velorin-shell: the file-manager adapters are not installed (%s)\n", script.c_str());
+    return kExitFailed;
+  }
+  std::vector<const char*> arguments{"/usr/bin/python3", script.c_str(), system ? "--system" : "--user"};
+  if (remove) arguments.push_back("--remove");
+  arguments.push_back(nullptr);
+  execv(arguments[0], const_cast<char* const*>(arguments.data()));
+  std::fprintf(stderr, "velorin-shell: cannot run %s: %s\n", arguments[0], std::strerror(errno));
+  return kExitFailed;
+}
+
 int Run(int argc, char** argv) {
   // Everything after the first "--" is a path, whatever it looks like.
   std::vector<std::string> options{argv[0]};
@@ -184,6 +201,14 @@ int Run(int argc, char** argv) {
   CLI::App* invokeCommand = app.add_subcommand("invoke", "Run the item at OFFSET of the menu for the files after --");
   invokeCommand->add_option("OFFSET", offset, "The item's command offset, as `menu` prints it")->required();
   CLI::App* popupCommand = app.add_subcommand("popup", "Show the menu for the files after -- at the mouse");
+  CLI::App* integrationCommand = app.add_subcommand(
+      "install-integration", "Add Velorin's menu to the file managers found (and take the bulk rename where allowed)");
+  bool forUser = false;
+  bool forSystem = false;
+  bool remove = false;
+  integrationCommand->add_flag("--user", forUser, "For this user");
+  integrationCommand->add_flag("--system", forSystem, "For every user");
+  integrationCommand->add_flag("--remove", remove, "Take Velorin out again and restore what was there");
 
   std::reverse(options.begin(), options.end());  // as CLI11 takes a vector
   options.pop_back();                            // the program's name
@@ -208,6 +233,13 @@ int Run(int argc, char** argv) {
   if (menuCommand->parsed()) return RunMenu(paths, json);
   if (invokeCommand->parsed()) return RunInvoke(argc, argv, offset, paths);
   if (popupCommand->parsed()) return RunPopup(argc, argv, paths);
+  if (integrationCommand->parsed()) {
+    if (forUser == forSystem) {
+      std::fprintf(stderr, "velorin-shell: install-integration needs one of --user and --system\n");
+      return kExitUsage;
+    }
+    return RunInstallIntegration(forSystem, remove);
+  }
   return kExitUsage;
 }
 
