@@ -155,9 +155,9 @@ int RunPopup(int& argc, char** argv, const std::vector<std::string>& paths) {
   return kExitOk;
 }
 
-// The adapters and their installer live in lib/velorin once installed.
+// The adapters and their installer are installed beside the host, in lib/velorin.
 int RunInstallIntegration(bool system, bool remove) {
-  const std::string script = ProgramFolder() + "/../lib/velorin/install_integration.py";
+  const std::string script = ProgramFolder() + "/install_integration.py";
   if (access(script.c_str(), R_OK) != 0) {
     std::fprintf(stderr, "velorin-shell: the file-manager adapters are not installed (%s)\n", script.c_str());
     return kExitFailed;

@@ -3,25 +3,12 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
 
 #include "platform/settings_paths.h"
 
 namespace velorin::shellhost {
 
-std::string DefaultModulePath() {
-  const std::string folder = ProgramFolder();
-  const std::string installed = folder + "/../lib/velorin/VeloShExt.so";
-  if (access(installed.c_str(), F_OK) == 0) {
-    if (char* real = realpath(installed.c_str(), nullptr)) {
-      std::string path = real;
-      std::free(real);
-      return path;
-    }
-  }
-  return folder + "/VeloShExt.so";
-}
+std::string DefaultModulePath() { return ProgramFolder() + "/VeloShExt.so"; }
 
 HRESULT CallRegistration(const std::string& module, bool registering, std::string& why) {
   // A relative name would make dlopen search the library path instead of this file.

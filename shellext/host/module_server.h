@@ -6,7 +6,7 @@
 
 namespace velorin::shellhost {
 
-// Velorin's own extension: beside the host in a build, in lib/velorin once installed.
+// Velorin's own extension, beside the host (in bin/ of a build, lib/velorin once installed).
 std::string DefaultModulePath();
 
 // Loads `module` and calls DllRegisterServer (or DllUnregisterServer); a module that
