@@ -4,12 +4,6 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <QApplication>
-#include <QCursor>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QMenu>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +15,9 @@
 #include "platform/utf.h"
 #include "shellext/host/context_menu_session.h"
 #include "shellext/host/icon_file.h"
+#include "shellext/host/json_text.h"
 #include "shellext/host/module_server.h"
+#include "shellext/host/ui_module.h"
 
 namespace {
 
@@ -51,8 +47,6 @@ std::vector<std::string> AbsolutePaths(const std::vector<std::string>& given) {
 void ReportProblems(const ContextMenuSession& session) {
   for (const std::string& problem : session.problems()) std::fprintf(stderr, "velorin-shell: %s\n", problem.c_str());
 }
-
-QString ToQt(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 // Modules may write to standard output (a language module's diagnostics); the menu's
 // own output keeps a copy of the real one for itself.
@@ -91,16 +85,14 @@ int RunMenu(const std::vector<std::string>& paths, bool json) {
   const ShellMenu& menu = session.menu();
   const std::string icon = menu.icon ? WriteIconFile(*menu.icon) : std::string();
   if (json) {
-    QJsonArray items;
-    for (const ShellMenuItem& item : menu.items) {
-      items.append(QJsonObject{{QStringLiteral("offset"), item.offset},
-                               {QStringLiteral("text"), ToQt(item.text)},
-                               {QStringLiteral("help"), ToQt(item.help)}});
+    std::string text = "{\"title\":" + JsonString(menu.title) + ",\"icon\":" + JsonString(icon) + ",\"items\":[";
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+      const ShellMenuItem& item = menu.items[i];
+      if (i > 0) text += ",";
+      text += "{\"offset\":" + std::to_string(item.offset) + ",\"text\":" + JsonString(item.text) +
+              ",\"help\":" + JsonString(item.help) + "}";
     }
-    const QJsonObject object{{QStringLiteral("title"), ToQt(menu.title)},
-                             {QStringLiteral("icon"), QString::fromStdString(icon)},
-                             {QStringLiteral("items"), items}};
-    output.Write(QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n");
+    output.Write(text + "]}\n");
   } else if (session.hasMenu()) {
     std::string text = Utf16ToUtf8(menu.title) + "\n";
     if (!icon.empty()) text += "icon: " + icon + "\n";
@@ -114,9 +106,8 @@ int RunMenu(const std::vector<std::string>& paths, bool json) {
   return kExitOk;
 }
 
-int RunInvoke(int& argc, char** argv, int offset, const std::vector<std::string>& paths) {
-  // The items' dialogs share this application; the shell library makes no second one.
-  QApplication application(argc, argv);
+// The item's dialogs come from the shell library, which makes the application they need.
+int RunInvoke(int offset, const std::vector<std::string>& paths) {
   ContextMenuSession session;
   session.Build(SettingsStore::OpenReadOnly(ClassesStorePath()), AbsolutePaths(paths));
   ReportProblems(session);
@@ -131,27 +122,15 @@ int RunInvoke(int& argc, char** argv, int offset, const std::vector<std::string>
   return kExitOk;
 }
 
-int RunPopup(int& argc, char** argv, const std::vector<std::string>& paths) {
-  QApplication application(argc, argv);
+int RunPopup(const std::vector<std::string>& paths) {
   ContextMenuSession session;
   session.Build(SettingsStore::OpenReadOnly(ClassesStorePath()), AbsolutePaths(paths));
   ReportProblems(session);
   if (!session.hasMenu()) return kExitOk;
-  const ShellMenu& menu = session.menu();
-  QMenu popup;
-  QMenu* items = &popup;
-  if (menu.items.size() != 1 || menu.items.front().text != menu.title) {
-    items = popup.addMenu(ToQt(menu.title));
-  }
-  for (const ShellMenuItem& item : menu.items) {
-    QAction* action = items->addAction(ToQt(item.text));
-    action->setData(item.offset);
-    action->setStatusTip(ToQt(item.help));
-    action->setToolTip(ToQt(item.help));
-  }
-  QAction* chosen = popup.exec(QCursor::pos());
-  if (!chosen) return kExitOk;
-  session.Invoke(static_cast<std::uint16_t>(chosen->data().toInt()));
+  auto popup = reinterpret_cast<VelorinShellPopupFunction>(UiFunction("velorin_shell_popup"));
+  if (!popup) return kExitFailed;
+  const int chosen = popup(session.menu());
+  if (chosen >= 0 && chosen <= 0xFFFF) session.Invoke(static_cast<std::uint16_t>(chosen));
   return kExitOk;
 }
 
@@ -231,8 +210,8 @@ int Run(int argc, char** argv) {
     return kExitOk;
   }
   if (menuCommand->parsed()) return RunMenu(paths, json);
-  if (invokeCommand->parsed()) return RunInvoke(argc, argv, offset, paths);
-  if (popupCommand->parsed()) return RunPopup(argc, argv, paths);
+  if (invokeCommand->parsed()) return RunInvoke(offset, paths);
+  if (popupCommand->parsed()) return RunPopup(paths);
   if (integrationCommand->parsed()) {
     if (forUser == forSystem) {
       std::fprintf(stderr, "velorin-shell: install-integration needs one of --user and --system\n");

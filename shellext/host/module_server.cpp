@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-
 #include "platform/settings_paths.h"
 
 namespace velorin::shellhost {

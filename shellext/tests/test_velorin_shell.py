@@ -140,6 +140,21 @@ class VelorinShell(unittest.TestCase):
         self.assertEqual(undo.returncode, 0, undo.stderr)
         self.assertEqual(sorted(os.listdir(self.files)), ["a.txt", "b.txt"])
 
+    def test_names_of_stored_commands_come_through_json_intact(self):
+        self.run_shell("register")
+        name = 'Say "hi" \\ tab\there – äöü'
+        added = subprocess.run([CLI, "commands", "add", name, "{* X} {'' 'x'}"], env=self.env,
+                               capture_output=True)
+        self.assertEqual(added.returncode, 0, added.stderr)
+        menu = self.menu([self.make(b"a.txt")])
+        mine = [item for item in menu["items"] if item["text"] == name]
+        self.assertEqual(len(mine), 1, menu["items"])
+        self.assertEqual(mine[0]["help"], "Renames the selected files using the stored command: " + name)
+        with open(menu["icon"], "rb") as icon:
+            png = icon.read()
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(png[16:24], bytes([0, 0, 0, 16, 0, 0, 0, 16]))  # 16 x 16
+
     def test_bad_requests(self):
         self.run_shell("register")
         path = self.make(b"a.txt")
