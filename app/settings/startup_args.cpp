@@ -1,5 +1,6 @@
 #include "app/settings/startup_args.h"
 
+#include "platform/file_uri.h"
 #include "platform/utf.h"
 
 namespace velorin {
@@ -18,7 +19,10 @@ StartupArgs ParseCommandLine(std::span<const std::u16string> words) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::u16string_view word = words[i];
     if (!IsOption(word)) {
-      args.filePaths.emplace_back(word);
+      // File managers that hand over their selection as local file URIs (Nemo's bulk
+      // rename) give the same files as paths would.
+      const std::optional<std::string> path = PathOfFileUri(Utf16ToUtf8(word));
+      args.filePaths.emplace_back(path ? Utf8ToUtf16(*path) : std::u16string(word));
       continue;
     }
     const std::u16string_view name = word.substr(1);

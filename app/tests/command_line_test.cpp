@@ -52,6 +52,8 @@ class CommandLineTest : public QObject {
     row("unknown options ignored", {"-x", "a", "-"}, "", "", {"a"});
     row("option letters are exact", {"-S", "A", "-ee", "B"}, "", "", {"A", "B"});
     row("value may look like an option", {"-e", "-s", "x"}, "", "-s", {"x"});
+    row("local file URIs are paths", {"file:///tmp/a%20b.txt", "file://localhost/c", "file://host/d"}, "", "",
+        {"/tmp/a b.txt", "/c", "file://host/d"});
   }
 
   void wordsAreRead() {
