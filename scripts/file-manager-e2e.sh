@@ -2,6 +2,7 @@
 # Velorin's context menu in real file managers, on a virtual display.
 #
 #   scripts/file-manager-e2e.sh --prefix DIR [--out DIR] [--no-install] [FILE_MANAGER...]
+#   scripts/file-manager-e2e.sh --install-build BUILD_DIR [...]
 #
 # FILE_MANAGER is thunar, nautilus, nemo or caja (default: all four). For each one, in a
 # throw-away home with its own X server (Xvfb), D-Bus session and accessibility bus, it
@@ -12,6 +13,8 @@
 # open menu as OUT/<file manager>.png (default build/screenshots/filemanagers), chooses
 # "Text Change", waits for the "Change Text" window, closes it with Escape and quits the
 # file manager (shellext/e2e/drive_file_manager.py does the driving).
+# --install-build installs the build in BUILD_DIR into a temporary prefix first
+# (`cmake --install`, with a temporary classes store for the registration it makes).
 #
 # Missing Debian packages are installed when running as root (unless --no-install).
 # Exits non-zero when any file manager fails; every process a run starts is ended.
@@ -22,12 +25,14 @@ driver="$root/shellext/e2e/drive_file_manager.py"
 prefix="${VELORIN_PREFIX:-}"
 out="${VELORIN_BUILD_DIR:-$root/build}/screenshots/filemanagers"
 install=1
+build_dir=""
 managers=()
 usage() { sed -n '2,/^set -euo/p' "${BASH_SOURCE[0]}" | sed '$d; s/^# \{0,1\}//' >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --prefix) prefix="${2:?--prefix needs a folder}"; shift 2 ;;
     --out) out="${2:?--out needs a folder}"; shift 2 ;;
+    --install-build) build_dir="${2:?--install-build needs a build folder}"; shift 2 ;;
     --no-install) install=0; shift ;;
     -h|--help) usage ;;
     thunar|nautilus|nemo|caja) managers+=("$1"); shift ;;
@@ -35,11 +40,21 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ ${#managers[@]} -gt 0 ] || managers=(thunar nautilus nemo caja)
+if [ -n "$build_dir" ]; then
+  installed="$(mktemp -d /tmp/velorin-e2e-prefix-XXXXXX)"
+  trap 'rm -rf "$installed"' EXIT
+  # Installing outside a package registers the extension; keep that out of the real store.
+  VELORIN_CLASSES_STORE="$installed/install-classes.db" cmake --install "$build_dir" --prefix "$installed/prefix" \
+    >"$installed/install.log" 2>&1 ||
+    { echo "file-manager-e2e: cmake --install $build_dir failed:" >&2; tail -n 20 "$installed/install.log" >&2; exit 1; }
+  prefix="$installed/prefix"
+fi
 if [ -z "$prefix" ] || [ ! -x "$prefix/bin/velorin-shell" ]; then
   echo "file-manager-e2e: give an installed Velorin with --prefix DIR or VELORIN_PREFIX (DIR/bin/velorin-shell)" >&2
   exit 2
 fi
 prefix="$(cd "$prefix" && pwd)"
+[ -f "$driver" ] || { echo "file-manager-e2e: $driver is missing" >&2; exit 2; }
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 
@@ -124,6 +139,8 @@ run_one() (
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
   wait_for 100 test -s "$run/display" || { echo "$manager: FAILED: Xvfb did not start: $(cat "$run/xvfb.log")" >&2; return 1; }
   export DISPLAY=":$(head -n1 "$run/display")"
+  wait_for 100 xdotool getdisplaygeometry ||
+    { echo "$manager: FAILED: the X server on $DISPLAY takes no connections: $(cat "$run/xvfb.log")" >&2; return 1; }
   dbus-daemon --session --nofork --address="unix:path=$run/bus" >"$run/dbus.log" 2>&1 &
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$run/bus"
   wait_for 100 dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId ||
@@ -161,8 +178,10 @@ run_one() (
     --expect "Open" --expect "Text Change" --expect "Auto number" --expect "Digital photo date/time" || status=$?
   if [ "$status" -ne 0 ]; then
     [ "$status" -eq 124 ] && echo "$manager: FAILED: the driver took longer than 90 s" >&2
-    echo "-- $manager's messages:" >&2
-    tail -n 20 "$run/$manager.log" >&2 || true
+    echo "-- $manager's messages (DISPLAY=$DISPLAY):" >&2
+    tail -n 20 "$run/$manager.log" >&2 2>/dev/null || true
+    echo "-- the X server's messages:" >&2
+    tail -n 20 "$run/xvfb.log" >&2 2>/dev/null || true
   fi
   return "$status"
 )

@@ -100,6 +100,11 @@ def application(name):
     return None
 
 
+def application_names():
+    desktop = pyatspi.Registry.getDesktop(0)
+    return [app.name for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)) if app is not None]
+
+
 def walk(node, depth=0):
     yield node
     if depth > 60:
@@ -224,8 +229,13 @@ def drive(name, folder, screenshot, expected, log_path):
     process = subprocess.Popen(manager["command"] + [folder], stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=open(log_path, "ab"))
     try:
-        app = poll("%s on the accessibility bus" % manager["application"],
-                   lambda: application(manager["application"]), 30)
+        try:
+            app = poll("%s on the accessibility bus" % manager["application"],
+                       lambda: application(manager["application"]), 30)
+        except Failure as failure:
+            state = "running" if process.poll() is None else "exited with status %s" % process.returncode
+            raise Failure("%s; %s is %s; applications on the bus: %s"
+                          % (failure, name, state, application_names())) from None
         # The window is named after the folder ("photos", "photos - Thunar").
         title = os.path.basename(folder)
         window = poll("the %s window" % name, lambda: windows_named("^%s( - .*)?$" % re.escape(title)), 20)[0]
