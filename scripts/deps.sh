@@ -22,6 +22,9 @@ test_packages=(
   # settings schema and gsettings for install-integration's bulk-rename setting.
   python3-gi python3-nautilus nemo-python python3-caja thunarx-python
   gir1.2-nautilus-4.0 gir1.2-nemo-3.0 gir1.2-caja-2.0 gir1.2-thunarx-3.0 nemo-data libglib2.0-bin
+  # The file managers themselves on a virtual display, driven through the accessibility bus
+  # (scripts/file-manager-e2e.sh, the filemanagers.e2e test).
+  thunar nautilus nemo caja xvfb xdotool dbus at-spi2-core python3-pyatspi
 )
 
 # The fuzz targets (clang with its sanitizer and libFuzzer runtime), scripts/tidy.sh and

@@ -43,4 +43,14 @@ DARK=1 shoot dark
 DARK=1 shoot_library dark
 QT_SCALE_FACTOR=2 shoot hidpi
 QT_SCALE_FACTOR=2 shoot_library hidpi
+
+# Velorin's submenu in the real file managers, when they and the virtual display are installed
+# (scripts/deps.sh --tests): the build is installed into a temporary prefix for them.
+e2e_packages=(thunar nautilus nemo caja xvfb xdotool at-spi2-core python3-pyatspi)
+if dpkg-query -W -f='${Status}\n' "${e2e_packages[@]}" 2>/dev/null | grep -c 'install ok installed' |
+    grep -qx "${#e2e_packages[@]}"; then
+  "$root/scripts/file-manager-e2e.sh" --no-install --install-build "$build" --out "$out/filemanagers"
+else
+  echo "No file-manager pictures: scripts/deps.sh --tests installs ${e2e_packages[*]}" >&2
+fi
 echo "Pictures in $out" >&2

@@ -224,10 +224,12 @@ def build_menu(file_infos, make_item, make_menu, attach_submenu):
     menu = source.menu_for(paths)
     if menu is None or not menu.entries:
         return []
-    top = make_item("Velorin::Menu", menu.title, "", menu.icon)
+    # No icon is None, never "": Thunar, Nemo and Caja take "" for an icon name and draw
+    # their missing-image or blank-file icon beside every item.
+    top = make_item("Velorin::Menu", menu.title, "", menu.icon or None)
     submenu = make_menu()
     for entry in menu.entries:
-        item = make_item("Velorin::Item%d" % entry.offset, entry.text, entry.help, "")
+        item = make_item("Velorin::Item%d" % entry.offset, entry.text, entry.help, None)
         item.connect("activate", _launcher(entry.offset, paths))
         submenu.append_item(item)
     attach_submenu(top, submenu)

@@ -65,6 +65,8 @@ class ProviderChecks:
         self.assertEqual((top.props.label, top.props.icon), ("Velorin Test", self.host_icon))
         entries = self.submenu_of(top)
         self.assertEqual([item.props.label for item in entries], ["Ouvrir", "Changer le texte", "Stored: dates first"])
+        # Items without an icon carry none, not an empty icon name.
+        self.assertEqual([item.props.icon for item in entries], [None, None, None])
         entries[2].activate()
         host.wait_for_launches()
         self.assertEqual(host.calls(), [[b"menu", b"--json", b"--", *paths], [b"invoke", b"2", b"--", *paths]])
@@ -75,6 +77,8 @@ class ProviderChecks:
         [top] = self.items(self.file_infos(paths))
         entries = self.submenu_of(top)
         self.assertEqual([item.props.label for item in entries], ["Open", "Text Change"])
+        # The fallback has no icon to show, and says so with None rather than "".
+        self.assertEqual([top.props.icon, *(item.props.icon for item in entries)], [None, None, None])
         entries[1].activate()
         host.wait_for_launches()
         self.assertEqual(host.calls()[-1], [b"invoke", b"1", b"--", *paths])
