@@ -136,7 +136,9 @@ run_one() (
   printf '[Settings]\ngtk-menu-images=true\n' >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
 
   echo "== $manager" >&2
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$run/display" >"$run/xvfb.log" 2>&1 &
+  # -noreset: a server resets when its last client leaves (the check below is one), and a
+  # program that connects during the reset fails with "Cannot open display".
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$run/display" >"$run/xvfb.log" 2>&1 &
   wait_for 100 test -s "$run/display" || { echo "$manager: FAILED: Xvfb did not start: $(cat "$run/xvfb.log")" >&2; return 1; }
   export DISPLAY=":$(head -n1 "$run/display")"
   wait_for 100 xdotool getdisplaygeometry ||
