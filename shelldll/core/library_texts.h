@@ -33,7 +33,7 @@ inline constexpr std::int32_t kNameTooLongMany = 138;
 inline constexpr std::int32_t kChangeTextCaption = 201;
 inline constexpr std::int32_t kChangeTextPrompt = 203;
 inline constexpr std::int32_t kRenameButton = 205;
-inline constexpr std::int32_t kCommonText = 206;     // a box's name for screen readers
+inline constexpr std::int32_t kCommonText = 206;     // a box's name for screen readers: %1 of %2
 inline constexpr std::int32_t kDifferingPart = 207;  // a mark's name for screen readers
 
 }  // namespace velorin::text

@@ -1,7 +1,6 @@
 #include "shelldll/module/change_text_dialog.h"
 
 #include <QDialogButtonBox>
-#include <algorithm>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shelldll/core/box_row_layout.h"
 #include "shelldll/core/library_texts.h"
@@ -44,6 +44,9 @@ ChangeTextDialog::ChangeTextDialog(const CallContext& context, const ChangeTextD
 
   row_ = new QWidget(this);
   row_->setObjectName(QStringLiteral("row"));
+  const auto boxCount = std::count_if(data_.items.begin(), data_.items.end(),
+                                      [](const ChangeTextItem& item) { return !item.isWildcard; });
+  int boxNumber = 0;
   for (const ChangeTextItem& item : data_.items) {
     texts_.push_back(item.text);
     if (item.isWildcard) {
@@ -57,7 +60,7 @@ ChangeTextDialog::ChangeTextDialog(const CallContext& context, const ChangeTextD
     auto* box = new QLineEdit(FromEngine(item.text), row_);
     box->setFont(boxFont_);
     box->setMaxLength(kMaxBoxText);
-    box->setAccessibleName(context.Text(text::kCommonText));
+    box->setAccessibleName(context.Text(text::kCommonText).arg(++boxNumber).arg(boxCount));
     box->installEventFilter(this);
     items_.push_back(box);
   }

@@ -293,6 +293,7 @@ class ChangeTextDriver {
 
   QStringList messages;
   QStringList shownBoxes;  // the boxes' texts as the dialog opened
+  QStringList boxNames;    // and their names for screen readers
   QString title;
 
  private:
@@ -307,7 +308,10 @@ class ChangeTextDriver {
     const QList<QLineEdit*> boxes = modal->findChildren<QLineEdit*>();
     if (!typedYet_) {
       title = modal->windowTitle();
-      for (QLineEdit* box : boxes) shownBoxes << box->text();
+      for (QLineEdit* box : boxes) {
+        shownBoxes << box->text();
+        boxNames << box->accessibleName();
+      }
       for (std::size_t i = 0; i < typed_.size() && i < static_cast<std::size_t>(boxes.size()); ++i) {
         boxes[static_cast<qsizetype>(i)]->setText(typed_[i]);
       }
@@ -340,6 +344,8 @@ TEST_F(VeloDll, changeTextRenamesWhatTheNamesShare) {
   runChangeText(0, selection);
   EXPECT_EQ(driver.title, "Change Text");
   EXPECT_EQ(driver.shownBoxes, (QStringList{"IMG_00", ".jpg"}));
+  // A screen reader tells the boxes apart.
+  EXPECT_EQ(driver.boxNames, (QStringList{"Common text 1 of 2", "Common text 2 of 2"}));
   EXPECT_EQ(driver.messages, QStringList());
   EXPECT_EQ(files.ReadBytes("Holiday_1.jpg"), "one");
   EXPECT_EQ(files.ReadBytes("Holiday_2.jpg"), "two");

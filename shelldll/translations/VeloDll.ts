@@ -114,7 +114,7 @@ or add a prefix or suffix</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="206">
-        <source>Common text</source>
+        <source>Common text %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="207">

@@ -116,8 +116,8 @@ oder fügen Sie etwas vorne oder hinten an</translation>
         <translation>Umbenennen</translation>
     </message>
     <message id="206">
-        <source>Common text</source>
-        <translation>Gemeinsamer Text</translation>
+        <source>Common text %1 of %2</source>
+        <translation>Gemeinsamer Text %1 von %2</translation>
     </message>
     <message id="207">
         <source>Differs from name to name</source>
