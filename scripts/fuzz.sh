@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs them.
 #   scripts/fuzz.sh NAME [SECONDS]   runs fuzz_NAME (default 60 s)
-#   scripts/fuzz.sh --all [SECONDS]  runs every target in turn, as CI does (default 60 s each)
+#   scripts/fuzz.sh --all [SECONDS]  runs every target, one per core at a time, as CI does
+#                                    (default 60 s each)
 # The corpus kept in the repository is fuzz/seeds/NAME; what a run finds goes to
 # build-fuzz/corpus/NAME. A crash, a leak or a hang fails the run; its input is kept in
 # build-fuzz/artifacts/NAME/. To add new finds to the repository's corpus:
@@ -31,25 +32,49 @@ targets=()
 for name in "${names[@]}"; do targets+=("fuzz_$name"); done
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 
-failed=()
-for name in "${names[@]}"; do
-  corpus="$build/corpus/$name"
-  artifacts="$build/artifacts/$name"
+# One fuzzer uses one core: as many run side by side as there are cores, each for its
+# full time.
+run_target() {
+  local name="$1"
+  local corpus="$build/corpus/$name"
+  local artifacts="$build/artifacts/$name"
   mkdir -p "$corpus" "$artifacts"
-  args=("$corpus")
+  local args=("$corpus")
   [ -d "$root/fuzz/seeds/$name" ] && args+=("$root/fuzz/seeds/$name")
-  log="$build/fuzz_$name.log"
-  echo "fuzz_$name: ${seconds} s" >&2
-  if "$build/bin/fuzz_$name" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" "${args[@]}" >"$log" 2>&1; then
-    grep -E '^stat::(number_of_executed_units|new_units_added)' "$log" | tr '\n' ' ' >&2 || true
-    echo >&2
+  "$build/bin/fuzz_$name" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "${args[@]}" >"$build/fuzz_$name.log" 2>&1
+}
+
+report() {
+  local name="$1" status="$2"
+  local log="$build/fuzz_$name.log"
+  if [ "$status" -eq 0 ]; then
+    echo "fuzz_$name: ${seconds} s $(grep -E '^stat::(number_of_executed_units|new_units_added)' "$log" | tr '\n' ' ')" >&2
   else
     tail -n 60 "$log" >&2
-    echo "fuzz_$name FAILED: the input is in $artifacts/" >&2
+    echo "fuzz_$name FAILED: the input is in $build/artifacts/$name/" >&2
     failed+=("$name")
   fi
+}
+
+failed=()
+jobs_at_once="$(nproc)"
+running_names=()
+running_pids=()
+wait_for_first() {
+  local status=0
+  wait "${running_pids[0]}" || status=$?
+  report "${running_names[0]}" "$status"
+  running_names=("${running_names[@]:1}")
+  running_pids=("${running_pids[@]:1}")
+}
+for name in "${names[@]}"; do
+  [ ${#running_pids[@]} -ge "$jobs_at_once" ] && wait_for_first
+  run_target "$name" &
+  running_names+=("$name")
+  running_pids+=("$!")
 done
+while [ ${#running_pids[@]} -gt 0 ]; do wait_for_first; done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz targets that failed: ${failed[*]}" >&2
   exit 1
