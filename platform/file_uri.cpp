@@ -10,27 +10,45 @@ int HexValue(char c) {
   return -1;
 }
 
+bool IsLocalHost(std::string_view host) {
+  constexpr std::string_view local = "localhost";
+  if (host.size() != local.size()) return false;
+  for (std::size_t i = 0; i < host.size(); ++i) {
+    const char c = host[i] >= 'A' && host[i] <= 'Z' ? static_cast<char>(host[i] - 'A' + 'a') : host[i];
+    if (c != local[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> PathOfFileUri(std::string_view uri) {
-  constexpr std::string_view scheme = "file://";
-  if (uri.substr(0, scheme.size()) != scheme) return std::nullopt;
+  constexpr std::string_view scheme = "file:";
+  if (!uri.starts_with(scheme)) return std::nullopt;
   uri.remove_prefix(scheme.size());
-  if (uri.starts_with("localhost/")) uri.remove_prefix(std::string_view("localhost").size());
-  if (!uri.starts_with('/')) return std::nullopt;
-  std::string path;
-  for (std::size_t i = 0; i < uri.size(); ++i) {
-    if (uri[i] != '%') {
-      path.push_back(uri[i]);
-      continue;
-    }
-    if (i + 2 >= uri.size()) return std::nullopt;
-    const int high = HexValue(uri[i + 1]);
-    const int low = HexValue(uri[i + 2]);
-    if (high < 0 || low < 0 || (high == 0 && low == 0)) return std::nullopt;
-    path.push_back(static_cast<char>(high * 16 + low));
-    i += 2;
+  if (uri.starts_with("//")) {
+    const std::size_t slash = uri.find('/', 2);
+    if (slash == std::string_view::npos) return std::nullopt;
+    const std::string_view host = uri.substr(2, slash - 2);
+    if (!host.empty() && !IsLocalHost(host)) return std::nullopt;  // another machine's file
+    uri.remove_prefix(slash);
   }
+  if (!uri.starts_with('/')) return std::nullopt;
+  // A query or fragment is no part of a file's path.
+  uri = uri.substr(0, uri.find_first_of("?#"));
+  std::string path;
+  path.reserve(uri.size());
+  for (std::size_t i = 0; i < uri.size(); ++i) {
+    const char c = uri[i];
+    if (c == '%' && i + 2 < uri.size() && HexValue(uri[i + 1]) >= 0 && HexValue(uri[i + 2]) >= 0) {
+      path.push_back(static_cast<char>(HexValue(uri[i + 1]) * 16 + HexValue(uri[i + 2])));
+      i += 2;
+    } else {
+      path.push_back(c);
+    }
+  }
+  // A NUL byte cannot be part of a path; such a URI names nothing.
+  if (path.find('\0') != std::string::npos) return std::nullopt;
   return path;
 }
 
