@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <algorithm>
@@ -20,9 +21,18 @@ QString FirstMatch(const QString& html, const QRegularExpression& pattern) {
   return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
+// A code names a subfolder only when it is one plain name, never a path.
+bool IsLanguageFolderName(const QString& language) {
+  static const QRegularExpression name(QStringLiteral("^[A-Za-z]{2,3}(?:[_-][A-Za-z0-9]+)?$"));
+  return language != QLatin1String("en") && name.match(language).hasMatch();
+}
+
 }  // namespace
 
-HelpLibrary::HelpLibrary(QString folder) : folder_(std::move(folder)) {
+HelpLibrary::HelpLibrary(QString folder, const QString& language) : folder_(std::move(folder)) {
+  if (IsLanguageFolderName(language) && QFileInfo(QDir(folder_).filePath(language)).isDir()) {
+    languageFolder_ = QDir(folder_).filePath(language);
+  }
   ReadTopics();
   ReadContents();
 }
@@ -33,9 +43,12 @@ void HelpLibrary::ReadTopics() {
       QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression keywords(QStringLiteral("<meta\\s+name=\"keywords\"\\s+content=\"([^\"]*)\""),
                                            QRegularExpression::CaseInsensitiveOption);
-  const QDir dir(folder_);
-  for (const QString& file : dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
-    const QString html = ReadText(dir.filePath(file));
+  QStringList names = QDir(folder_).entryList({QStringLiteral("*.html")}, QDir::Files);
+  if (!languageFolder_.isEmpty()) names += QDir(languageFolder_).entryList({QStringLiteral("*.html")}, QDir::Files);
+  names.sort();
+  names.removeDuplicates();
+  for (const QString& file : names) {
+    const QString html = ReadText(PathOf(file));
     HelpTopic topic;
     topic.file = file;
     QTextDocument document;
@@ -59,7 +72,7 @@ void HelpLibrary::ReadTopics() {
 }
 
 void HelpLibrary::ReadContents() {
-  const QString text = ReadText(QDir(folder_).filePath(QStringLiteral("contents.txt")));
+  const QString text = ReadText(PathOf(QStringLiteral("contents.txt")));
   for (const QString& line : text.split(QLatin1Char('\n'))) {
     const QString file = line.trimmed();
     if (file.isEmpty() || file.startsWith(QLatin1Char('#')) || !HasTopic(file)) continue;
@@ -67,6 +80,14 @@ void HelpLibrary::ReadContents() {
         std::find_if(line.begin(), line.end(), [](QChar c) { return c != QLatin1Char(' '); }) - line.begin();
     contents_.push_back({file, static_cast<int>(indent / 2)});
   }
+}
+
+QString HelpLibrary::PathOf(const QString& file) const {
+  if (!languageFolder_.isEmpty()) {
+    const QString translated = QDir(languageFolder_).filePath(file);
+    if (QFileInfo(translated).isFile()) return translated;
+  }
+  return QDir(folder_).filePath(file);
 }
 
 QString HelpLibrary::TitleOf(const QString& file) const {

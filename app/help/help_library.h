@@ -1,6 +1,9 @@
 #pragma once
 // The help files of one folder: the contents tree (contents.txt), each topic's title
 // and keywords (its <title> and <meta name="keywords">), and a word search over them.
+// A language other than English has its pages in a subfolder named by its code
+// ("de/"); each page is read from there when it is translated and from the English
+// folder otherwise, so a half-translated help is whole in both languages.
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -27,9 +30,19 @@ struct ContentsEntry {
 
 class HelpLibrary {
  public:
-  explicit HelpLibrary(QString folder);
+  // `language` is the program's language code ("en", "de").
+  explicit HelpLibrary(QString folder, const QString& language = QStringLiteral("en"));
 
   const QString& folder() const { return folder_; }
+  // The folder of the language's own pages; empty for English and for a language
+  // without any.
+  const QString& languageFolder() const { return languageFolder_; }
+  // The folder pages are shown from: links between pages, the style sheet and
+  // pictures are relative to it, and each is read through PathOf.
+  const QString& pageFolder() const { return languageFolder_.isEmpty() ? folder_ : languageFolder_; }
+  // Where a help file (a page, the style sheet, a picture) is read from: the
+  // language's folder when it has the file, the English folder otherwise.
+  QString PathOf(const QString& file) const;
   // The contents in order; files listed in contents.txt that are missing are left out.
   const std::vector<ContentsEntry>& contents() const { return contents_; }
   // The title of a topic file; the file name when it has none or is missing.
@@ -45,6 +58,7 @@ class HelpLibrary {
   void ReadContents();
 
   QString folder_;
+  QString languageFolder_;
   std::map<QString, HelpTopic> topics_;
   std::vector<ContentsEntry> contents_;
   HelpIndex index_;

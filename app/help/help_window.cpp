@@ -37,19 +37,40 @@ QToolButton* MakeToolButton(QStyle::StandardPixmap pixmap, int textNumber, QWidg
   return button;
 }
 
+// Pages are shown from the library's page folder, so a link, a style sheet or a
+// picture always names a file there; each is read where the library finds it, which
+// lets a translated page and an English one link to each other both ways.
+class HelpBrowser : public QTextBrowser {
+ public:
+  explicit HelpBrowser(const HelpLibrary& library) : library_(library) {}
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (name.isLocalFile()) {
+      const QString relative = QDir(library_.pageFolder()).relativeFilePath(name.toLocalFile());
+      if (!relative.startsWith(QLatin1String(".."))) {
+        return QTextBrowser::loadResource(type, QUrl::fromLocalFile(library_.PathOf(relative)));
+      }
+    }
+    return QTextBrowser::loadResource(type, name);
+  }
+
+ private:
+  const HelpLibrary& library_;
+};
+
 }  // namespace
 
-HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
-    : QMainWindow(parent), library_(std::make_unique<HelpLibrary>(folder)) {
+HelpWindow::HelpWindow(const QString& folder, const QString& language, QWidget* parent)
+    : QMainWindow(parent), library_(std::make_unique<HelpLibrary>(folder, language)) {
   setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(AppText(str::kHelpCaption));
   setWindowIcon(AppIcon());
 
-  browser_ = new QTextBrowser;
+  browser_ = new HelpBrowser(*library_);
   browser_->setObjectName(QStringLiteral("helpBrowser"));
   browser_->setAccessibleName(AppText(str::kHelpTopicName));
   browser_->setOpenExternalLinks(true);
-  browser_->setSearchPaths({folder});
+  browser_->setSearchPaths({library_->pageFolder()});
 
   auto* back = MakeToolButton(QStyle::SP_ArrowBack, str::kHelpBack, this);
   auto* forward = MakeToolButton(QStyle::SP_ArrowForward, str::kHelpForward, this);
@@ -200,7 +221,7 @@ void HelpWindow::ShowTopic(const QString& topic) {
   const QString file = topic.section(QLatin1Char('#'), 0, 0);
   const QString anchor = topic.section(QLatin1Char('#'), 1);
   if (library_->HasTopic(file)) {
-    QUrl url = QUrl::fromLocalFile(QDir(library_->folder()).filePath(file));
+    QUrl url = QUrl::fromLocalFile(QDir(library_->pageFolder()).filePath(file));
     if (!anchor.isEmpty()) url.setFragment(anchor);
     browser_->setSource(url);
   } else {

@@ -1,6 +1,8 @@
 #pragma once
 // The help window: the topics of the help folder in a browser, with their contents,
-// a keyword index and a word search beside them. One window serves the whole program.
+// a keyword index and a word search beside them. One window serves the whole program,
+// in the language given: its translated pages, and the English ones where a page has
+// no translation (see HelpLibrary).
 #include <QString>
 #include <QMainWindow>
 #include <memory>
@@ -20,7 +22,8 @@ class HelpWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit HelpWindow(const QString& folder, QWidget* parent = nullptr);
+  explicit HelpWindow(const QString& folder, const QString& language = QStringLiteral("en"),
+                      QWidget* parent = nullptr);
   ~HelpWindow() override;
 
   // Shows a topic file, with an optional "#anchor", and brings the window forward.

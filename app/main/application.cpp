@@ -18,6 +18,7 @@
 #include "app/messages/message_box.h"
 #include "app/settings/settings_names.h"
 #include "app/strings/string_ids.h"
+#include "app/strings/string_table.h"
 #include "commands/settings_keys.h"
 #include "platform/settings_paths.h"
 #include "platform/utf.h"
@@ -142,7 +143,7 @@ void Application::CheckForUpdates() {
 }
 
 void Application::ShowHelp(int context) {
-  if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(HelpFolder());
+  if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(HelpFolder(), LanguageCode());
   helpWindow_->ShowTopic(HelpTopicFor(context));
 }
 
