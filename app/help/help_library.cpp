@@ -27,7 +27,19 @@ bool IsLanguageFolderName(const QString& language) {
   return language != QLatin1String("en") && name.match(language).hasMatch();
 }
 
+// The letters without their accents, in one case.
+QString PlainLetters(const QString& text) {
+  QString letters = text.normalized(QString::NormalizationForm_D);
+  letters.removeIf([](QChar c) { return c.isMark(); });
+  return letters.toCaseFolded();
+}
+
 }  // namespace
+
+bool KeywordLess::operator()(const QString& a, const QString& b) const {
+  const int plain = QString::compare(PlainLetters(a), PlainLetters(b));
+  return plain != 0 ? plain < 0 : QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
 
 HelpLibrary::HelpLibrary(QString folder, const QString& language) : folder_(std::move(folder)) {
   if (IsLanguageFolderName(language) && QFileInfo(QDir(folder_).filePath(language)).isDir()) {

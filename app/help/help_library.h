@@ -18,8 +18,11 @@ struct HelpTopic {
   QString plainText;  // lower case, for the search
 };
 
+// Keywords in dictionary order: without regard to case, and a letter with an accent or
+// umlaut beside the plain letter ("Änderung" among the A's, not after Z); two spellings
+// that differ only in case are one keyword.
 struct KeywordLess {
-  bool operator()(const QString& a, const QString& b) const { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+  bool operator()(const QString& a, const QString& b) const;
 };
 using HelpIndex = std::map<QString, QStringList, KeywordLess>;
 

@@ -144,6 +144,11 @@ class HelpLanguageTest : public QObject {
     window.resize(700, 400);
     QCOMPARE(window.contentsTree()->topLevelItem(0)->text(0), QStringLiteral("Erste Schritte"));
     QCOMPARE(window.contentsTree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Second page"));
+    QStringList index;
+    for (int row = 0; row < window.indexList()->count(); ++row) index.push_back(window.indexList()->item(row)->text());
+    // An umlaut sorts with its plain letter, as in a German dictionary.
+    QCOMPARE(index, (QStringList{QStringLiteral("Apfel"), QStringLiteral("Äpfel"), QStringLiteral("Birne"),
+                                 QStringLiteral("plum")}));
 
     window.ShowTopic(QStringLiteral("first.html"));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
