@@ -59,22 +59,22 @@ _velorin_cli() {
   if [[ $prev == "=" && COMP_CWORD -ge 2 ]]; then
     prev=${COMP_WORDS[COMP_CWORD-2]}
   fi
-  case $prev in
-    -s | --stored)
+  case $sub:$prev in
+    preview:-s | preview:--stored | rename:-s | rename:--stored)
       _velorin_cli_stored_names "$program" "$cur"
       return
       ;;
-    --sort)
+    preview:--sort | rename:--sort | edit:--sort)
       local key words=""
       for key in $sort_keys; do words+=" $key $key:desc"; done
       mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
       return
       ;;
-    --position)
+    preview:--position | rename:--position)
       mapfile -t COMPREPLY < <(compgen -W "start replace end" -- "$cur")
       return
       ;;
-    -e | --command | --change-number | --pad | --auto-text | --include | --exclude | --time-limit)
+    *:-e | *:--command | *:--change-number | *:--pad | *:--auto-text | *:--include | *:--exclude | *:--time-limit)
       return
       ;;
   esac

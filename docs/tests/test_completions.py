@@ -130,6 +130,13 @@ class BashCompletionTest(CompletionTestBase):
         # bash offers each name quoted for the command line.
         self.check_values(lambda name: name.replace(" ", "\\ "))
 
+    def test_value_after_equals_sign(self):
+        # bash splits "--sort=ne" at "=" into three words.
+        self.assertEqual(set(self.offered("velorin-cli", ["preview", "--sort", "=", "ne"])), {"new", "new:desc"})
+        self.assertEqual(self.offered("velorin-cli", ["edit", "--stored", "=", "Da"]), [],
+                         "edit takes no stored command")
+        self.assertEqual(self.offered("velorin-cli", ["rename", "--stored", "=", "Da"]), ["Dashes"])
+
     def test_sort_keys_offered_are_taken(self):
         keys = self.offered("velorin-cli", ["preview", "--sort", ""])
         for key in keys + ["nonsense"]:
