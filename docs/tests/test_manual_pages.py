@@ -22,7 +22,12 @@ def plain(text):
 def tag_options(tag):
     """The option forms a .TP tag names: "-r, --recursive[=DEPTH]" gives -r and --recursive."""
     found = set()
-    for form in plain(tag).split(","):
+    text = plain(tag)
+    if text.startswith("."):
+        # A tag set by a font macro: ".B --json" or ".BR -y , --yes".
+        text = text.split(None, 1)[1].replace('"', "") if " " in text else ""
+        text = re.sub(r"\s+,", ",", text)
+    for form in text.split(","):
         words = form.split()
         if not words:
             continue
