@@ -56,8 +56,10 @@ _velorin_cli() {
   fi
 
   # Values of the options that take one; "--stored=NAME" splits at "=" into three words.
+  local after_equals=""
   if [[ $prev == "=" && COMP_CWORD -ge 2 ]]; then
     prev=${COMP_WORDS[COMP_CWORD-2]}
+    after_equals=yes
   fi
   case $sub:$prev in
     preview:-s | preview:--stored | rename:-s | rename:--stored)
@@ -78,6 +80,8 @@ _velorin_cli() {
       return
       ;;
   esac
+  # "--recursive=DEPTH" and the like: a value, never a path.
+  [[ -n $after_equals ]] && return
 
   local options=""
   case $sub in

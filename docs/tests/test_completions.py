@@ -136,6 +136,13 @@ class BashCompletionTest(CompletionTestBase):
         self.assertEqual(self.offered("velorin-cli", ["edit", "--stored", "=", "Da"]), [],
                          "edit takes no stored command")
         self.assertEqual(self.offered("velorin-cli", ["rename", "--stored", "=", "Da"]), ["Dashes"])
+        os.mkdir(os.path.join(self.store.work, "2024"))
+        try:
+            self.assertEqual(self.offered("velorin-cli", ["preview", "--recursive", "=", "2"]), [],
+                             "a depth is no path")
+            self.assertEqual(self.offered("velorin-cli", ["preview", "-r", "2"]), ["2024"])
+        finally:
+            os.rmdir(os.path.join(self.store.work, "2024"))
 
     def test_sort_keys_offered_are_taken(self):
         keys = self.offered("velorin-cli", ["preview", "--sort", ""])
