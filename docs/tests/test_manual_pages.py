@@ -151,7 +151,7 @@ class RenderTest(unittest.TestCase):
             with self.subTest(page=page, tool=tool):
                 result = subprocess.run([tool, *args, os.path.join(MAN, page)], capture_output=True,
                                         text=True, check=False,
-                                        env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80"))
+                                        env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80", MANROFFSEQ=""))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stderr, "")
 
@@ -159,7 +159,8 @@ class RenderTest(unittest.TestCase):
         self.check_quiet("groff", "groff-base", "-man", "-ww", "-z")
 
     def test_man_warns_of_nothing(self):
-        self.check_quiet("man", "man-db", "--warnings", "-E", "UTF-8", "-l")
+        # As lintian runs it on a package's pages.
+        self.check_quiet("man", "man-db", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z")
 
 
 if __name__ == "__main__":
