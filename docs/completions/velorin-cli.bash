@@ -80,8 +80,12 @@ _velorin_cli() {
       return
       ;;
   esac
-  # "--recursive=DEPTH" and the like: a value, never a path.
+  # "--recursive=DEPTH" and the like: a value, never a path; so are both values of
+  # --change-text and --regex.
   [[ -n $after_equals ]] && return
+  case $prev:${COMP_WORDS[COMP_CWORD-2]} in
+    --change-text:* | --regex:* | *:--change-text | *:--regex) return ;;
+  esac
 
   local options=""
   case $sub in

@@ -130,7 +130,7 @@ class BashCompletionTest(CompletionTestBase):
         # bash offers each name quoted for the command line.
         self.check_values(lambda name: name.replace(" ", "\\ "))
 
-    def test_value_after_equals_sign(self):
+    def test_values_are_no_paths(self):
         # bash splits "--sort=ne" at "=" into three words.
         self.assertEqual(set(self.offered("velorin-cli", ["preview", "--sort", "=", "ne"])), {"new", "new:desc"})
         self.assertEqual(self.offered("velorin-cli", ["edit", "--stored", "=", "Da"]), [],
@@ -141,6 +141,11 @@ class BashCompletionTest(CompletionTestBase):
             self.assertEqual(self.offered("velorin-cli", ["preview", "--recursive", "=", "2"]), [],
                              "a depth is no path")
             self.assertEqual(self.offered("velorin-cli", ["preview", "-r", "2"]), ["2024"])
+            for option in ("--change-text", "--regex"):
+                with self.subTest(option=option):
+                    self.assertEqual(self.offered("velorin-cli", ["rename", option, "2"]), [])
+                    self.assertEqual(self.offered("velorin-cli", ["rename", option, "x", "2"]), [])
+                    self.assertEqual(self.offered("velorin-cli", ["rename", option, "x", "y", "2"]), ["2024"])
         finally:
             os.rmdir(os.path.join(self.store.work, "2024"))
 
