@@ -194,7 +194,7 @@ class ZshCompletionTest(CompletionTestBase):
     system's own functions replaced by ones that print what they were given."""
 
     STUBS = r"""
-_arguments() { local spec; for spec in "$@"; do [[ $spec == *\[* ]] && print -r -- "${${spec#\(*\)}%%[\[=+]*}"; done; true }
+_arguments() { local option; for option in "$@"; do [[ $option == *\[* ]] && print -r -- "${${option#\(*\)}%%[\[=+]*}"; done; true }
 _describe() { local entry; for entry in "${(@P)${@[-1]}}"; do print -r -- "${entry%%:*}"; done }
 _wanted() { shift 3; "$@" }
 compadd() { [[ $1 == -a ]] && print -rl -- "${(@P)2}"; true }
