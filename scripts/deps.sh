@@ -25,6 +25,8 @@ test_packages=(
   # The file managers themselves on a virtual display, driven through the accessibility bus
   # (scripts/file-manager-e2e.sh, the filemanagers.e2e test).
   thunar nautilus nemo caja xvfb xdotool dbus at-spi2-core python3-pyatspi
+  # The manual pages' render check and the shells whose completions the tests run.
+  man-db groff-base zsh fish
 )
 
 # The fuzz targets (clang with its sanitizer and libFuzzer runtime), scripts/tidy.sh and
