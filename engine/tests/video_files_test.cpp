@@ -103,6 +103,13 @@ const Row kRows[] = {
      kUtc},
     {"Mkv", {kFfmpeg}, [](const Studio& s) { return s.Video("clip.mkv"); }, kUtc},
     {"Webm", {kFfmpeg}, [](const Studio& s) { return s.Video("clip.webm"); }, kUtc},
+    // A live stream's segment has an unknown size.
+    {"MkvLive",
+     {kFfmpeg},
+     [](const Studio& s) {
+       return s.Video("live.mkv", {"-c:v", "mpeg4", "-live", "1"});
+     },
+     kUtc},
     {"Mp4WithoutCreationTime", {kFfmpeg}, [](const Studio& s) { return s.Video("plain.mp4", {}, ""); }, std::nullopt},
     {"MkvWithoutDate", {kFfmpeg}, [](const Studio& s) { return s.Video("plain.mkv", {}, ""); }, std::nullopt},
     {"AviWithoutIdit", {kFfmpeg}, [](const Studio& s) { return s.Video("plain.avi"); }, std::nullopt},
