@@ -100,20 +100,21 @@ void ReadIlstDay(const ByteSource& source, const IsoBox& ilst, Found& found) {
 
 void ReadMeta(const ByteSource& source, const IsoBox& meta, Found& found) {
   std::uint32_t key = 0;
+  std::optional<IsoBox> ilst;
   Children children(source, MetaChildren(source, meta), meta.end);
   while (const auto child = children.Next()) {
-    if (child->Is("keys")) {
-      key = CreationDateKey(source, *child);
-    } else if (child->Is("ilst")) {
-      ReadIlstDay(source, *child, found);
-      if (key == 0 || found.creationDate) continue;
-      Children items(source, child->payload, child->end);
-      while (const auto item = items.Next()) {
-        if (BigEndian32(reinterpret_cast<const std::uint8_t*>(item->type.data())) != key) continue;
-        if (const auto text = DataAtomText(source, *item)) found.creationDate = VideoTimeFromText(*text);
-        break;
-      }
-    }
+    if (child->Is("keys") && key == 0) key = CreationDateKey(source, *child);
+    if (child->Is("ilst") && !ilst) ilst = child;
+  }
+  if (!ilst) return;
+  ReadIlstDay(source, *ilst, found);
+  if (key == 0 || found.creationDate) return;
+  // Items of a keys meta box are named by their key's index.
+  Children items(source, ilst->payload, ilst->end);
+  while (const auto item = items.Next()) {
+    if (BigEndian32(reinterpret_cast<const std::uint8_t*>(item->type.data())) != key) continue;
+    if (const auto text = DataAtomText(source, *item)) found.creationDate = VideoTimeFromText(*text);
+    return;
   }
 }
 

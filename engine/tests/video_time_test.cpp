@@ -92,6 +92,11 @@ TEST(QuickTimeVideoTime, TakesThePhonesLocalDateElseTheMovieHeader) {
       {"keys in moov/meta win over mvhd", Movie(Mvhd(0, kSince1904) + PhoneMeta(false, kPhoneDate)), kPhoneDigits},
       {"keys with creation time 0", Movie(Mvhd(0, 0) + PhoneMeta(false, kPhoneDate)), kPhoneDigits},
       {"keys in udta/meta", Movie(Mvhd(0, kSince1904) + Box("udta", PhoneMeta(true, kPhoneDate))), kPhoneDigits},
+      {"ilst before keys",
+       Movie(Mvhd(0, kSince1904) +
+             Box("meta", Handler("mdta") + Box("ilst", Item(1, DataAtom(kPhoneDate))) +
+                             FullBox("keys", 0, BigEndian(1, 4) + Key("com.apple.quicktime.creationdate")))),
+       kPhoneDigits},
       {"keys without the creation date", Movie(Mvhd(0, kSince1904) + PhoneMeta(false, std::nullopt)), kUtc},
       {"\xA9"
        "day as a short string",
