@@ -68,7 +68,7 @@ std::optional<FileTicks> VideoTimeFromText(std::string_view text) {
       return std::nullopt;
     }
     const std::int64_t seconds = std::int64_t{sys_days(date).time_since_epoch().count()} * 86400 +
-                                 std::int64_t{camera.hour} * 3600 + camera.minute * 60 + camera.second;
+                                 std::int64_t{camera.hour} * 3600 + std::int64_t{camera.minute} * 60 + camera.second;
     return UtcVideoTime(seconds);
   }
   // The offset only says which zone the digits were in; they are kept as they stand.
