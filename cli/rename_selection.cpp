@@ -108,7 +108,7 @@ void AddListOptions(CLI::App& sub, ListOptions& o) {
   sub.add_flag("--strip", o.command.strip, "With --change-number: remove leading zeros");
   sub.add_option("--auto-text", o.command.autoText,
                  "Auto Text: add TEXT (auto text allowed; <mp3:title> and the other <mp3:...> tags read any "
-                 "audio file, <p> the date of any photo)");
+                 "audio file, <p> the date of any photo or video)");
   sub.add_option("--position", o.command.position, "With --auto-text: start, replace or end")
       ->check(CLI::IsMember({"start", "replace", "end"}));
   sub.add_option("-s,--stored", o.command.stored, "Use the stored command NAME");

@@ -2,7 +2,8 @@
 // The date a photo was taken: the Exif DateTimeOriginal field, read with a few small
 // reads and no image decoding. The format is told by the file's first bytes: JPEG, TIFF
 // and the TIFF-based raw formats (CR2, NEF, ARW, DNG, ORF, RW2, PEF), PNG, WebP, JPEG XL,
-// Canon CR3, and HEIF (HEIC, AVIF).
+// Canon CR3, and HEIF (HEIC, AVIF). Videos have a date of their own kind, read by
+// engine/video_time.h: the time functions below take both.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,6 +28,9 @@ std::optional<std::string> PhotoDateIn(const ByteSource& source);
 // date field, which formats as nothing.
 std::optional<FileTicks> PhotoTimeFromDate(std::string_view dateText);
 
+// The time a photo or video was taken: a photo's date text read as above, a video's date
+// from its container (MP4, MOV, M4V, 3GP, Matroska, WebM, AVI).
+std::optional<FileTicks> PhotoTimeIn(const ByteSource& source);
 std::optional<FileTicks> ParsePhotoTime(std::span<const std::uint8_t> bytes);
 std::optional<FileTicks> ReadPhotoTime(std::u16string_view path);
 

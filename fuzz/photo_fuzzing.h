@@ -1,7 +1,8 @@
 #pragma once
 // What every photo date fuzz target checks: no crash, no read out of bounds, no
 // allocation steered by the data; a date found is at most the bounded length and holds
-// no zero; a time exists exactly when the date is long enough.
+// no zero; a photo's time is its date's; a video's (which has no Exif date) is never
+// before 1601.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -20,7 +21,8 @@ inline int CheckPhotoDate(std::span<const std::uint8_t> prefix, const std::uint8
   if (date && date->size() > kMaxPhotoDateBytes) std::abort();
   if (date && date->find('\0') != std::string::npos) std::abort();
   const auto time = ParsePhotoTime(bytes);
-  if (time.has_value() != (date && date->size() >= 19)) std::abort();
+  if (date && time != PhotoTimeFromDate(*date)) std::abort();
+  if (!date && time && *time < 0) std::abort();
   return 0;
 }
 

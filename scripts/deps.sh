@@ -15,7 +15,7 @@ packages=(
 
 # Tools that write the real files the tests read (tags, photos, file systems).
 test_packages=(
-  eyed3 lame sox flac vorbis-tools opus-tools speex wavpack
+  eyed3 lame sox flac vorbis-tools opus-tools speex wavpack ffmpeg
   libimage-exiftool-perl imagemagick libheif-examples libjxl-tools
   dosfstools desktop-file-utils
   # The file managers' Python bindings and typelibs that the adapters' tests drive, Nemo's

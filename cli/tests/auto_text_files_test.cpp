@@ -1,10 +1,11 @@
 // velorin-cli preview on songs and pictures made by the tools users' files come from:
-// `<mp3:...>` reads the tags of any audio file, `<p>` the date of any picture format.
+// `<mp3:...>` reads the tags of any audio file, `<p>` the date of any picture or video format.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "cli/preview_command.h"
+#include "cli/tests/cli_binary.h"
 #include "cli/tests/cli_output.h"
 #include "testsupport/external_tool.h"
 #include "testsupport/temp_folder.h"
@@ -118,6 +119,26 @@ TEST(PreviewOfFiles, DatesOfPicturesFromCommonTools) {
   EXPECT_EQ(results.at("shot.webp").newName, "2022-07-01 06.00.webp");
   EXPECT_EQ(results.at("phone.heic").newName, "2024-03-17 09.05.heic");
   EXPECT_EQ(results.at("undated.png").status, "MissingPhotoTime");
+}
+
+TEST(PreviewOfFiles, DatesOfVideosFromFfmpeg) {
+  if (const std::string missing = MissingTool({{"ffmpeg", "ffmpeg"}}); !missing.empty()) {
+    GTEST_SKIP() << "needs " << missing;
+  }
+  // Fourteen hours east of UTC, 10:20 UTC is already the next day: the date is shown in
+  // local time.
+  velorin::testing::ZoneScope zone("ZZZ-14");
+  TempFolder folder;
+  for (const char* name : {"clip.mp4", "clip.mkv"}) {
+    MakeWith({"ffmpeg", "-y", "-loglevel", "error", "-f", "lavfi", "-i", "color=c=red:s=16x16:d=0.1", "-metadata",
+              "creation_time=2021-06-01T10:20:30Z", folder.PathOf(name)});
+  }
+  const Output output = testing::RunCliProcess({"preview", "--auto-text", "<p:yyyy-mm-dd> ", folder.root().string()});
+  EXPECT_EQ(output.status, 0) << output.err;
+  EXPECT_EQ(output.out,
+            "Ready\tclip.mkv\t2021-06-02 clip.mkv\n"
+            "Ready\tclip.mp4\t2021-06-02 clip.mp4\n"
+            "2 listed, 2 matched, 2 to rename: Ready\n");
 }
 
 }  // namespace

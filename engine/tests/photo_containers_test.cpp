@@ -153,24 +153,6 @@ TEST(PhotoContainers, Heif) {
   });
 }
 
-// Reads of a source, counted.
-class CountingSource final : public ByteSource {
- public:
-  explicit CountingSource(const Bytes& data) : inner_(data) {}
-  std::uint64_t size() const override { return inner_.size(); }
-  bool ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) const override {
-    ++reads;
-    bytes += count;
-    return inner_.ReadAt(offset, out, count);
-  }
-  using ByteSource::ReadAt;
-  mutable int reads = 0;
-  mutable std::uint64_t bytes = 0;
-
- private:
-  SpanSource inner_;
-};
-
 TEST(PhotoContainers, WhatAFileClaimsNeverDecidesWhatIsRead) {
   Bytes hugeDirectory = kTiff;
   hugeDirectory[8] = hugeDirectory[9] = 0xFF;

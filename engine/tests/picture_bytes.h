@@ -9,11 +9,33 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/byte_source.h"
+
 namespace velorin::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
 inline constexpr const char* kDate = "2024:03:17 09:05:00";
+
+// Reads of a source (bytes in memory or a file), counted.
+class CountingSource final : public ByteSource {
+ public:
+  explicit CountingSource(const Bytes& data) : own_(data), inner_(own_) {}
+  explicit CountingSource(const ByteSource& inner) : own_({}), inner_(inner) {}
+  std::uint64_t size() const override { return inner_.size(); }
+  bool ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) const override {
+    ++reads;
+    bytes += count;
+    return inner_.ReadAt(offset, out, count);
+  }
+  using ByteSource::ReadAt;
+  mutable int reads = 0;
+  mutable std::uint64_t bytes = 0;
+
+ private:
+  SpanSource own_;
+  const ByteSource& inner_;
+};
 
 inline Bytes operator+(Bytes a, const Bytes& b) {
   a.insert(a.end(), b.begin(), b.end());
