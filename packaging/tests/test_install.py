@@ -374,9 +374,11 @@ class DebianPackage(unittest.TestCase):
         subprocess.run(["dpkg-deb", "-x", self.deb, root], check=True)
         return root
 
-    def script(self, name, argument, root, **env):
-        environment = {k: v for k, v in os.environ.items() if not k.startswith("VELORIN_")}
-        environment.update(DPKG_ROOT=root, **env)
+    def script(self, name, argument, root):
+        # dpkg runs them as root with root's home; here that home is the test's own.
+        environment = user_env(os.path.join(self.work, "root-home"), "")
+        del environment["VELORIN_CLASSES_STORE"]
+        environment["DPKG_ROOT"] = root
         return run([os.path.join(self.control, name), argument], environment, text=True)
 
     def test_control_fields(self):
