@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velorin::cli {
@@ -94,7 +95,13 @@ TextEditor ChooseTextEditor() {
 
 ProgramRun EditFile(const TextEditor& editor, const std::string& file, std::size_t line) {
   std::vector<std::string> arguments = SplitCommandWords(editor.command);
-  if (editor.takesLine && line > 0) arguments.push_back("+" + std::to_string(line));
+  if (editor.takesLine && line > 0) {
+    // Appended rather than "+" + std::to_string(...): GCC 12 at -O3 reports a false
+    // -Wrestrict on that form (GCC bug 105329), which fails the Release build.
+    std::string lineArgument = "+";
+    lineArgument += std::to_string(line);
+    arguments.push_back(std::move(lineArgument));
+  }
   arguments.push_back(file);
   return RunProgram(arguments);
 }

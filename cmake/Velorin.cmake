@@ -118,9 +118,34 @@ function(velorin_string_tables target base function)
     add_library(${module} MODULE ${texts})
     target_include_directories(${module} PRIVATE ${CMAKE_BINARY_DIR}/layers/platform)
     set_target_properties(${module} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)
+    # A table of texts calls nothing, so the linker would leave the module needing no
+    # library at all; Debian's checks want every shared object to name the C library.
+    target_link_libraries(${module} PRIVATE -Wl,--no-as-needed -lc)
     add_dependencies(${target} ${module})
     if(VELORIN_BUILD_TESTS)
       add_test(NAME translations.${module} COMMAND ts_to_table check ${folder}/${base}.ts ${ts})
     endif()
   endforeach()
+endfunction()
+
+# Installed, every program and module of Velorin lives in one folder, as in the build's
+# bin/: they find each other through their own file name. Debian's private folder for a
+# program's parts is lib/<package> (not the multiarch library folder).
+include(GNUInstallDirs)
+set(VELORIN_INSTALL_MODULE_DIR lib/velorin)
+# The AppStream component id (reverse DNS); the desktop entry keeps the command's name.
+set(VELORIN_APP_ID org.velorin.Velorin)
+
+# velorin_install_program(TARGET): installs the program TARGET into the module folder
+# and a relative link to it into bin/, so the package can be moved to any prefix. The
+# link is made in the build and installed as a file, so that the install manifest (and
+# with it an uninstall) knows it.
+function(velorin_install_program target)
+  install(TARGETS ${target} RUNTIME DESTINATION ${VELORIN_INSTALL_MODULE_DIR})
+  cmake_path(RELATIVE_PATH VELORIN_INSTALL_MODULE_DIR BASE_DIRECTORY ${CMAKE_INSTALL_BINDIR}
+             OUTPUT_VARIABLE relative)
+  set(link ${CMAKE_BINARY_DIR}/install-links/${target})
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
+  file(CREATE_LINK ${relative}/${target} ${link} SYMBOLIC)
+  install(FILES ${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

@@ -3,6 +3,7 @@
 # As root it installs them; otherwise it prints the one command to run.
 #   scripts/deps.sh          what building and running need
 #   scripts/deps.sh --tests  also the tools the tests use to make real files and images
+#   scripts/deps.sh --package  the tools that make and check the Debian package
 set -euo pipefail
 
 # Building and running.
@@ -29,15 +30,20 @@ test_packages=(
   man-db groff-base zsh fish
 )
 
+# Making the .deb (dpkg-shlibdeps computes its Depends) and checking it and its desktop data
+# (scripts/package.sh; the packaging.install test builds and checks the package too).
+package_packages=(dpkg-dev lintian appstream desktop-file-utils)
+
 # The fuzz targets (clang with its sanitizer and libFuzzer runtime), scripts/tidy.sh and
 # scripts/format.sh.
 check_packages=(clang libclang-rt-14-dev clang-tidy-14 clang-format-14)
 
 for option in "$@"; do
   case "$option" in
-    --tests) packages+=("${test_packages[@]}") ;;
+    --tests) packages+=("${test_packages[@]}" "${package_packages[@]}") ;;
+    --package) packages+=("${package_packages[@]}") ;;
     --checks) packages+=("${check_packages[@]}") ;;
-    *) echo "usage: scripts/deps.sh [--tests] [--checks]" >&2; exit 2 ;;
+    *) echo "usage: scripts/deps.sh [--tests] [--package] [--checks]" >&2; exit 2 ;;
   esac
 done
 

@@ -11,7 +11,7 @@ QIcon AppIcon() {
   static const bool registered = (RegisterIcons(), true);
   (void)registered;
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     icon.addFile(QStringLiteral(":/velorin/icons/velorin-%1.png").arg(size), QSize(size, size));
   }
   return icon;
