@@ -146,8 +146,14 @@ void RenameListView::RebuildAfterRematch() {
 
 void RenameListView::Sort() {
   if (EffectiveSortColumn() == ListColumn::DateTaken) {
-    // Half the dates would be half a sort: the rows wait for the rest, the window lives.
-    if (model_->DatesMissing() > 0) return WaitForDatesIfNeeded();
+    if (model_->DatesMissing() > 0) {
+      // Half the dates would be half a sort: the rows keep their order (numbered as they
+      // stand, after an exclude too) and wait for the rest, while the window lives.
+      list_.Renumber(model_->rows());
+      model_->PreviewChanged();
+      WaitForDatesIfNeeded();
+      return;
+    }
     model_->ApplyDates();
   }
   std::vector<RenameFile*> rows = model_->rows();
