@@ -1,11 +1,13 @@
 #include "app/listview/photo_date_reader.h"
 
 #include <QMetaObject>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 
@@ -14,10 +16,12 @@
 namespace velorin {
 namespace {
 
-// Results go back in batches: often enough that the rows on screen fill in at once, not
-// so often that 100,000 files make 100,000 calls on the window's thread.
-constexpr std::size_t kBatchSize = 64;
+// Results go back in batches: at once when the rows on screen are read, else every 40 ms,
+// so that the window repaints a few times while 10,000 files are read, not 10,000 times.
 constexpr std::chrono::milliseconds kBatchTime{40};
+// Most of a read is waiting on the file system: a few reads at a time finish sooner, on
+// a disk or a share more so than on a fast local disk.
+constexpr unsigned kMaxThreads = 4;
 
 }  // namespace
 
@@ -29,18 +33,21 @@ struct PhotoDateReader::Shared {
   std::deque<PhotoDateRequest> first;
   std::deque<PhotoDateRequest> later;
   std::unordered_set<std::uint64_t> taken;  // ids read or being read since the last Clear
+  unsigned threads = 0;
   bool started = false;
   bool stop = false;
   QObject* context = nullptr;  // null once the reader is gone
   Deliver deliver;
   PhotoTimeReader read;
 
-  // The next request not read yet, the first ones before the others.
-  std::optional<PhotoDateRequest> Take() {
+  // The next request not read yet, the first ones before the others; `isFirst` tells
+  // which it was.
+  std::optional<PhotoDateRequest> Take(bool& isFirst) {
     for (std::deque<PhotoDateRequest>* queue : {&first, &later}) {
       while (!queue->empty()) {
         PhotoDateRequest request = std::move(queue->front());
         queue->pop_front();
+        isFirst = queue == &first;
         if (taken.insert(request.id).second) return request;
       }
     }
@@ -50,8 +57,15 @@ struct PhotoDateReader::Shared {
   // Called with the mutex held; the thread starts with the first request.
   void StartOnce(const std::shared_ptr<Shared>& self) {
     if (started || (first.empty() && later.empty())) return;
-    std::thread(&Shared::Run, self).detach();
     started = true;
+    for (unsigned t = 0; t < threads; ++t) {
+      try {
+        std::thread(&Shared::Run, self).detach();
+      } catch (const std::system_error&) {
+        if (t == 0) started = false;  // none to be had now: the next request tries again
+        return;
+      }
+    }
   }
 
   // Called with the mutex held, so the reader cannot go away meanwhile.
@@ -67,24 +81,29 @@ struct PhotoDateReader::Shared {
   static void Run(const std::shared_ptr<Shared>& shared) {
     Shared& s = *shared;
     std::vector<PhotoDateResult> batch;
+    bool batchHasFirst = false;
     auto sent = std::chrono::steady_clock::now();
     for (;;) {
       std::optional<PhotoDateRequest> next;
+      bool isFirst = false;
       {
         std::unique_lock lock(s.mutex);
         for (;;) {
           if (s.stop) return;
-          next = s.Take();
+          next = s.Take(isFirst);
           if (next || !batch.empty()) break;
           s.wake.wait(lock);
         }
         const auto now = std::chrono::steady_clock::now();
-        // Nothing more to read, a full batch, or one that waited long enough goes back.
-        if (!next || batch.size() >= kBatchSize || now - sent >= kBatchTime) {
+        // Nothing more to read, the rows on screen done, or a batch that waited long
+        // enough goes back.
+        if (!next || (batchHasFirst && !isFirst) || now - sent >= kBatchTime) {
           s.Post(batch);
+          batchHasFirst = false;
           sent = now;
         }
       }
+      batchHasFirst = batchHasFirst || isFirst;
       if (!next) continue;
       std::optional<FileTicks> time;
       try {
@@ -97,8 +116,9 @@ struct PhotoDateReader::Shared {
   }
 };
 
-PhotoDateReader::PhotoDateReader(QObject& context, Deliver deliver, PhotoTimeReader reader)
+PhotoDateReader::PhotoDateReader(QObject& context, Deliver deliver, PhotoTimeReader reader, unsigned threads)
     : shared_(std::make_shared<Shared>()) {
+  shared_->threads = threads > 0 ? threads : std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
   shared_->context = &context;
   shared_->deliver = std::move(deliver);
   shared_->read = reader ? std::move(reader) : [](const std::u16string& path) { return ReadPhotoTime(path); };

@@ -1,5 +1,5 @@
 #pragma once
-// Reads the dates photos were taken on a thread of its own, for the rename list's Date
+// Reads the dates photos were taken on threads of its own, for the rename list's Date
 // Taken column: a slow disk or a dead mount never holds up the window. What is asked for
 // first (the rows on screen) is read first; results go back in small batches, queued to
 // the thread of the object that asked, and only while that object's reader lives.
@@ -33,8 +33,9 @@ class PhotoDateReader {
  public:
   using Deliver = std::function<void(std::vector<PhotoDateResult>)>;
 
-  // `deliver` runs on `context`'s thread, never after this reader is destroyed.
-  PhotoDateReader(QObject& context, Deliver deliver, PhotoTimeReader reader = {});
+  // `deliver` runs on `context`'s thread, never after this reader is destroyed. Reads
+  // run on `threads` threads (0: one per core, at most 4), started by the first request.
+  PhotoDateReader(QObject& context, Deliver deliver, PhotoTimeReader reader = {}, unsigned threads = 0);
   // A read under way finishes on its own thread; its result is dropped.
   ~PhotoDateReader();
   PhotoDateReader(const PhotoDateReader&) = delete;

@@ -33,7 +33,7 @@ bool IsProblem(const RenameFile& entry) {
 
 RenameListModel::RenameListModel(const RenameList& list, QObject* parent)
     : QAbstractTableModel(parent), list_(list), locale_(QLocale::system()) {
-  SetPhotoTimeReader({});
+  SetPhotoTimeReader({}, 0);
 }
 
 RenameListModel::~RenameListModel() = default;
@@ -48,11 +48,11 @@ void RenameListModel::SetRows(std::vector<RenameFile*> rows) {
   if (datesWanted_) RequestDates();
 }
 
-void RenameListModel::SetPhotoTimeReader(PhotoTimeReader reader) {
-  photoTimeReader_ = std::move(reader);
+void RenameListModel::SetPhotoTimeReader(PhotoTimeReader reader, unsigned threads) {
   ForgetDates();
   reader_ = std::make_unique<PhotoDateReader>(
-      *this, [this](std::vector<PhotoDateResult> results) { DatesArrived(std::move(results)); }, photoTimeReader_);
+      *this, [this](std::vector<PhotoDateResult> results) { DatesArrived(std::move(results)); }, std::move(reader),
+      threads);
   if (datesWanted_) RequestDates();
 }
 

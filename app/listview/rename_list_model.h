@@ -55,8 +55,9 @@ class RenameListModel : public QAbstractTableModel {
   void ApplyDates();
   // While on, the Date Taken header tells how much of the reading is done.
   void SetShowReadingProgress(bool show);
-  // Reads photo times with `reader` from now on (tests); the rows are asked again.
-  void SetPhotoTimeReader(PhotoTimeReader reader);
+  // Reads photo times with `reader` on `threads` threads from now on (tests; 0 as the
+  // program does); the rows are asked again.
+  void SetPhotoTimeReader(PhotoTimeReader reader, unsigned threads = 0);
 
   const std::vector<RenameFile*>& rows() const { return rows_; }
   std::vector<RenameFile*>& mutableRows() { return rows_; }
@@ -91,7 +92,6 @@ class RenameListModel : public QAbstractTableModel {
   QLocale locale_;  // the user's, read once for the size column's grouping
   TimeLocale timeLocale_ = TimeLocale::User();
 
-  PhotoTimeReader photoTimeReader_;
   std::unique_ptr<PhotoDateReader> reader_;
   bool datesWanted_ = false;
   bool showProgress_ = false;

@@ -58,6 +58,8 @@ class RenameListView : public QTableView {
   bool EffectiveSortAscending() const;
   // What a click on a column's header does.
   void SortByColumnClick(ListColumn column);
+  // The rows are to be sorted by Date Taken once the dates still being read are in.
+  bool sortWaitsForDates() const { return sortWaitsForDates_; }
 
   RenameListModel& listModel() const { return *model_; }
 

@@ -122,24 +122,24 @@ class DateTakenTest : public ProgramTest {
 
   void aSortWaitsForTheDatesWhileTheWindowLives() {
     const auto gate = std::make_shared<ReadGate>();
-    view().listModel().SetPhotoTimeReader(ReadGate::Reader(gate));
+    view().listModel().SetPhotoTimeReader(ReadGate::Reader(gate));  // on as many threads as the program
     view().SetColumnShown(ListColumn::DateTaken, true);
     ClickHeader(view(), ListColumn::DateTaken);
     // Nothing is read yet: the rows stay, the header tells the progress, events flow.
     QCOMPARE(OldNames(view()), (QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "notes.txt"}));
     QCOMPARE(HeaderTitle(view()), QStringLiteral("Date Taken (0%)"));
-    QTRY_COMPARE(gate->Read().size(), std::size_t{1});
+    QTRY_VERIFY(!gate->Read().empty());
     QCoreApplication::processEvents();
     QCOMPARE(OldNames(view()), (QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "notes.txt"}));
     gate->Open();
     QTRY_COMPARE(OldNames(view()), (QStringList{"b.jpg", "a.jpg", "c.jpg", "d.jpg", "notes.txt"}));
     QCOMPARE(HeaderTitle(view()), QStringLiteral("Date Taken"));
-    QCOMPARE(gate->Read().size(), std::size_t{5});  // each file once
+    QCOMPARE(gate->Read().size(), std::size_t{5});  // each file once, however many threads
   }
 
   void datesOfRowsThatWentAwayAreDropped() {
     const auto gate = std::make_shared<ReadGate>();
-    view().listModel().SetPhotoTimeReader(ReadGate::Reader(gate));
+    view().listModel().SetPhotoTimeReader(ReadGate::Reader(gate), 1);  // one read at a time: a known order
     view().SetColumnShown(ListColumn::DateTaken, true);
     QTRY_COMPARE(gate->Read().size(), std::size_t{1});  // a read of Documents is under way
     QVERIFY(OpenFolder(window(), U16Path(home().path(QStringLiteral("other")))));
@@ -158,7 +158,7 @@ class DateTakenTest : public ProgramTest {
     }
     QVERIFY(OpenFolder(window(), U16Path(home().path(QStringLiteral("many")))));
     const auto gate = std::make_shared<ReadGate>();
-    view().listModel().SetPhotoTimeReader(ReadGate::Reader(gate));
+    view().listModel().SetPhotoTimeReader(ReadGate::Reader(gate), 1);
     view().SetColumnShown(ListColumn::DateTaken, true);
     QTRY_COMPARE(gate->Read().size(), std::size_t{1});
     view().scrollToBottom();
