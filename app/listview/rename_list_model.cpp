@@ -141,9 +141,9 @@ std::optional<std::optional<FileTicks>> RenameListModel::DateOf(const RenameFile
 }
 
 void RenameListModel::ApplyDates() {
-  for (const auto& [entry, time] : dates_) {
-    auto* file = const_cast<RenameFile*>(entry);  // one of the rows, which the model may change
-    if (!file->KnownPhotoTime()) file->SetPhotoTime(time);
+  for (RenameFile* entry : rows_) {
+    const auto found = dates_.find(entry);
+    if (found != dates_.end() && !entry->KnownPhotoTime()) entry->SetPhotoTime(found->second);
   }
 }
 
