@@ -151,6 +151,20 @@ class DateTakenTest : public ProgramTest {
     QCOMPARE(QString::fromStdU16String(read.back()), home().path(QStringLiteral("other/x.jpg")));
   }
 
+  // A <p> preview has read every date into the entries: the column shows them at once.
+  void datesAPreviewReadAreNotReadAgain() {
+    panel().ChooseRenameType(RenameType::AutoText);
+    TypeInto(panel().controls()->autoText()->textEdit(), QStringLiteral("<p:yyyy>_"));
+    QCOMPARE(NewNames(view()).first(), QStringLiteral("2022_a.jpg"));
+    const auto gate = std::make_shared<ReadGate>();  // never opened
+    view().listModel().SetPhotoTimeReader(ReadGate::Reader(gate));
+    view().SetColumnShown(ListColumn::DateTaken, true);
+    QCOMPARE(Dates().first(), Short(2022, 6, 1, 12, 0, 0));
+    QCOMPARE(view().listModel().DatesMissing(), std::size_t{0});
+    QVERIFY(gate->Read().empty());
+    gate->Open();
+  }
+
   // The rows scrolled to are read before those above them.
   void theRowsOnScreenAreReadFirst() {
     for (int i = 0; i < 300; ++i) {
