@@ -134,12 +134,6 @@ void RenameListModel::DatesArrived(std::vector<PhotoDateResult> results) {
   if (pending_.empty()) Q_EMIT datesRead();
 }
 
-std::optional<std::optional<FileTicks>> RenameListModel::DateOf(const RenameFile& entry) const {
-  const auto found = dates_.find(&entry);
-  if (found == dates_.end()) return std::nullopt;
-  return found->second;
-}
-
 void RenameListModel::ApplyDates() {
   for (RenameFile* entry : rows_) {
     const auto found = dates_.find(entry);

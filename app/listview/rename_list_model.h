@@ -47,9 +47,6 @@ class RenameListModel : public QAbstractTableModel {
   void SetVisibleRows(int first, int last);
   // How many rows' dates are still being read.
   std::size_t DatesMissing() const { return pending_.size(); }
-  // The date read for an entry of the rows: none when not read yet; else the photo time,
-  // none for a file without one.
-  std::optional<std::optional<FileTicks>> DateOf(const RenameFile& entry) const;
   // Gives the entries that have not read their photo time the one read here, so that
   // the Taken order and <p> find it. Only while nothing else reads into the entries.
   void ApplyDates();
