@@ -4,7 +4,11 @@
 //   rows) against velorin-cli's preview of that folder (target: under 1.5 times), with
 //   the bare directory read below both;
 // - one keystroke in Find up to the repainted view (target: under 100 ms);
-// - a click on each column's header up to the repainted view (target: under 200 ms).
+// - a click on each column's header but Date Taken up to the repainted view (target:
+//   under 200 ms);
+// - 10,000 JPEG photos opened with the rows sorted by Date Taken, up to the rows sorted
+//   by the dates read in the background, against the same folder opened with a <p>
+//   preview that reads every date (target: under twice the preview).
 // scripts/bench-list-view.sh runs it and prints each figure beside its floor.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +18,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <streambuf>
@@ -26,9 +31,11 @@
 #include "app/main/application.h"
 #include "app/main/main_window.h"
 #include "app/settings/startup_args.h"
+#include "app/commandpanel/auto_text_panel.h"
 #include "bench_folder.h"
 #include "cli/preview_command.h"
 #include "cli/rename_selection.h"
+#include "photo_folder.h"
 #include "platform/directory.h"
 #include "platform/utf.h"
 
@@ -173,7 +180,7 @@ BENCHMARK(BM_FindKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SortByColumn(benchmark::State& state) {
   Program& program = ListedProgram();
   const auto column = static_cast<ListColumn>(state.range(0));
-  for (int shown = 0; shown < kListColumnCount; ++shown)
+  for (int shown = 0; shown <= static_cast<int>(ListColumn::ReadOnly); ++shown)
     program.view().SetColumnShown(static_cast<ListColumn>(shown), true);
   for (auto _ : state) {
     program.view().SortByColumnClick(column);
@@ -182,7 +189,63 @@ void BM_SortByColumn(benchmark::State& state) {
   state.SetLabel(std::array{"Old Name", "New Name", "Folder", "File Size", "Modified",
                             "Read-Only"}[static_cast<std::size_t>(state.range(0))]);
 }
-BENCHMARK(BM_SortByColumn)->DenseRange(0, kListColumnCount - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Date Taken reads files first: measured on photos below.
+BENCHMARK(BM_SortByColumn)
+    ->DenseRange(0, static_cast<int>(ListColumn::ReadOnly))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+constexpr std::size_t kPhotos = 10000;
+
+const bench::PhotoFolder& Photos() {
+  static const bench::PhotoFolder folder(kPhotos);
+  return folder;
+}
+
+// Opens the photos as a click on their folder does, on a fresh list each time.
+void OpenPhotos(Program& program) {
+  program.window().folderBrowser()->OpenClickedFolder(Utf8ToUtf16(Photos().path()), false);
+  program.window().folderBrowser()->WaitForFolderRead();
+}
+
+// The photos with a <p> auto text: the preview reads every date before the rows show.
+void BM_OpenPhotosWithDatePreview(benchmark::State& state) {
+  if (!Photos().ok()) return state.SkipWithError("the photos could not be written");
+  Program& program = SharedProgram();
+  program.panel().ChooseRenameType(RenameType::AutoText);
+  program.panel().controls()->autoText()->textEdit()->setText(QStringLiteral("<p:yyyymmdd-hourminsec>_"));
+  for (auto _ : state) {
+    OpenPhotos(program);
+    program.Repaint();
+  }
+  if (program.view().rows().front()->newName.size() < 16) state.SkipWithError("no dates in the new names");
+  program.panel().controls()->autoText()->textEdit()->clear();
+}
+BENCHMARK(BM_OpenPhotosWithDatePreview)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The photos with the rows sorted by Date Taken: the dates read on the view's thread of
+// its own, the window's events handled meanwhile, then the rows sorted and painted.
+void BM_OpenPhotosSortedByDateTaken(benchmark::State& state) {
+  if (!Photos().ok()) return state.SkipWithError("the photos could not be written");
+  Program& program = SharedProgram();
+  RenameListView& view = program.view();
+  view.SetColumnShown(ListColumn::DateTaken, true);
+  if (view.EffectiveSortColumn() != ListColumn::DateTaken) view.SortByColumnClick(ListColumn::DateTaken);
+  double waited = 0;
+  for (auto _ : state) {
+    OpenPhotos(program);
+    const auto shown = std::chrono::steady_clock::now();
+    while (view.sortWaitsForDates()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    program.Repaint();
+    waited += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown).count();
+  }
+  // The part after the rows were first shown: the dates read and the rows sorted.
+  state.counters["after_shown_ms"] = waited / static_cast<double>(state.iterations());
+  if (Utf16ToUtf8(view.rows().front()->name) != Photos().FirstTaken()) state.SkipWithError("not sorted by date taken");
+  view.SortByColumnClick(ListColumn::OldName);
+  view.SetColumnShown(ListColumn::DateTaken, false);
+}
+BENCHMARK(BM_OpenPhotosSortedByDateTaken)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace velorin

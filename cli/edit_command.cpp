@@ -234,7 +234,7 @@ void AddEditCommand(CLI::App& app, int& exitCode) {
       "rename");
   AddSelectOptions(*sub, options->list.select);
   sub->add_option("--sort", options->list.sort,
-                  "Line order: old, new, folder, size, modified or readonly, :desc to reverse");
+                  "Line order: old, new, folder, size, modified, readonly or taken, :desc to reverse");
   sub->add_flag("--json", options->list.json, "Print the preview and the renames as one JSON object per line");
   sub->add_flag("-y,--yes", options->yes, "Rename after the preview without asking");
   sub->add_flag("--keep-going", options->keepGoing, "After a failed rename, go on with the other files");

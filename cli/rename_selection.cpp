@@ -122,7 +122,9 @@ void AddListOptions(CLI::App& sub, ListOptions& o) {
   sub.add_flag("--ignore-case", o.command.ignoreCase, "With --regex: letters match in either case");
   sub.add_flag("--global", o.command.global, "With --regex: replace every match, not only the first");
 
-  sub.add_option("--sort", o.sort, "Row order: old, new, folder, size, modified or readonly, :desc to reverse");
+  sub.add_option("--sort", o.sort,
+                 "Row order: old, new, folder, size, modified, readonly or taken (photo date, files without one last), "
+                 ":desc to reverse");
   sub.add_flag("--json", o.json, "Print one JSON object per line");
   AddPathArguments(sub, o.paths, "Folders (their files are added) and files");
 }
@@ -283,11 +285,12 @@ bool DisplayOrder(RenameList& list, const std::string& sort, std::vector<RenameF
     }
     const std::optional<SortColumn> chosen = SortColumnFromName(key);
     if (!chosen) {
-      error = "--sort key must be old, new, folder, size, modified or readonly, not '" + std::string(key) + "'";
+      error = "--sort key must be old, new, folder, size, modified, readonly or taken, not '" + std::string(key) + "'";
       return false;
     }
     column = *chosen;
   }
+  ReadSortKeys(rows, column);
   SortDisplayOrder(rows, column, ascending, list.rules().caseRules);
   return true;
 }

@@ -1,7 +1,9 @@
 #include "renamelist/display_order.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "renamelist/content_reading.h"
 #include "renamelist/rename_folder.h"
 
 namespace velorin {
@@ -12,6 +14,12 @@ int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 template <class T>
 int Compare3(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// The time a row sorts by under Taken; 0 for none: a date of zeros shows no date either.
+FileTicks TakenKey(const RenameFile& entry) {
+  const auto known = entry.KnownPhotoTime();
+  return known && *known ? **known : 0;
 }
 
 }  // namespace
@@ -49,6 +57,13 @@ void SortDisplayOrder(std::vector<RenameFile*>& rows, SortColumn column, bool as
         const int c = Compare3(!a->readOnly, !b->readOnly);  // read-only first
         return c != 0 ? direction * c : nameThenFolder(a, b);
       }
+      case SortColumn::Taken: {
+        const FileTicks ta = TakenKey(*a);
+        const FileTicks tb = TakenKey(*b);
+        if ((ta == 0) != (tb == 0)) return ta == 0 ? 1 : -1;  // undated last either way
+        const int c = Compare3(ta, tb);
+        return c != 0 ? direction * c : nameThenFolder(a, b);
+      }
     }
     return 0;
   };
@@ -58,6 +73,18 @@ void SortDisplayOrder(std::vector<RenameFile*>& rows, SortColumn column, bool as
   std::stable_sort(rows.begin(), rows.end(), before);
 }
 
+void ReadSortKeys(std::span<RenameFile* const> rows, SortColumn column) {
+  if (column != SortColumn::Taken) return;
+  const FileContentUse use{.photoTime = true};
+  std::vector<RenameFile*> unread;
+  for (RenameFile* entry : rows) {
+    if (!entry->HasRead(use)) unread.push_back(entry);
+  }
+  if (unread.size() >= kMinEntriesForThreads) ReadFileContents(unread, use, TagReader{});
+  // What the threads left (a few entries, or one that failed there) is read here.
+  for (RenameFile* entry : unread) entry->PhotoTime();
+}
+
 std::optional<SortColumn> SortColumnFromName(std::string_view name) {
   if (name == "old") return SortColumn::OldName;
   if (name == "new") return SortColumn::NewName;
@@ -65,6 +92,7 @@ std::optional<SortColumn> SortColumnFromName(std::string_view name) {
   if (name == "size") return SortColumn::FileSize;
   if (name == "modified") return SortColumn::Modified;
   if (name == "readonly") return SortColumn::ReadOnly;
+  if (name == "taken") return SortColumn::Taken;
   return std::nullopt;
 }
 

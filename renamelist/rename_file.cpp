@@ -37,6 +37,17 @@ std::optional<FileTicks> RenameFile::PhotoTime() {
   return *caches_->photoTime;
 }
 
+std::optional<std::optional<FileTicks>> RenameFile::KnownPhotoTime() const {
+  if (isFolder) return std::optional<FileTicks>();
+  if (!caches_) return std::nullopt;
+  return caches_->photoTime;
+}
+
+void RenameFile::SetPhotoTime(std::optional<FileTicks> time) {
+  if (!caches_) caches_ = std::make_unique<Caches>();
+  caches_->photoTime = isFolder ? std::optional<FileTicks>() : time;
+}
+
 const Mp3Tags& RenameFile::Tags(const TagReader& reader) {
   if (!caches_) caches_ = std::make_unique<Caches>();
   if (!caches_->tags) caches_->tags = isFolder ? Mp3Tags{} : ReadMp3Tags(FullPath(), reader);

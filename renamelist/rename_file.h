@@ -55,6 +55,11 @@ class RenameFile final : public AutoTextSource {
   std::int64_t FolderIndex() const override { return folderIndex; }
   // Whether what `use` names has been read (or is never read, for a folder).
   bool HasRead(FileContentUse use) const;
+  // The photo time as read before, without reading: none when it has not been read,
+  // else what the read found (none for a file without a date, and for a folder).
+  std::optional<std::optional<FileTicks>> KnownPhotoTime() const;
+  // A photo time read elsewhere (a window's background reader) joins the cache.
+  void SetPhotoTime(std::optional<FileTicks> time);
 
  private:
   // What few entries need, kept apart so that an entry of a large folder stays small.

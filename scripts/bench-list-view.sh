@@ -2,11 +2,12 @@
 # The rename list view with 100,000 files in one folder on a tmpfs, each figure beside its
 # floor from the same run:
 # - time: build/bin/bench_list_view (reading the folder into the view against
-#   velorin-cli's preview, a keystroke in Find, a click on each column's header);
+#   velorin-cli's preview, a keystroke in Find, a click on each column's header; 10,000
+#   photos opened sorted by Date Taken against the same opened with a <p> preview);
 # - memory: the peak resident memory of velorin showing the folder (started with it as
 #   its last folder, quitting after its first paint) against velorin-cli preview of it.
-# Targets: read under 1.5x the preview, keystroke under 100 ms, sort under 200 ms,
-# memory under 2.5x the preview's.
+# Targets: read under 1.5x the preview, keystroke under 100 ms, sort under 200 ms, Date
+# Taken under 2x its preview, memory under 2.5x the preview's.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELORIN_BUILD_DIR:-$root/build}"
@@ -86,6 +87,13 @@ for column in range(6):
     sort = ms(name)
     print("%-40s %10.1f %10.1f %10.1f %9.2f %s" % ("sort by " + benchmarks[name].get("label", str(column)), sort,
           ms(name, "cpu_time"), raw, sort / raw, "under 200 ms: " + ("met" if sort < 200 else "NOT met")))
+preview = ms("BM_OpenPhotosWithDatePreview/real_time")
+print("%-40s %10.1f %10.1f" % ("floor: 10,000 photos with a <p> preview", preview,
+      ms("BM_OpenPhotosWithDatePreview/real_time", "cpu_time")))
+taken = ms("BM_OpenPhotosSortedByDateTaken/real_time")
+print("%-40s %10.1f %10.1f %10.1f %9.2f %s" % ("10,000 photos sorted by Date Taken", taken,
+      ms("BM_OpenPhotosSortedByDateTaken/real_time", "cpu_time"), preview, taken / preview,
+      "under 2x: " + ("met" if taken / preview < 2 else "NOT met")))
 print()
 print("%-40s %10s" % ("", "peak MiB"))
 print("%-40s %10.1f   (runs: %s)" % ("floor: velorin-cli preview", median(cli) / 1024, ", ".join("%.1f" % (c / 1024) for c in cli)))

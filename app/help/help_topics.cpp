@@ -148,6 +148,7 @@ constexpr std::array kCommands = {
     CommandId::ToggleReadOnly,
     CommandId::CheckForUpdates,
     CommandId::ExcludeMatched,
+    CommandId::ToggleDateTaken,
     CommandId::RecentFolder,
     CommandId::EditCopy,
     CommandId::EditCut,

@@ -1,5 +1,5 @@
 #pragma once
-// The rename list's six columns as the settings keep them: each column's width and
+// The rename list's seven columns as the settings keep them: each column's width and
 // whether it is shown, and the sort column and direction ("RenameList col 3",
 // "RenameList col-shown 3", "RenameList sort-col", "RenameList sort-ascending").
 #include <array>
@@ -9,8 +9,17 @@
 
 namespace velorin {
 
-enum class ListColumn : int { OldName = 0, NewName = 1, Folder = 2, FileSize = 3, Modified = 4, ReadOnly = 5 };
-inline constexpr int kListColumnCount = 6;
+// The numbers are the settings' column numbers and those of SortColumn.
+enum class ListColumn : int {
+  OldName = 0,
+  NewName = 1,
+  Folder = 2,
+  FileSize = 3,
+  Modified = 4,
+  ReadOnly = 5,
+  DateTaken = 6
+};
+inline constexpr int kListColumnCount = 7;
 
 struct ColumnState {
   std::int32_t width = 100;
@@ -19,7 +28,7 @@ struct ColumnState {
 
 struct ColumnSettings {
   std::array<ColumnState, kListColumnCount> columns{
-      {{350, true}, {350, true}, {300, false}, {100, false}, {130, false}, {70, false}}};
+      {{350, true}, {350, true}, {300, false}, {100, false}, {130, false}, {70, false}, {130, false}}};
   // Folder at first, so a list of several folders sorts by folder and one folder by name.
   std::int32_t sortColumn = static_cast<int>(ListColumn::Folder);
   bool sortAscending = true;

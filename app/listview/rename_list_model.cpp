@@ -1,6 +1,7 @@
 #include "app/listview/rename_list_model.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QPalette>
 #include <algorithm>
 #include <unordered_map>
@@ -18,8 +19,10 @@ QString FromU16(const std::u16string& text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr int kTitles[kListColumnCount] = {str::kColumnOldName, str::kColumnNewName,  str::kColumnFolder,
-                                           str::kColumnSize,    str::kColumnModified, str::kColumnReadOnlyTitle};
+constexpr int kTitles[kListColumnCount] = {str::kColumnOldName,       str::kColumnNewName,  str::kColumnFolder,
+                                           str::kColumnSize,          str::kColumnModified, str::kColumnReadOnlyTitle,
+                                           str::kColumnDateTakenTitle};
+constexpr int kDateColumn = static_cast<int>(ListColumn::DateTaken);
 
 bool IsProblem(const RenameFile& entry) {
   return entry.matched && entry.status != RenameStatus::Ready && entry.status != RenameStatus::Unchanged &&
@@ -29,12 +32,125 @@ bool IsProblem(const RenameFile& entry) {
 }  // namespace
 
 RenameListModel::RenameListModel(const RenameList& list, QObject* parent)
-    : QAbstractTableModel(parent), list_(list), locale_(QLocale::system()) {}
+    : QAbstractTableModel(parent), list_(list), locale_(QLocale::system()) {
+  SetPhotoTimeReader({}, 0);
+}
+
+RenameListModel::~RenameListModel() = default;
 
 void RenameListModel::SetRows(std::vector<RenameFile*> rows) {
   beginResetModel();
   rows_ = std::move(rows);
+  // Entries of the rows before may be gone: nothing read for them is kept.
+  ForgetDates();
+  dates_.clear();
   endResetModel();
+  if (datesWanted_) RequestDates();
+}
+
+void RenameListModel::SetPhotoTimeReader(PhotoTimeReader reader, unsigned threads) {
+  ForgetDates();
+  reader_ = std::make_unique<PhotoDateReader>(
+      *this, [this](std::vector<PhotoDateResult> results) { DatesArrived(std::move(results)); }, std::move(reader),
+      threads);
+  if (datesWanted_) RequestDates();
+}
+
+void RenameListModel::ForgetDates() {
+  if (reader_) reader_->Clear();
+  pending_.clear();
+  requestOf_.clear();
+  requested_ = 0;
+}
+
+void RenameListModel::SetDatesWanted(bool wanted) {
+  if (wanted == datesWanted_) return;
+  datesWanted_ = wanted;
+  if (wanted) {
+    RequestDates();
+  } else {
+    ForgetDates();
+  }
+}
+
+void RenameListModel::RequestDates() {
+  std::vector<PhotoDateRequest> requests;
+  for (RenameFile* entry : rows_) {
+    if (dates_.contains(entry) || requestOf_.contains(entry)) continue;
+    // Read already for a preview's <p> (or a folder, which has none).
+    if (const auto known = entry->KnownPhotoTime()) {
+      dates_.emplace(entry, *known);
+      continue;
+    }
+    const std::uint64_t id = nextRequest_++;
+    pending_.emplace(id, entry);
+    requestOf_.emplace(entry, id);
+    requests.push_back({id, entry->FullPath()});
+  }
+  requested_ += requests.size();
+  reader_->ReadLater(std::move(requests));
+  RequestVisibleDates();
+}
+
+void RenameListModel::SetVisibleRows(int first, int last) {
+  firstVisible_ = first;
+  lastVisible_ = last;
+  if (datesWanted_) RequestVisibleDates();
+}
+
+void RenameListModel::RequestVisibleDates() {
+  if (pending_.empty()) return;
+  std::vector<PhotoDateRequest> requests;
+  const int last = std::min(lastVisible_, static_cast<int>(rows_.size()) - 1);
+  for (int row = std::max(firstVisible_, 0); row <= last; ++row) {
+    RenameFile* entry = rows_[static_cast<std::size_t>(row)];
+    if (const auto found = requestOf_.find(entry); found != requestOf_.end()) {
+      requests.push_back({found->second, entry->FullPath()});
+    }
+  }
+  reader_->ReadFirst(std::move(requests));
+}
+
+void RenameListModel::DatesArrived(std::vector<PhotoDateResult> results) {
+  bool stored = false;
+  for (PhotoDateResult& result : results) {
+    const auto found = pending_.find(result.id);
+    if (found == pending_.end()) continue;  // its rows were replaced meanwhile
+    dates_[found->second] = result.time;
+    requestOf_.erase(found->second);
+    pending_.erase(found);
+    stored = true;
+  }
+  if (!stored) return;
+  if (!rows_.empty()) {
+    Q_EMIT dataChanged(index(0, kDateColumn), index(static_cast<int>(rows_.size()) - 1, kDateColumn),
+                       {Qt::DisplayRole});
+  }
+  if (pending_.empty()) requested_ = 0;
+  if (showProgress_ && ReadingPercent() != shownPercent_) {
+    shownPercent_ = ReadingPercent();
+    Q_EMIT headerDataChanged(Qt::Horizontal, kDateColumn, kDateColumn);
+  }
+  if (pending_.empty()) Q_EMIT datesRead();
+}
+
+void RenameListModel::ApplyDates() {
+  for (RenameFile* entry : rows_) {
+    const auto found = dates_.find(entry);
+    if (found != dates_.end() && !entry->KnownPhotoTime()) entry->SetPhotoTime(found->second);
+  }
+}
+
+int RenameListModel::ReadingPercent() const {
+  if (pending_.empty() || requested_ == 0) return -1;
+  return static_cast<int>((requested_ - std::min(pending_.size(), requested_)) * 100 / requested_);
+}
+
+void RenameListModel::SetShowReadingProgress(bool show) {
+  if (show == showProgress_) return;
+  showProgress_ = show;
+  shownPercent_ = show ? ReadingPercent() : -1;
+  Q_EMIT headerDataChanged(Qt::Horizontal, kDateColumn, kDateColumn);
 }
 
 void RenameListModel::Reorder(std::vector<RenameFile*> rows) {
@@ -90,6 +206,14 @@ void RenameListModel::RemoveExcludedRows() {
     endRemoveRows();
     row = first;
   }
+  // Dates still being read for rows that left are not waited for.
+  const bool waited = !pending_.empty();
+  std::erase_if(pending_, [this](const auto& request) {
+    if (!request.second->excluded) return false;
+    requestOf_.erase(request.second);
+    return true;
+  });
+  if (waited && pending_.empty()) Q_EMIT datesRead();
 }
 
 RenameFile* RenameListModel::EntryAt(int row) const {
@@ -121,6 +245,16 @@ QString RenameListModel::CellText(const RenameFile& entry, ListColumn column) co
       return FromU16(FormatLocalTime(u"%c", *local, timeLocale_));
     }
     case ListColumn::ReadOnly: return entry.readOnly ? QStringLiteral("R") : QString();
+    case ListColumn::DateTaken: {
+      const auto found = dates_.find(&entry);
+      // A date of zeros is a date field without a date: it shows nothing.
+      if (found == dates_.end() || !found->second || *found->second == 0) return {};
+      const auto local = ToLocalTime(*found->second);
+      if (!local) return {};
+      const QDateTime taken(QDate(local->year, local->month, local->day),
+                            QTime(local->hour, local->minute, local->second));
+      return locale_.toString(taken, QLocale::ShortFormat);
+    }
   }
   return {};
 }
@@ -154,7 +288,12 @@ QVariant RenameListModel::data(const QModelIndex& index, int role) const {
 
 QVariant RenameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kListColumnCount) return {};
-  if (role == Qt::DisplayRole) return AppText(kTitles[section]);
+  if (role == Qt::DisplayRole) {
+    if (section == kDateColumn && showProgress_ && shownPercent_ >= 0) {
+      return AppText(str::kColumnDateTakenReading).arg(shownPercent_);
+    }
+    return AppText(kTitles[section]);
+  }
   if (role == Qt::AccessibleDescriptionRole) {
     if (section != sortColumn_) return {};
     return AppText(sortAscending_ ? str::kSortedAscending : str::kSortedDescending);

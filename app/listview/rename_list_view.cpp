@@ -1,5 +1,6 @@
 #include "app/listview/rename_list_view.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QHeaderView>
@@ -8,6 +9,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/help/context_help.h"
@@ -77,6 +80,12 @@ RenameListView::RenameListView(RenameList& list, const ViewSettings& settings, C
   connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
           [this](const QPoint& at) { ShowColumnMenu(horizontalHeader()->mapToGlobal(at)); });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT selectionChanged(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateVisibleRows(); });
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { UpdateVisibleRows(); });
+  connect(model_, &RenameListModel::datesRead, this, [this] {
+    // Queued: the dates may come while another part of the window is busy with the list.
+    if (sortWaitsForDates_) QTimer::singleShot(0, this, [this] { SortWhenAtRest(); });
+  });
 }
 
 RenameListView::~RenameListView() = default;
@@ -104,6 +113,8 @@ void RenameListView::ShowRows(std::vector<RenameFile*> rows) {
   // Numbers follow the display order; the preview they end in fills the new names.
   list_.Renumber(rows);
   model_->SetRows(std::move(rows));
+  UpdateVisibleRows();
+  WaitForDatesIfNeeded();
   Q_EMIT selectionChanged();
 }
 
@@ -134,10 +145,45 @@ void RenameListView::RebuildAfterRematch() {
 }
 
 void RenameListView::Sort() {
+  if (EffectiveSortColumn() == ListColumn::DateTaken) {
+    if (model_->DatesMissing() > 0) {
+      // Half the dates would be half a sort: the rows keep their order (numbered as they
+      // stand, after an exclude too) and wait for the rest, while the window lives.
+      list_.Renumber(model_->rows());
+      model_->PreviewChanged();
+      WaitForDatesIfNeeded();
+      return;
+    }
+    model_->ApplyDates();
+  }
   std::vector<RenameFile*> rows = model_->rows();
   SortRows(rows);
   list_.Renumber(rows);
   model_->Reorder(std::move(rows));
+  WaitForDatesIfNeeded();
+}
+
+void RenameListView::WaitForDatesIfNeeded() {
+  sortWaitsForDates_ = EffectiveSortColumn() == ListColumn::DateTaken && model_->DatesMissing() > 0;
+  model_->SetShowReadingProgress(sortWaitsForDates_);
+}
+
+void RenameListView::SortWhenAtRest() {
+  if (!sortWaitsForDates_) return;
+  // A preview holds the list's painting and a rename or an add shows a modal dialog:
+  // the rows and numbers are theirs until they end.
+  if (!updatesEnabled() || QApplication::activeModalWidget()) {
+    QTimer::singleShot(100, this, [this] { SortWhenAtRest(); });
+    return;
+  }
+  Sort();
+}
+
+void RenameListView::UpdateVisibleRows() {
+  if (isColumnHidden(static_cast<int>(ListColumn::DateTaken)) || model_->rows().empty()) return;
+  const int first = std::max(rowAt(0), 0);
+  const int bottom = rowAt(viewport()->height() - 1);
+  model_->SetVisibleRows(first, bottom >= 0 ? bottom : static_cast<int>(model_->rows().size()) - 1);
 }
 
 void RenameListView::PreviewChanged() {
@@ -241,6 +287,8 @@ void RenameListView::ApplyColumnVisibility() {
     setColumnHidden(column, hidden);
     if (!hidden) setColumnWidth(column, state.width);
   }
+  model_->SetDatesWanted(columns_[ListColumn::DateTaken].shown);
+  UpdateVisibleRows();
 }
 
 void RenameListView::UpdateSortArrow() {

@@ -58,6 +58,8 @@ class RenameListView : public QTableView {
   bool EffectiveSortAscending() const;
   // What a click on a column's header does.
   void SortByColumnClick(ListColumn column);
+  // The rows are to be sorted by Date Taken once the dates still being read are in.
+  bool sortWaitsForDates() const { return sortWaitsForDates_; }
 
   RenameListModel& listModel() const { return *model_; }
 
@@ -90,11 +92,18 @@ class RenameListView : public QTableView {
   void UpdateSortArrow();
   void RememberWidths();
   void ShowColumnMenu(const QPoint& globalPos);
+  // The rows on screen go to the model, whose dates it reads first.
+  void UpdateVisibleRows();
+  // Rows sorted by Date Taken while dates are still being read wait for them, with the
+  // reading's progress in the column's header; then they are sorted again.
+  void WaitForDatesIfNeeded();
+  void SortWhenAtRest();
 
   RenameList& list_;
   ContextMenus& menus_;
   RenameListModel* model_ = nullptr;
   ColumnSettings columns_;
+  bool sortWaitsForDates_ = false;
 };
 
 }  // namespace velorin

@@ -45,6 +45,7 @@ std::span<const CommandEntry> CommandTable() {
       {CommandId::ToggleFileSize, str::kContextFileSize, {}},
       {CommandId::ToggleModified, str::kContextModifiedTime, {}},
       {CommandId::ToggleReadOnly, str::kContextReadOnly, {}},
+      {CommandId::ToggleDateTaken, str::kContextDateTaken, {}},
   };
   return table;
 }

@@ -69,7 +69,8 @@ ContextMenus::ContextMenus(const MainActions& actions, QWidget* parent) {
   columns_ = MakeMenu("RenameList", actions,
                       {{C::ToggleFileSize, str::kContextFileSize},
                        {C::ToggleModified, str::kContextModifiedTime},
-                       {C::ToggleReadOnly, str::kContextReadOnly}},
+                       {C::ToggleReadOnly, str::kContextReadOnly},
+                       {C::ToggleDateTaken, str::kContextDateTaken}},
                       parent);
 }
 

@@ -210,6 +210,7 @@ void MainWindow::ConnectCommands() {
   on(C::ToggleFileSize, [list] { list->ToggleColumn(ListColumn::FileSize); });
   on(C::ToggleModified, [list] { list->ToggleColumn(ListColumn::Modified); });
   on(C::ToggleReadOnly, [list] { list->ToggleColumn(ListColumn::ReadOnly); });
+  on(C::ToggleDateTaken, [list] { list->ToggleColumn(ListColumn::DateTaken); });
 }
 
 void MainWindow::RebuildRecentFolders() { recentMenu_->Rebuild(app_.recentFolders()); }

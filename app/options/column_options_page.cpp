@@ -21,10 +21,13 @@ ColumnOptionsPage::ColumnOptionsPage(QWidget* parent) : QWidget(parent) {
   modified_->setObjectName(QStringLiteral("showModified"));
   readOnly_ = new QCheckBox(AppText(str::kColumnReadOnly));
   readOnly_->setObjectName(QStringLiteral("showReadOnly"));
+  dateTaken_ = new QCheckBox(AppText(str::kColumnDateTaken));
+  dateTaken_->setObjectName(QStringLiteral("showDateTaken"));
   auto* boxes = new QVBoxLayout(group);
   boxes->addWidget(fileSize_);
   boxes->addWidget(modified_);
   boxes->addWidget(readOnly_);
+  boxes->addWidget(dateTaken_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addStretch(1);

@@ -15,11 +15,13 @@ class ColumnOptionsPage : public QWidget {
   QCheckBox* fileSizeBox() const { return fileSize_; }
   QCheckBox* modifiedBox() const { return modified_; }
   QCheckBox* readOnlyBox() const { return readOnly_; }
+  QCheckBox* dateTakenBox() const { return dateTaken_; }
 
  private:
   QCheckBox* fileSize_ = nullptr;
   QCheckBox* modified_ = nullptr;
   QCheckBox* readOnly_ = nullptr;
+  QCheckBox* dateTaken_ = nullptr;
 };
 
 }  // namespace velorin

@@ -19,6 +19,7 @@ OptionsValues ReadOptions(const OptionsTargets& targets) {
   values.showFileSize = list.IsColumnShown(ListColumn::FileSize);
   values.showModified = list.IsColumnShown(ListColumn::Modified);
   values.showReadOnly = list.IsColumnShown(ListColumn::ReadOnly);
+  values.showDateTaken = list.IsColumnShown(ListColumn::DateTaken);
   values.shellMenuMode = targets.options.Integer(names::kShellContextMenu, names::kDefaultShellContextMenu);
   values.shellMenuIcon =
       targets.options.Integer(names::kShellContextMenuIcon, names::kDefaultShellContextMenuIcon) != 0;
@@ -37,6 +38,7 @@ void ApplyOptions(const OptionsValues& before, const OptionsValues& after, const
   list.SetColumnShown(ListColumn::FileSize, after.showFileSize);
   list.SetColumnShown(ListColumn::Modified, after.showModified);
   list.SetColumnShown(ListColumn::ReadOnly, after.showReadOnly);
+  list.SetColumnShown(ListColumn::DateTaken, after.showDateTaken);
   targets.options.WriteInteger(names::kShellContextMenu, after.shellMenuMode);
   targets.options.WriteInteger(names::kShellContextMenuIcon, after.shellMenuIcon ? 1 : 0);
 }

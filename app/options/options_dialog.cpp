@@ -42,6 +42,7 @@ OptionsDialog::OptionsDialog(const OptionsValues& values, QWidget* parent) : QDi
   columns_->fileSizeBox()->setChecked(values.showFileSize);
   columns_->modifiedBox()->setChecked(values.showModified);
   columns_->readOnlyBox()->setChecked(values.showReadOnly);
+  columns_->dateTakenBox()->setChecked(values.showDateTaken);
   explorer_->SetValues(values.shellMenuMode, values.shellMenuIcon);
 
   buttons_ = NewOkCancelHelp(*this, [this] { return HelpContextOf(pages_->currentWidget()); });
@@ -61,6 +62,7 @@ OptionsValues OptionsDialog::values() const {
   values.showFileSize = columns_->fileSizeBox()->isChecked();
   values.showModified = columns_->modifiedBox()->isChecked();
   values.showReadOnly = columns_->readOnlyBox()->isChecked();
+  values.showDateTaken = columns_->dateTakenBox()->isChecked();
   values.shellMenuMode = explorer_->mode();
   values.shellMenuIcon = explorer_->icon();
   return values;

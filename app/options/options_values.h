@@ -10,6 +10,7 @@ struct OptionsValues {
   bool showFileSize = false;             // the rename list's optional columns
   bool showModified = false;
   bool showReadOnly = false;
+  bool showDateTaken = false;
   std::int32_t shellMenuMode = 2;  // "Shell Context Menu": 0 none, 1 one item, 2 submenu
   bool shellMenuIcon = true;       // "Shell Context Menu Icon"
 

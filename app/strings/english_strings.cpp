@@ -430,6 +430,12 @@ constexpr StringEntry kEnglish[] = {
     StringEntry{6753, u"File System"},
     StringEntry{6754, u"The folder '%1' no longer exists."},
 
+    // The rename list's Date Taken column.
+    StringEntry{6770, u"Date Taken"},
+    StringEntry{6771, u"Date Taken"},
+    StringEntry{6772, u"Date Taken"},
+    StringEntry{6773, u"Date Taken (%1%)"},
+
     // The stored commands dialogs.
     StringEntry{6800, u"Stored Commands"},
     StringEntry{6801, u"Store Current Command"},

@@ -362,6 +362,13 @@ inline constexpr int kHomeFolder = 6752;
 inline constexpr int kFileSystemRoot = 6753;
 inline constexpr int kFolderNotFound = 6754;
 
+// The rename list's Date Taken column: its title, its item in the header's menu, its box
+// on the Columns options page, and its title while the dates a sort needs are read.
+inline constexpr int kColumnDateTakenTitle = 6770;
+inline constexpr int kContextDateTaken = 6771;
+inline constexpr int kColumnDateTaken = 6772;
+inline constexpr int kColumnDateTakenReading = 6773;
+
 // The stored commands dialogs.
 inline constexpr int kCommandExists = 5042;
 inline constexpr int kImportTip = 5064;  // 5064..5069: import, export, up, down, delete, change name

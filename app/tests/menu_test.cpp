@@ -417,7 +417,7 @@ class MenuTest : public ProgramTest {
                             "Exclude Matched|Exclude Unmatched|Exclude Unchanged"));
     QCOMPARE(texts(menus.folderMenu()), QStringLiteral("Add Files...|Add Folders...|Explore"));
     QCOMPARE(texts(menus.tokenMenu()), QStringLiteral("Clear|Reset"));
-    QCOMPARE(texts(menus.columnMenu()), QStringLiteral("File Size|Modified Time|Read-Only"));
+    QCOMPARE(texts(menus.columnMenu()), QStringLiteral("File Size|Modified Time|Read-Only|Date Taken"));
     QAction* clear = menus.filesMenu()->actions().at(6);
     QCOMPARE(clear->statusTip(), QStringLiteral("Clear the files list"));
     QVERIFY(clear->isEnabled());
@@ -427,6 +427,11 @@ class MenuTest : public ProgramTest {
     QAction* fileSize = menus.columnMenu()->actions().at(0);
     fileSize->trigger();
     QVERIFY(window.renameListView()->IsColumnShown(ListColumn::FileSize));
+    QAction* dateTaken = menus.columnMenu()->actions().at(3);
+    dateTaken->trigger();
+    QVERIFY(window.renameListView()->IsColumnShown(ListColumn::DateTaken));
+    dateTaken->trigger();
+    QVERIFY(!window.renameListView()->IsColumnShown(ListColumn::DateTaken));
   }
 
   void f1AndWhatsThisShowTheTopicOfWhatIsPointedAt() {

@@ -99,6 +99,26 @@ class OptionsTest : public ProgramTest {
     QVERIFY(window().renameListView()->IsColumnShown(ListColumn::Modified));
   }
 
+  void theColumnsPageTurnsTheDateTakenColumnOn() {
+    RenameListView& list = *window().renameListView();
+    QVERIFY(!list.IsColumnShown(ListColumn::DateTaken));
+    RunOptionsWith(
+        window(),
+        [](OptionsDialog& dialog) {
+          QCheckBox* box = dialog.columnsPage()->dateTakenBox();
+          QCOMPARE(box->text(), QStringLiteral("Date Taken"));
+          QVERIFY(!box->isChecked());
+          box->setChecked(true);
+        },
+        QDialogButtonBox::Ok);
+    QVERIFY(list.IsColumnShown(ListColumn::DateTaken));
+    QVERIFY(!list.isColumnHidden(static_cast<int>(ListColumn::DateTaken)));
+    RunOptionsWith(
+        window(), [](OptionsDialog& dialog) { QVERIFY(dialog.columnsPage()->dateTakenBox()->isChecked()); },
+        QDialogButtonBox::Cancel);
+    list.SetColumnShown(ListColumn::DateTaken, false);
+  }
+
   void explorerBoxesFollowTheFirstOne_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("icon");

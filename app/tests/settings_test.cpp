@@ -126,17 +126,24 @@ class SettingsTest : public QObject {
   void columnSettingsRoundTrip() {
     ColumnSettings columns;
     QCOMPARE(columns.sortColumn, static_cast<int>(ListColumn::Folder));
+    QVERIFY(!columns[ListColumn::DateTaken].shown);  // off until asked for
     columns[ListColumn::Modified].shown = true;
-    columns.sortColumn = 4;
+    columns[ListColumn::DateTaken].shown = true;
+    columns[ListColumn::DateTaken].width = 160;
+    columns.sortColumn = 6;
     columns.sortAscending = false;
     ViewSettings settings;
     columns.Save(settings);
     QCOMPARE(settings.Integer(u"RenameList col-shown 4"), std::optional<std::int32_t>(1));
+    QCOMPARE(settings.Integer(u"RenameList col-shown 6"), std::optional<std::int32_t>(1));
+    QCOMPARE(settings.Integer(u"RenameList col 6"), std::optional<std::int32_t>(160));
     QCOMPARE(settings.Integer(u"RenameList sort-ascending"), std::optional<std::int32_t>(0));
     ColumnSettings loaded;
     loaded.Load(settings);
     QVERIFY(loaded[ListColumn::Modified].shown);
-    QCOMPARE(loaded.sortColumn, 4);
+    QVERIFY(loaded[ListColumn::DateTaken].shown);
+    QCOMPARE(loaded[ListColumn::DateTaken].width, 160);
+    QCOMPARE(loaded.sortColumn, 6);
     QVERIFY(!loaded.sortAscending);
     // The direction is read only with a stored sort column.
     ViewSettings directionOnly;
