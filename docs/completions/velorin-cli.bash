@@ -34,7 +34,7 @@ _velorin_cli() {
   local select_options="-r --recursive --include --exclude --folders"
   local command_options="-e --command --change-text --change-number --pad --strip --auto-text --position
     -s --stored --regex --ignore-case --global"
-  local sort_keys="old new folder size modified readonly"
+  local sort_keys="old new folder size modified readonly taken"
 
   # The subcommand is the first word after the program that is not an option.
   local i sub="" sub2=""

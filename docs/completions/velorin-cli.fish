@@ -35,7 +35,7 @@ complete -c velorin-cli -n "__fish_seen_subcommand_from $listing" -s r -l recurs
 complete -c velorin-cli -n "__fish_seen_subcommand_from $listing" -l include -x -d 'Only add names that match this pattern'
 complete -c velorin-cli -n "__fish_seen_subcommand_from $listing" -l exclude -x -d 'Do not add names that match this pattern'
 complete -c velorin-cli -n "__fish_seen_subcommand_from $listing" -l folders -d 'Add the subfolders of each folder instead of its files'
-complete -c velorin-cli -n "__fish_seen_subcommand_from $listing" -l sort -x -a 'old new folder size modified readonly old:desc new:desc folder:desc size:desc modified:desc readonly:desc' -d 'Row order'
+complete -c velorin-cli -n "__fish_seen_subcommand_from $listing" -l sort -x -a 'old new folder size modified readonly taken old:desc new:desc folder:desc size:desc modified:desc readonly:desc taken:desc' -d 'Row order'
 complete -c velorin-cli -n "__fish_seen_subcommand_from $listing" -l json -d 'Print one JSON object per line'
 complete -c velorin-cli -n "__fish_seen_subcommand_from $listing" -F
 

@@ -2,6 +2,7 @@
 --help texts, the fixed values the programs take, and the stored command names."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -10,7 +11,14 @@ import unittest
 import help_texts
 
 COMPLETIONS = os.path.join(help_texts.SOURCE, "completions")
-SORT_KEYS = {"old", "new", "folder", "size", "modified", "readonly"}
+def sort_keys():
+    """The --sort keys as velorin-cli's own help lists them ("Row order: old, new, ... or taken")."""
+    text = help_texts.run_help(help_texts.program("velorin-cli"), "preview", "--help")
+    listed = re.search(r"Row order: (.*?)(?: \(|, :desc)", text).group(1)
+    return set(re.split(r", | or ", listed))
+
+
+SORT_KEYS = sort_keys()
 # The stored commands the tests store; one name holds a blank, as stored names may.
 STORED = ["Dashes", "Two words"]
 
