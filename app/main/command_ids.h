@@ -31,6 +31,7 @@ enum class CommandId : int {
   ToggleReadOnly = 32809,
   CheckForUpdates = 32810,
   ExcludeMatched = 32811,
+  RenameHistory = 32812,
   RecentFolder = 57616,
   EditCopy = 57634,
   EditCut = 57635,
