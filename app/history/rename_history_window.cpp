@@ -65,12 +65,14 @@ RenameHistoryWindow::RenameHistoryWindow(CommandPanel& panel, QWidget* parent)
   preview_ = new UndoPreviewModel(this);
 
   runList_ = NewTable(runs_, QStringLiteral("runList"), str::kHistoryRunsName);
-  runList_->horizontalHeader()->resizeSection(RunListModel::kRun, 48);
-  runList_->horizontalHeader()->resizeSection(RunListModel::kTime, 150);
-  runList_->horizontalHeader()->resizeSection(RunListModel::kProgram, 90);
-  runList_->horizontalHeader()->resizeSection(RunListModel::kCommand, 220);
-  runList_->horizontalHeader()->resizeSection(RunListModel::kFolders, 200);
-  runList_->horizontalHeader()->resizeSection(RunListModel::kMoves, 60);
+  // The short columns fit their texts (a history is at most a few dozen runs); the
+  // command and folders share what is left with the state.
+  QHeaderView* header = runList_->horizontalHeader();
+  for (const int column : {RunListModel::kRun, RunListModel::kTime, RunListModel::kProgram, RunListModel::kMoves}) {
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  header->resizeSection(RunListModel::kCommand, 200);
+  header->resizeSection(RunListModel::kFolders, 200);
   previewList_ = NewTable(preview_, QStringLiteral("undoPreview"), str::kHistoryPreviewName);
   previewList_->horizontalHeader()->resizeSection(UndoPreviewModel::kFolder, 300);
   previewList_->horizontalHeader()->resizeSection(UndoPreviewModel::kNameNow, 180);
@@ -109,7 +111,7 @@ RenameHistoryWindow::RenameHistoryWindow(CommandPanel& panel, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter, 1);
   layout->addLayout(row);
-  resize(960, 560);
+  resize(1040, 560);
 
   connect(watch_, &HistoryWatch::changed, this, &RenameHistoryWindow::Reload);
   connect(reader_, &HistoryReader::runsRead, this, &RenameHistoryWindow::RunsArrived);

@@ -1,8 +1,5 @@
 #include "app/history/undo_preview_model.h"
 
-#include <QApplication>
-#include <QPalette>
-
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
 
@@ -39,10 +36,10 @@ int UndoPreviewModel::columnCount(const QModelIndex& parent) const { return pare
 QVariant UndoPreviewModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const UndoPreviewMove& move = moves_[static_cast<std::size_t>(index.row())];
-  // What cannot move back stands out the way disabled text does, in any palette.
-  if (role == Qt::ForegroundRole) {
-    if (move.outcome == MoveBackPreview::MoveBack) return {};
-    return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+  // What cannot move back carries the list's sign of a name in the way; the others keep
+  // its room, so the texts line up.
+  if (role == Qt::DecorationRole && index.column() == kOutcome) {
+    return move.outcome == MoveBackPreview::MoveBack ? icons_.blank() : icons_[RenameStatus::NameExists];
   }
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   switch (index.column()) {

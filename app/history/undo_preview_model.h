@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "app/listview/state_icons.h"
 #include "renamelist/undo_preview.h"
 
 namespace velorin {
@@ -29,6 +30,7 @@ class UndoPreviewModel : public QAbstractTableModel {
 
  private:
   std::vector<UndoPreviewMove> moves_;
+  StateIcons icons_;
 };
 
 }  // namespace velorin
