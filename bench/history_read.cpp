@@ -46,7 +46,8 @@ class ScratchFolder {
 void AddRun(const RunHistory& history, const RunHistory& scratch, std::uint64_t id, const std::u16string& folder,
             const std::vector<std::u16string>& names) {
   std::vector<PlannedMove> plan;
-  for (std::size_t move = 0; move < kMovesPerRun; ++move) plan.push_back({folder, names[2 * move], names[2 * move + 1]});
+  for (std::size_t move = 0; move < kMovesPerRun; ++move)
+    plan.push_back({folder, names[2 * move], names[2 * move + 1]});
   int error = 0;
   std::string path;
   std::optional<StartedRun> run =

@@ -58,8 +58,7 @@ std::string RunStateText(const HistoryEntry& entry, bool json) {
     case ShownRunState::PartlyDone: return "partly done";
     case ShownRunState::Undone: return "undone";
     case ShownRunState::PartlyUndone: return "partly undone";
-    case ShownRunState::ReadFailed:
-      return json ? "unreadable" : "cannot be read: " + SystemErrorUtf8(entry.readError);
+    case ShownRunState::ReadFailed: return json ? "unreadable" : "cannot be read: " + SystemErrorUtf8(entry.readError);
     case ShownRunState::LaterVersion:
       return json ? "unreadable"
                   : "cannot be read: written by a later Velorin (journal version " +

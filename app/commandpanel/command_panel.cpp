@@ -446,8 +446,7 @@ void CommandPanel::UndoRename(std::optional<std::uint64_t> id, QWidget* owner) {
   DialogRenameMonitor monitor(over);
   // The run asked for, or the newest run not undone, as `velorin-cli undo` takes it; the
   // list is emptied before anything moves back.
-  const UndoRunResult run =
-      RunUndo(history, {.id = id}, monitor, &list_, [this] { document_.ChangeListings(); });
+  const UndoRunResult run = RunUndo(history, {.id = id}, monitor, &list_, [this] { document_.ChangeListings(); });
   monitor.End();
   if (run.adoptError != 0) {
     ShowMessage(over, str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,

@@ -216,8 +216,7 @@ void RenameHistoryWindow::ShowState() {
     const auto back = std::count_if(preview.moves.begin(), preview.moves.end(), [](const UndoPreviewMove& move) {
       return move.outcome == MoveBackPreview::MoveBack;
     });
-    text = AppMessage(str::kPreviewSummary,
-                      {id, QString::number(back), QString::number(preview.moves.size())});
+    text = AppMessage(str::kPreviewSummary, {id, QString::number(back), QString::number(preview.moves.size())});
     if (ShownStateOf(run) == ShownRunState::Blocked) text = RunStateDisplay(run) + QStringLiteral(". ") + text;
   }
   summary_->setText(text);

@@ -95,10 +95,9 @@ QVariant RunListModel::data(const QModelIndex& index, int role) const {
 
 QVariant RunListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumnCount) return {};
-  static constexpr int kTitles[kColumnCount] = {str::kHistoryRunColumn,     str::kHistoryTimeColumn,
-                                                str::kHistoryProgramColumn, str::kHistoryCommandColumn,
-                                                str::kHistoryFoldersColumn, str::kHistoryMovesColumn,
-                                                str::kHistoryStateColumn};
+  static constexpr int kTitles[kColumnCount] = {
+      str::kHistoryRunColumn,     str::kHistoryTimeColumn,  str::kHistoryProgramColumn, str::kHistoryCommandColumn,
+      str::kHistoryFoldersColumn, str::kHistoryMovesColumn, str::kHistoryStateColumn};
   return AppText(kTitles[section]);
 }
 

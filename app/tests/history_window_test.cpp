@@ -38,13 +38,13 @@ QString Cell(const QAbstractItemModel& model, int row, int column) {
 
 // The runs of the fixture's history, by number.
 enum Run : int {
-  kCliRun = 1,      // cli: a.txt b.txt -> .md; blocked by kLaterRun
-  kWindowRun = 2,   // the window's F5 in Documents: x.log y.log -> .txt
-  kLaterRun = 3,    // cli: a.md b.md -> .markdown
-  kUndoneRun = 4,   // cli, undone by velorin-cli undo 4
-  kFileGoneRun = 5, // cli: g1.txt g2.txt -> .bak, then g1.bak deleted
-  kTakenRun = 6,    // cli: t.txt -> t.md, then a new t.txt made
-  kShellRun = 7,    // the shell library, in a folder that is gone
+  kCliRun = 1,       // cli: a.txt b.txt -> .md; blocked by kLaterRun
+  kWindowRun = 2,    // the window's F5 in Documents: x.log y.log -> .txt
+  kLaterRun = 3,     // cli: a.md b.md -> .markdown
+  kUndoneRun = 4,    // cli, undone by velorin-cli undo 4
+  kFileGoneRun = 5,  // cli: g1.txt g2.txt -> .bak, then g1.bak deleted
+  kTakenRun = 6,     // cli: t.txt -> t.md, then a new t.txt made
+  kShellRun = 7,     // the shell library, in a folder that is gone
 };
 constexpr int kRuns = 7;
 
@@ -186,14 +186,16 @@ class HistoryWindowTest : public ProgramTest {
                                       << QStringList{"y.txt > y.log: moves back", "x.txt > x.log: moves back"}
                                       << "Undo of rename 2 would move back 2 of 2 files." << true;
     QTest::newRow("blocked by a later run")
-        << int(kCliRun) << QStringList{"b.md > b.txt: cannot move back: file gone", "a.md > a.txt: cannot move back: file gone"}
-        << "cannot be undone: run 3 moved the same files since. Undo of rename 1 would move back 0 of 2 files."
-        << true;
+        << int(kCliRun)
+        << QStringList{"b.md > b.txt: cannot move back: file gone", "a.md > a.txt: cannot move back: file gone"}
+        << "cannot be undone: run 3 moved the same files since. Undo of rename 1 would move back 0 of 2 files." << true;
     QTest::newRow("undone") << int(kUndoneRun) << QStringList{} << "Rename 4 has nothing to undo." << false;
     QTest::newRow("a file gone") << int(kFileGoneRun)
-                                 << QStringList{"g2.bak > g2.txt: moves back", "g1.bak > g1.txt: cannot move back: file gone"}
+                                 << QStringList{"g2.bak > g2.txt: moves back",
+                                                "g1.bak > g1.txt: cannot move back: file gone"}
                                  << "Undo of rename 5 would move back 1 of 2 files." << true;
-    QTest::newRow("its old name taken") << int(kTakenRun) << QStringList{"t.md > t.txt: cannot move back: name taken now"}
+    QTest::newRow("its old name taken") << int(kTakenRun)
+                                        << QStringList{"t.md > t.txt: cannot move back: name taken now"}
                                         << "Undo of rename 6 would move back 0 of 1 file." << true;
     QTest::newRow("its folder gone") << int(kShellRun) << QStringList{"q.jpg > p.jpg: cannot move back: folder gone"}
                                      << "Undo of rename 7 would move back 0 of 1 file." << true;
