@@ -97,12 +97,13 @@ RenameHistoryWindow::RenameHistoryWindow(CommandPanel& panel, QWidget* parent)
   splitter->setStretchFactor(1, 2);
 
   undo_ = NewButton(str::kHistoryUndoButton, QStringLiteral("undoButton"));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Help);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help);
   UseTableTexts(*buttons);
-  QPushButton* help = buttons->button(QDialogButtonBox::Help);
-  help->setAccessibleName(help->text().remove(QLatin1Char('&')));
-  QPushButton* close = NewButton(str::kHistoryCloseButton, QStringLiteral("closeButton"));
-  buttons->addButton(close, QDialogButtonBox::RejectRole);
+  buttons->button(QDialogButtonBox::Close)->setText(AppText(str::kHistoryCloseButton));
+  for (const auto which : {QDialogButtonBox::Close, QDialogButtonBox::Help}) {
+    QPushButton* button = buttons->button(which);
+    button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+  }
   auto* row = new QHBoxLayout;
   row->addWidget(undo_);
   row->addStretch(1);
