@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -123,7 +124,6 @@ RenameHistoryWindow::RenameHistoryWindow(CommandPanel& panel, QWidget* parent)
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(buttons, &QDialogButtonBox::helpRequested, this, [] { RequestHelp(help::kRenameHistoryWindow); });
   runList_->setFocus();
-  watch_->Check();  // the first look reads the history
   ShowState();
 }
 
@@ -139,9 +139,17 @@ bool RenameHistoryWindow::event(QEvent* event) {
   return QDialog::event(event);
 }
 
+void RenameHistoryWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  watch_->Check();
+  Reload();
+}
+
 void RenameHistoryWindow::Reload() {
+  if (!isVisible()) return;  // a closed window reads again when it is shown
   previewCurrent_ = false;
   reader_->ReadRuns();
+  ShowState();
 }
 
 bool RenameHistoryWindow::reading() const { return reader_->reading(); }

@@ -28,7 +28,7 @@ class RenameHistoryWindow : public QDialog {
   explicit RenameHistoryWindow(CommandPanel& panel, QWidget* parent = nullptr);
   ~RenameHistoryWindow() override;
 
-  // Reads the history and the chosen run's preview again.
+  // Reads the history and the chosen run's preview again, while the window is shown.
   void Reload();
   // Whether a read asked for has not arrived yet.
   bool reading() const;
@@ -47,6 +47,7 @@ class RenameHistoryWindow : public QDialog {
 
  protected:
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void RunsArrived();

@@ -3,6 +3,7 @@
 // of each would move back; Undo refused, disabled and done; and the window following the
 // history on disk while it is open.
 #include <QAccessible>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -280,6 +281,12 @@ class HistoryWindowTest : public ProgramTest {
     QApplication::sendEvent(history, &activate);
     QTRY_COMPARE(PreviewRows(*history),
                  (QStringList{"g2.bak > g2.txt: moves back", "g1.bak > g1.txt: cannot move back: file gone"}));
+
+    // Closed and opened again, it shows what happened meanwhile.
+    history->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+    QVERIFY(!history->isVisible());
+    CliRename("taken", ".txt", ".md");
+    QCOMPARE(OpenHistory(3), history);
   }
 };
 
