@@ -31,7 +31,7 @@ enum class CommandId : int {
   ToggleReadOnly = 32809,
   CheckForUpdates = 32810,
   ExcludeMatched = 32811,
-  RenameHistory = 32812,
+  RenameHistory = 32813,
   RecentFolder = 57616,
   EditCopy = 57634,
   EditCut = 57635,
