@@ -25,18 +25,15 @@ void AppendShown(std::string& line, std::u16string_view text, std::string& bytes
 }  // namespace
 
 std::string RunTimeText(FileTicks time, bool json) {
-  if (time <= 0) return json ? std::string() : std::string("(time not recorded)");
-  char text[40];
-  if (json) {
-    const std::time_t seconds = static_cast<std::time_t>(time / kTicksPerSecond - kSecondsFrom1601To1970);
-    std::tm utc{};
-    if (!gmtime_r(&seconds, &utc) || !std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc)) return {};
-    return text;
+  if (!json) {
+    std::string text = RunLocalTimeText(time);
+    return text.empty() ? std::string("(time not recorded)") : text;
   }
-  const std::optional<LocalTime> local = ToLocalTime(time);
-  if (!local) return "(time not recorded)";
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local->year, local->month, local->day, local->hour,
-                local->minute, local->second);
+  if (time <= 0) return {};
+  char text[40];
+  const std::time_t seconds = static_cast<std::time_t>(time / kTicksPerSecond - kSecondsFrom1601To1970);
+  std::tm utc{};
+  if (!gmtime_r(&seconds, &utc) || !std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc)) return {};
   return text;
 }
 
@@ -50,25 +47,23 @@ std::string RunNumbersText(const std::vector<std::uint64_t>& ids) {
 }
 
 std::string RunStateText(const HistoryEntry& entry, bool json) {
-  if (entry.state != RunState::Undone && !entry.blockedBy.empty()) {
-    const std::string runs = RunNumbersText(entry.blockedBy);
-    if (json) return "blocked by " + runs;
-    return (entry.blockedBy.size() == 1 ? "cannot be undone: run " : "cannot be undone: runs ") + runs +
-           " moved the same files since";
-  }
-  switch (entry.state) {
-    case RunState::Done: return "done";
-    case RunState::PartlyDone: return "partly done";
-    case RunState::Undone: return "undone";
-    case RunState::PartlyUndone: return "partly undone";
-    case RunState::Unreadable:
-      if (json) return "unreadable";
-      if (entry.readError != 0) return "cannot be read: " + SystemErrorUtf8(entry.readError);
-      if (entry.newerVersion != 0) {
-        return "cannot be read: written by a later Velorin (journal version " + std::to_string(entry.newerVersion) +
-               ")";
-      }
-      return "damaged";
+  switch (ShownStateOf(entry)) {
+    case ShownRunState::Blocked: {
+      const std::string runs = RunNumbersText(entry.blockedBy);
+      if (json) return "blocked by " + runs;
+      return (entry.blockedBy.size() == 1 ? "cannot be undone: run " : "cannot be undone: runs ") + runs +
+             " moved the same files since";
+    }
+    case ShownRunState::Done: return "done";
+    case ShownRunState::PartlyDone: return "partly done";
+    case ShownRunState::Undone: return "undone";
+    case ShownRunState::PartlyUndone: return "partly undone";
+    case ShownRunState::ReadFailed: return json ? "unreadable" : "cannot be read: " + SystemErrorUtf8(entry.readError);
+    case ShownRunState::LaterVersion:
+      return json ? "unreadable"
+                  : "cannot be read: written by a later Velorin (journal version " +
+                        std::to_string(entry.newerVersion) + ")";
+    case ShownRunState::Damaged: return json ? "unreadable" : "damaged";
   }
   return {};
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <functional>
 
 #include "platform/directory.h"
+#include "platform/file_time.h"
 #include "platform/file_move.h"
 #include "platform/folder_rules.h"
 #include "platform/state_paths.h"
@@ -312,6 +314,29 @@ UndoChoice ChooseRunToUndo(const std::vector<HistoryEntry>& history, std::option
     return {&entry, entry.blockedBy.empty() ? UndoRefusal::None : UndoRefusal::Blocked};
   }
   return {nullptr, UndoRefusal::NothingToUndo};
+}
+
+ShownRunState ShownStateOf(const HistoryEntry& entry) {
+  if (entry.state != RunState::Undone && !entry.blockedBy.empty()) return ShownRunState::Blocked;
+  switch (entry.state) {
+    case RunState::Done: return ShownRunState::Done;
+    case RunState::PartlyDone: return ShownRunState::PartlyDone;
+    case RunState::Undone: return ShownRunState::Undone;
+    case RunState::PartlyUndone: return ShownRunState::PartlyUndone;
+    case RunState::Unreadable: break;
+  }
+  if (entry.readError != 0) return ShownRunState::ReadFailed;
+  return entry.newerVersion != 0 ? ShownRunState::LaterVersion : ShownRunState::Damaged;
+}
+
+std::string RunLocalTimeText(FileTicks time) {
+  if (time <= 0) return {};
+  const std::optional<LocalTime> local = ToLocalTime(time);
+  if (!local) return {};
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local->year, local->month, local->day, local->hour,
+                local->minute, local->second);
+  return text;
 }
 
 }  // namespace velorin

@@ -48,6 +48,24 @@ struct HistoryEntry {
   std::vector<std::uint64_t> blockedBy;
 };
 
+// A run's state as every front end shows it in its history: a run still in effect that
+// later runs block is shown as blocked, whatever it did.
+enum class ShownRunState : std::uint8_t {
+  Done,
+  PartlyDone,
+  Undone,
+  PartlyUndone,
+  Blocked,       // `blockedBy` names the later runs
+  ReadFailed,    // `readError` says why
+  LaterVersion,  // `newerVersion` is the journal's version
+  Damaged,
+};
+ShownRunState ShownStateOf(const HistoryEntry& entry);
+
+// A run's time in local time as the history lists it, "2024-05-01 14:03:22"; empty when
+// the time was not recorded.
+std::string RunLocalTimeText(FileTicks time);
+
 // A new run whose journal is in place: its number, its journal and the writer.
 struct StartedRun {
   std::uint64_t id = 0;

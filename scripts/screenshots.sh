@@ -21,10 +21,28 @@ for n in 0101 0102; do head -c "${n#0}000" /dev/zero >"$fixture/Beach/IMG_$n.jpg
 head -c 2500 /dev/zero >"$fixture/IMG_0042.jpg"
 
 rm -rf "$out"
+# A real history for the Rename History window, made by velorin-cli in the fresh home: a
+# run blocked by a later one, one undone, one whose file went away since.
+make_history() {
+  local cli=(env HOME="$work/home" VELORIN_USER_STORE="$work/home/settings.db" "$build/bin/velorin-cli")
+  rm -rf "$work/Scans" "$work/Notes" "$work/Music"
+  mkdir -p "$work/Scans" "$work/Notes" "$work/Music"
+  for n in 1 2 3; do : >"$work/Scans/scan $n.pdf"; done
+  for n in 01 02; do : >"$work/Music/Track $n.mp3"; done
+  local note
+  for note in ideas plans todo; do : >"$work/Notes/$note.txt"; done
+  "${cli[@]}" rename --change-text "scan " "Invoice " "$work/Scans" >/dev/null
+  "${cli[@]}" rename --change-number +100 "$work/Scans" >/dev/null
+  "${cli[@]}" rename --change-text "Track " "Harbour " "$work/Music" >/dev/null
+  "${cli[@]}" undo >/dev/null
+  "${cli[@]}" rename --change-text ".txt" ".md" "$work/Notes" >/dev/null
+  rm "$work/Notes/todo.md"
+}
 shoot() {
   # Each run starts from a fresh settings store and home, so the pictures show defaults.
   local name="$1"; shift
   rm -rf "$work/home"; mkdir -p "$work/home/Documents"
+  make_history
   HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" VELORIN_USER_STORE="$work/home/settings.db" \
     QT_QPA_PLATFORM=offscreen VELORIN_BIN_DIR="$build/bin" "$@" \
     "$build/tools/velorin_screenshots" "$out/$name" "$fixture" ${DARK:+--dark}

@@ -437,36 +437,45 @@ void CommandPanel::RenameFiles() {
 
 bool CommandPanel::CanUndo() const { return undoWatch_->canUndo(); }
 
-void CommandPanel::UndoRename() {
+void CommandPanel::UndoRename(std::optional<std::uint64_t> id, QWidget* owner) {
   if (Previewing()) return;
-  const std::optional<FileLock> lock = TakeRunLock(window());
+  QWidget* const over = owner ? owner : window();
+  const std::optional<FileLock> lock = TakeRunLock(over);
   if (!lock) return;
   const RunHistory history = RunHistory::OfUser();
-  DialogRenameMonitor monitor(window());
-  // The newest run not undone, as `velorin-cli undo` takes it; the list is emptied
-  // before anything moves back.
-  const UndoRunResult run = RunUndo(history, {}, monitor, &list_, [this] { document_.ChangeListings(); });
+  DialogRenameMonitor monitor(over);
+  // The run asked for, or the newest run not undone, as `velorin-cli undo` takes it; the
+  // list is emptied before anything moves back.
+  const UndoRunResult run = RunUndo(history, {.id = id}, monitor, &list_, [this] { document_.ChangeListings(); });
   monitor.End();
   if (run.adoptError != 0) {
-    ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
+    ShowMessage(over, str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
                 {PathText(history.folder()), FromU16(SystemErrorText(run.adoptError))});
     return;
   }
   switch (run.refusal) {
     case UndoRefusal::None: break;
     case UndoRefusal::Unreadable:
-      ShowMessage(window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
+      ShowMessage(over, str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
                   {PathText(run.entry->path), run.entry->readError != 0 ? FromU16(SystemErrorText(run.entry->readError))
                                                                         : AppText(str::kDamaged)});
       return;
     case UndoRefusal::Blocked: {
       QStringList later;
-      for (const std::uint64_t id : run.entry->blockedBy) later << QString::number(id);
-      ShowMessage(window(), str::kUndoBlocked, MessageIcon::Warning, MessageButtons::Ok,
+      for (const std::uint64_t laterId : run.entry->blockedBy) later << QString::number(laterId);
+      ShowMessage(over, str::kUndoBlocked, MessageIcon::Warning, MessageButtons::Ok,
                   {QString::number(run.entry->id), later.join(QStringLiteral(", "))});
       return;
     }
-    default: return;  // nothing to undo: the command is not enabled then
+    case UndoRefusal::AlreadyUndone:
+      ShowMessage(over, str::kRunUndoneAlready, MessageIcon::Information, MessageButtons::Ok,
+                  {QString::number(run.entry->id)});
+      return;
+    case UndoRefusal::NoSuchRun:
+      ShowMessage(over, str::kRunNotInHistory, MessageIcon::Information, MessageButtons::Ok,
+                  {QString::number(id.value_or(0))});
+      return;
+    case UndoRefusal::NothingToUndo: return;  // the commands are not enabled then
   }
   undo_.Clear();
   const std::string& path = run.entry->path;
@@ -474,7 +483,7 @@ void CommandPanel::UndoRename() {
   switch (journal.status) {
     case JournalUndoStatus::Unreadable:
       ShowMessage(
-          window(), str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
+          over, str::kJournalUnreadable, MessageIcon::Error, MessageButtons::Ok,
           {PathText(path), journal.error != 0 ? FromU16(SystemErrorText(journal.error)) : AppText(str::kDamaged)});
       break;
     case JournalUndoStatus::Unwritable:
@@ -482,15 +491,15 @@ void CommandPanel::UndoRename() {
     case JournalUndoStatus::Undone:
       if (journal.journalError != 0) {
         ShowMessage(
-            window(), str::kUndoRecordUnwritable, MessageIcon::Error, MessageButtons::Ok,
+            over, str::kUndoRecordUnwritable, MessageIcon::Error, MessageButtons::Ok,
             {PathText(path), FromU16(SystemErrorText(journal.journalError)), QString::number(journal.moves.renamed)});
       }
       if (!journal.unsure.empty()) {
-        ShowMessage(window(), str::kUndoUnsure, MessageIcon::Warning, MessageButtons::Ok,
+        ShowMessage(over, str::kUndoUnsure, MessageIcon::Warning, MessageButtons::Ok,
                     {QString::number(journal.unsure.size()), QString::number(run.entry->id)});
       }
       if (journal.moves.failed > 0) {
-        ShowMessage(window(), str::kUndoFailures, MessageIcon::Warning, MessageButtons::Ok,
+        ShowMessage(over, str::kUndoFailures, MessageIcon::Warning, MessageButtons::Ok,
                     {QString::number(journal.moves.failed)});
       }
       break;

@@ -97,8 +97,10 @@ class CommandPanel : public QWidget, private CommandBoxAccess {
   // "Rename" (F5, "Rename Files"): the whole list, recorded in the undo journal.
   void RenameFiles();
   // "Undo Rename": the last rename recorded in the journal, by this program or by
-  // velorin-cli.
-  void UndoRename();
+  // velorin-cli; or run `id` of the history, as `velorin-cli undo RUN` takes it (the
+  // Rename History window). Refusals and failures are said in message boxes over
+  // `owner` (the main window when none is given), which the progress dialog belongs to.
+  void UndoRename(std::optional<std::uint64_t> id = std::nullopt, QWidget* owner = nullptr);
   // Whether "Undo Rename" has anything to undo (a journal exists); kept from a watch on
   // the run history, so it is cheap to ask.
   bool CanUndo() const;

@@ -12,6 +12,7 @@ inline constexpr int kFolderTree = kDialogHelpBase + 200;
 inline constexpr int kRenameList = kDialogHelpBase + 201;
 inline constexpr int kNameParts = kDialogHelpBase + 202;
 inline constexpr int kCommandPanel = kDialogHelpBase + 203;
+inline constexpr int kRenameHistoryWindow = kDialogHelpBase + 204;
 
 inline constexpr int kAboutDialog = kDialogHelpBase + 300;
 inline constexpr int kChangeNameDialog = kDialogHelpBase + 301;

@@ -25,6 +25,7 @@ constexpr std::array kTopics = {
     TopicOf{help::kRenameList, "rename_list.html"},
     TopicOf{help::kNameParts, "name_parts.html"},
     TopicOf{help::kCommandPanel, "command_panel.html"},
+    TopicOf{help::kRenameHistoryWindow, "rename_history.html"},
     // The command panel's controls.
     TopicOf{kControlHelpBase + 101, "rename_types.html"},
     TopicOf{kControlHelpBase + 102, "renaming.html"},
@@ -118,6 +119,8 @@ constexpr std::array kTopics = {
     TopicOf{str::kRunBusy, "msg_undo.html#busy"},
     TopicOf{str::kRunLockFailed, "msg_undo.html#lock"},
     TopicOf{str::kStoredCommandsNotSaved, "msg_settings.html#commandsnotsaved"},
+    TopicOf{str::kRunUndoneAlready, "rename_history.html#undone"},
+    TopicOf{str::kRunNotInHistory, "rename_history.html#gone"},
 };
 
 constexpr std::array kCommands = {
@@ -149,6 +152,7 @@ constexpr std::array kCommands = {
     CommandId::CheckForUpdates,
     CommandId::ExcludeMatched,
     CommandId::ToggleDateTaken,
+    CommandId::RenameHistory,
     CommandId::RecentFolder,
     CommandId::EditCopy,
     CommandId::EditCut,

@@ -32,6 +32,7 @@ enum class CommandId : int {
   CheckForUpdates = 32810,
   ExcludeMatched = 32811,
   ToggleDateTaken = 32812,
+  RenameHistory = 32813,
   RecentFolder = 57616,
   EditCopy = 57634,
   EditCut = 57635,

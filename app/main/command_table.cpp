@@ -18,6 +18,7 @@ std::span<const CommandEntry> CommandTable() {
       {CommandId::RenameSingle, str::kMenuRenameSingle, {}},
       {CommandId::Rename, str::kMenuRename, {K(Qt::Key_F5)}},
       {CommandId::UndoRename, str::kMenuUndoRename, {}},
+      {CommandId::RenameHistory, str::kMenuRenameHistory, {K(Qt::CTRL | Qt::Key_H)}},
       {CommandId::Exit, str::kMenuExit, {}},
       {CommandId::EditCut, str::kMenuCut, {K(Qt::CTRL | Qt::Key_X), K(Qt::SHIFT | Qt::Key_Delete)}},
       {CommandId::EditCopy, str::kMenuCopy, {K(Qt::CTRL | Qt::Key_C), K(Qt::CTRL | Qt::Key_Insert)}},

@@ -16,6 +16,7 @@
 #include "app/document/rename_document.h"
 #include "app/folders/folder_browser_view.h"
 #include "app/help/context_help.h"
+#include "app/history/rename_history_window.h"
 #include "app/listview/rename_list_view.h"
 #include "app/main/application.h"
 #include "app/main/command_clipboard.h"
@@ -103,8 +104,12 @@ MainWindow::MainWindow(Application& app) : app_(app) {
   UpdateCommandStates();
 }
 
-// The panes go first: they work on the document and the menus, which the members hold.
-MainWindow::~MainWindow() { delete takeCentralWidget(); }
+// The panes go first: they work on the document and the menus, which the members hold;
+// the history window, which undoes through the command panel, before them.
+MainWindow::~MainWindow() {
+  delete historyWindow_;
+  delete takeCentralWidget();
+}
 
 RenameListView* MainWindow::renameListView() const { return panel_->listView(); }
 
@@ -121,7 +126,7 @@ void MainWindow::BuildMenus() {
   file->addSeparator();
   file->addActions({a[C::Exclude], a[C::ExcludeMatched], a[C::ExcludeUnmatched], a[C::ExcludeUnchanged]});
   file->addSeparator();
-  file->addActions({a[C::RenameSingle], a[C::Rename], a[C::UndoRename]});
+  file->addActions({a[C::RenameSingle], a[C::Rename], a[C::UndoRename], a[C::RenameHistory]});
   file->addSeparator();
   recentMenu_ = new RecentFoldersMenu(file);
   file->addMenu(recentMenu_);
@@ -184,6 +189,7 @@ void MainWindow::ConnectCommands() {
   on(C::RenameSelected, [this] { panel_->RenameSelectedFiles(); });
   on(C::Rename, [this] { panel_->RenameFiles(); });
   on(C::UndoRename, [this] { panel_->UndoRename(); });
+  on(C::RenameHistory, [this] { ShowRenameHistory(); });
   on(C::Exit, [this] { close(); });
   on(C::EditCut, [] { RunEditCommand(EditCommand::Cut, QApplication::focusWidget()); });
   on(C::EditCopy, [] { RunEditCommand(EditCommand::Copy, QApplication::focusWidget()); });
@@ -211,6 +217,15 @@ void MainWindow::ConnectCommands() {
   on(C::ToggleModified, [list] { list->ToggleColumn(ListColumn::Modified); });
   on(C::ToggleReadOnly, [list] { list->ToggleColumn(ListColumn::ReadOnly); });
   on(C::ToggleDateTaken, [list] { list->ToggleColumn(ListColumn::DateTaken); });
+}
+
+RenameHistoryWindow* MainWindow::historyWindow() const { return historyWindow_; }
+
+void MainWindow::ShowRenameHistory() {
+  if (!historyWindow_) historyWindow_ = new RenameHistoryWindow(*panel_, this);
+  historyWindow_->show();
+  historyWindow_->raise();
+  historyWindow_->activateWindow();
 }
 
 void MainWindow::RebuildRecentFolders() { recentMenu_->Rebuild(app_.recentFolders()); }

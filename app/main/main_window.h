@@ -4,6 +4,7 @@
 // status bar that shows "For Help, press F1" or the prompt of the highlighted command.
 // Every command reaches the pane that carries it out from here.
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "app/main/command_ids.h"
@@ -21,6 +22,7 @@ class ContextMenus;
 class FolderBrowserView;
 class MainActions;
 class RecentFoldersMenu;
+class RenameHistoryWindow;
 class RenameListView;
 class RenamerDocument;
 class ViewSettings;
@@ -56,6 +58,10 @@ class MainWindow : public QMainWindow {
   RenamerDocument& document() const { return *document_; }
   RecentFoldersMenu* recentFoldersMenu() const { return recentMenu_; }
   ActiveView activeView() const { return activeView_; }
+  // "Rename History": shows the one history window (made on first use) and brings it up.
+  void ShowRenameHistory();
+  // The history window once it was shown; null before.
+  RenameHistoryWindow* historyWindow() const;
 
  Q_SIGNALS:
   // The window has closed and saved what it keeps; the program ends.
@@ -81,6 +87,7 @@ class MainWindow : public QMainWindow {
   CommandPanel* panel_ = nullptr;
   QLabel* idleLabel_ = nullptr;
   RecentFoldersMenu* recentMenu_ = nullptr;
+  QPointer<RenameHistoryWindow> historyWindow_;
   std::unique_ptr<RenamerDocument> document_;
   ActiveView activeView_ = ActiveView::None;
   bool statesScheduled_ = false;

@@ -1,57 +1,14 @@
 #include "app/renaming/undo_watch.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSet>
-
-#include "renamelist/run_history.h"
-
 namespace velorin {
 
-UndoWatch::UndoWatch(RunHistory history, QObject* parent) : QObject(parent), history_(std::move(history)) {
-  batch_.setSingleShot(true);
-  batch_.setInterval(100);
-  connect(&batch_, &QTimer::timeout, this, &UndoWatch::Recompute);
-  const auto later = [this] {
-    if (!batch_.isActive()) batch_.start();
-  };
-  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, later);
-  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, later);
-  Recompute();
+UndoWatch::UndoWatch(RunHistory history, QObject* parent) : QObject(parent), watch_(std::move(history)) {
+  connect(&watch_, &HistoryWatch::changed, this, &UndoWatch::Reread);
+  watch_.Check();
 }
 
-void UndoWatch::Arm() {
-  if (history_.folder().empty()) return;
-  const QString folder = QFile::decodeName(QByteArray::fromStdString(history_.folder()));
-  QSet<QString> wanted;
-  // The history folder's parent holds the journal of earlier versions.
-  for (QString path = QFileInfo(folder).path();; path = QFileInfo(path).path()) {
-    if (QFileInfo(path).isDir()) {
-      wanted.insert(path);
-      break;
-    }
-    if (path == QFileInfo(path).path()) break;  // the root
-  }
-  if (QFileInfo(folder).isDir()) {
-    wanted.insert(folder);
-    // Journals are written in place, which a watch on their folder does not report.
-    for (const QString& name : QDir(folder).entryList(QDir::Files)) wanted.insert(folder + QLatin1Char('/') + name);
-  }
-  QStringList gone;
-  for (const QString& path : watcher_.files() + watcher_.directories()) {
-    if (!wanted.remove(path)) gone << path;
-  }
-  if (!gone.isEmpty()) watcher_.removePaths(gone);
-  if (!wanted.isEmpty()) watcher_.addPaths(QStringList(wanted.begin(), wanted.end()));
-}
-
-void UndoWatch::Recompute() {
-  Arm();
-  HistoryStamp stamp = history_.Stamp();
-  if (stamp_ && *stamp_ == stamp) return;
-  stamp_ = std::move(stamp);
-  const bool can = ChooseRunToUndo(history_.Read(), std::nullopt).refusal == UndoRefusal::None;
+void UndoWatch::Reread() {
+  const bool can = ChooseRunToUndo(watch_.history().Read(), std::nullopt).refusal == UndoRefusal::None;
   if (can == canUndo_) return;
   canUndo_ = can;
   Q_EMIT changed(can);

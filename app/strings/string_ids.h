@@ -362,12 +362,51 @@ inline constexpr int kHomeFolder = 6752;
 inline constexpr int kFileSystemRoot = 6753;
 inline constexpr int kFolderNotFound = 6754;
 
+// The Rename History window.
+inline constexpr int kMenuRenameHistory = 6760;
+inline constexpr int kHistoryTitle = 6761;
+inline constexpr int kHistoryRunsName = 6762;
+inline constexpr int kHistoryPreviewName = 6763;
+inline constexpr int kHistoryUndoButton = 6764;
+inline constexpr int kHistoryCloseButton = 6765;
+inline constexpr int kHistoryRunColumn = 6766;
+inline constexpr int kHistoryTimeColumn = 6767;
+inline constexpr int kHistoryProgramColumn = 6768;
+inline constexpr int kHistoryCommandColumn = 6769;
+inline constexpr int kHistoryFoldersColumn = 6755;
+inline constexpr int kHistoryMovesColumn = 6756;
+inline constexpr int kHistoryStateColumn = 6757;
+inline constexpr int kRunDone = 6758;
 // The rename list's Date Taken column: its title, its item in the header's menu, its box
 // on the Columns options page, and its title while the dates a sort needs are read.
 inline constexpr int kColumnDateTakenTitle = 6770;
 inline constexpr int kContextDateTaken = 6771;
 inline constexpr int kColumnDateTaken = 6772;
 inline constexpr int kColumnDateTakenReading = 6773;
+inline constexpr int kRunPartlyDone = 6774;
+inline constexpr int kRunUndone = 6775;
+inline constexpr int kRunPartlyUndone = 6776;
+inline constexpr int kRunBlocked = 6777;
+inline constexpr int kRunReadFailed = 6778;
+inline constexpr int kRunLaterVersion = 6779;
+inline constexpr int kPreviewFolderColumn = 6780;
+inline constexpr int kPreviewNowColumn = 6781;
+inline constexpr int kPreviewBackColumn = 6782;
+inline constexpr int kPreviewOutcomeColumn = 6783;
+inline constexpr int kMovesBack = 6784;
+inline constexpr int kCannotMoveBackNameTaken = 6785;
+inline constexpr int kCannotMoveBackFileGone = 6786;
+inline constexpr int kCannotMoveBackFolderGone = 6787;
+inline constexpr int kLeftAsItIs = 6788;
+inline constexpr int kTimeNotRecorded = 6789;
+inline constexpr int kCommandNotRecorded = 6790;
+inline constexpr int kNoFolder = 6791;
+inline constexpr int kMoreFolders = 6792;
+inline constexpr int kRunUndoneAlready = 6793;
+inline constexpr int kRunNotInHistory = 6794;
+inline constexpr int kPreviewSummary = 6795;
+inline constexpr int kRunNothingToUndo = 6796;
+inline constexpr int kNoRenamesInHistory = 6797;
 
 // The stored commands dialogs.
 inline constexpr int kCommandExists = 5042;

@@ -93,6 +93,7 @@ class MenuTest : public ProgramTest {
     row(C::RenameSingle, "&Rename Single File...", "", "Rename a single file");
     row(C::Rename, "Rename", "F5", "Rename all the files in the list");
     row(C::UndoRename, "&Undo Rename", "", "Undo the last rename operation");
+    row(C::RenameHistory, "Rename &History...", "Ctrl+H", "Show the renames of the history and undo one of them");
     row(C::Exit, "E&xit", "", "Quit the application");
     row(C::EditCut, "Cu&t", "Ctrl+X, Shift+Del", "Cut the selected text and put it on the Clipboard");
     row(C::EditCopy, "&Copy", "Ctrl+C, Ctrl+Ins", "Copy the selected text and put it on the Clipboard");
@@ -138,7 +139,7 @@ class MenuTest : public ProgramTest {
     QCOMPARE(menus, (QStringList{
                         "&File: Add Files to Rename List...|Add Folders to Rename List...|-|Clear List|-|"
                         "Auto &Select|-|&Exclude|Exclude Matched|Exclude Un&matched|Exclude Un&changed|-|"
-                        "&Rename Single File...|Rename|&Undo Rename|-|Recent &Folders|-|E&xit",
+                        "&Rename Single File...|Rename|&Undo Rename|Rename &History...|-|Recent &Folders|-|E&xit",
                         "&Edit: Cu&t|&Copy|&Paste",
                         "&View: &Options...|&Stored Commands...",
                         "&Command: &Reset|-|&Add To Store...|-|&Copy Command|"

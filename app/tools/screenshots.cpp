@@ -4,6 +4,7 @@
 // The fixture folder is shown as the selected folder; the settings store is the one
 // $VELORIN_USER_STORE names (scripts/screenshots.sh makes a fresh one).
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -51,6 +52,8 @@
 #include "app/renaming/single_rename_dialog.h"
 #include "app/help/help_topics.h"
 #include "app/help/help_window.h"
+#include "app/history/rename_history_window.h"
+#include "app/history/run_list_model.h"
 #include "app/main/application.h"
 #include "app/main/context_menus.h"
 #include "app/main/recent_folders_menu.h"
@@ -331,6 +334,26 @@ void ShootPartsWizardAndStore(Shooter& shooter, MainWindow& window) {
   badName.hide();
 }
 
+// The Rename History window on the history scripts/screenshots.sh made, with the run
+// whose preview holds a file that cannot move back chosen.
+void ShootRenameHistory(Shooter& shooter, MainWindow& window) {
+  window.ShowRenameHistory();
+  RenameHistoryWindow& history = *window.historyWindow();
+  const auto settle = [&history] {
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired() && (history.reading() || history.runs().rowCount() == 0)) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+  };
+  settle();
+  for (const HistoryEntry& run : history.runs().runs()) {
+    if (!run.folders.empty() && run.folders.front().ends_with(u"/Notes/")) history.ChooseRun(run.id);
+  }
+  settle();
+  shooter.Shoot(&history, QStringLiteral("rename_history"));
+  history.hide();
+}
+
 int Run(int argc, char** argv) {
   if (argc < 3) {
     std::fputs("usage: velorin_screenshots OUTPUT_FOLDER FIXTURE_FOLDER [--dark]\n", stderr);
@@ -407,6 +430,7 @@ int Run(int argc, char** argv) {
 
   ShootListDialogs(shooter, window, fixture);
   ShootPartsWizardAndStore(shooter, window);
+  ShootRenameHistory(shooter, window);
 
   window.close();
   app.Exit();
