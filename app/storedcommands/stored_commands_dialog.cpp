@@ -100,7 +100,8 @@ StoredCommandsDialog::StoredCommandsDialog(std::vector<RenameCommand> commands, 
 }
 
 QString StoredCommandsDialog::ItemText(const RenameCommand& command) const {
-  return QString::fromStdU16String(command.name.empty() ? DescribeCommand(command) : command.name);
+  if (command.name.empty()) return QString::fromStdU16String(DescribeCommand(command));
+  return QString::fromStdU16String(CommandStore::DisplayName(command.name, LanguageCode().toStdU16String()));
 }
 
 void StoredCommandsDialog::Fill(int selectIndex) {

@@ -659,6 +659,10 @@
         <source>Read-Only</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="6127">
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="6130">
         <source>Velorin</source>
         <translation type="unfinished"></translation>
@@ -817,6 +821,30 @@
     </message>
     <message id="6259">
         <source>Licence texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6260">
+        <source>GNU LGPL version 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6261">
+        <source>public domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6262">
+        <source>GNU LGPL version 2.1 or Mozilla Public License 1.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6263">
+        <source>zlib licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6264">
+        <source>MIT licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6265">
+        <source>BSD licence (3 clauses)</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="6300">

@@ -701,7 +701,7 @@ Achten Sie auch darauf, dass alle Auto-Text-Befehle gültig sind.</translation>
     </message>
     <message id="6018">
         <source>&amp;Rename Single File...</source>
-        <translation>Einzelne Datei &amp;umbenennen...</translation>
+        <translation>&amp;Einzelne Datei umbenennen...</translation>
     </message>
     <message id="6019">
         <source>Rename</source>
@@ -850,6 +850,10 @@ Achten Sie auch darauf, dass alle Auto-Text-Befehle gültig sind.</translation>
     <message id="6126">
         <source>Read-Only</source>
         <translation>Schreibgeschützt</translation>
+    </message>
+    <message id="6127">
+        <source>R</source>
+        <translation>S</translation>
     </message>
     <message id="6130">
         <source>Velorin</source>
@@ -1010,6 +1014,30 @@ Achten Sie auch darauf, dass alle Auto-Text-Befehle gültig sind.</translation>
     <message id="6259">
         <source>Licence texts</source>
         <translation>Lizenztexte</translation>
+    </message>
+    <message id="6260">
+        <source>GNU LGPL version 3</source>
+        <translation>GNU LGPL Version 3</translation>
+    </message>
+    <message id="6261">
+        <source>public domain</source>
+        <translation>gemeinfrei</translation>
+    </message>
+    <message id="6262">
+        <source>GNU LGPL version 2.1 or Mozilla Public License 1.1</source>
+        <translation>GNU LGPL Version 2.1 oder Mozilla Public License 1.1</translation>
+    </message>
+    <message id="6263">
+        <source>zlib licence</source>
+        <translation>zlib-Lizenz</translation>
+    </message>
+    <message id="6264">
+        <source>MIT licence</source>
+        <translation>MIT-Lizenz</translation>
+    </message>
+    <message id="6265">
+        <source>BSD licence (3 clauses)</source>
+        <translation>BSD-Lizenz (3 Klauseln)</translation>
     </message>
     <message id="6300">
         <source>Velorin Help</source>
