@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,11 +17,13 @@
 #include "app/commandpanel/change_text_panel.h"
 #include "app/commandpanel/command_controls.h"
 #include "app/commandpanel/command_panel.h"
+#include "app/storedcommands/change_command_name_dialog.h"
 #include "app/storedcommands/stored_commands_dialog.h"
 #include "app/strings/qt_translations.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
 #include "app/tests/app_test_support.h"
+#include "app/tests/modal_support.h"
 #include "engine/command_text.h"
 #include "platform/settings_paths.h"
 #include "renamelist/list_messages.h"
@@ -222,6 +225,31 @@ class GermanTest : public QObject {
     QVERIFY(buttons->button(QDialogButtonBox::Cancel));
     QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Abbrechen"));
     EndProgram(*app);
+  }
+
+  void aCommandShownInGermanIsRenamedByItsStoredName() {
+    UseLanguage(ModuleFolder(), QStringLiteral("de"));
+    StoredCommandsDialog dialog({Named(u"Strip spaces"), Named(u"MP3 track -  title"), Named(u"My own")}, 0);
+    const auto rename = [&](int row, const QString& startName, const QString& newName) {
+      QString offered;
+      // Answered whatever it offers: a failed comparison in here would leave it open.
+      WhenModal<ChangeCommandNameDialog> answer([&](ChangeCommandNameDialog& named) {
+        offered = named.nameEdit()->text();
+        named.nameEdit()->setText(newName);
+        named.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      });
+      const ModalAnswers questions;
+      dialog.list()->setCurrentRow(row);
+      dialog.RenameSelected();
+      QCOMPARE(answer.handled(), 1);
+      QCOMPARE(offered, startName);
+      QVERIFY(questions.seen().empty());  // neither name belongs to another command
+    };
+    rename(0, QStringLiteral("Strip spaces"), QStringLiteral("Strip spaces"));
+    rename(2, QStringLiteral("My own"), QStringLiteral("Capitalize"));
+    QCOMPARE(Items(dialog.list()), (QStringList{"Leerzeichen entfernen", "MP3-Track - Titel", "Erster Buchstabe groß"}));
+    QCOMPARE(dialog.commands()[0].name, std::u16string(u"Strip spaces"));
+    QCOMPARE(dialog.commands()[2].name, std::u16string(u"Capitalize"));
   }
 
   void theProgramAnswersHelpInTheUsersLanguage_data() {

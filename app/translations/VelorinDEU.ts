@@ -69,7 +69,7 @@
     </message>
     <message id="5028">
         <source>Allow file extension changes</source>
-        <translation>Änderung der Dateierweiterung erlauben</translation>
+        <translation>Dateierweiterung ändern</translation>
     </message>
     <message id="5032">
         <source>Filenames can not contain any of the following characters:
@@ -323,15 +323,15 @@ Drücken Sie F1, um zu erfahren, wie Sie sehen, welche Dateien schreibgeschützt
     </message>
     <message id="5102">
         <source>Add to start</source>
-        <translation>Am Anfang einfügen</translation>
+        <translation>Voranstellen</translation>
     </message>
     <message id="5103">
         <source>Replace existing name</source>
-        <translation>Vorhandenen Namen ersetzen</translation>
+        <translation>Namen ersetzen</translation>
     </message>
     <message id="5104">
         <source>Add to end</source>
-        <translation>Am Ende anfügen</translation>
+        <translation>Anhängen</translation>
     </message>
     <message id="5105">
         <source>Auto Text Wizard</source>
