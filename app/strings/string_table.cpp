@@ -27,31 +27,37 @@ std::u16string LookUp(int number) {
   } else if (const auto text = LookUpText(EnglishStrings(), number); !text.empty()) {
     return std::u16string(text);
   }
-  return std::u16string(LayerText(number));
+  return std::u16string(LayerEnglish(number));
 }
 
 }  // namespace
 
 void LoadProgramLanguage(const std::string& folder, const LanguageEnvironment& environment,
                          const std::function<void(std::string_view)>& diagnostics) {
+  FreeProgramLanguage();
   auto module = std::make_unique<LanguageModule>(EnglishStrings(), folder);
   module->Load("Velorin", environment, diagnostics);
+  // The layers below format their own messages (a list entry's tip, a rename's problem).
+  SetLayerTranslation(module->table());
   Module() = std::move(module);
 }
 
-void FreeProgramLanguage() { Module().reset(); }
+void FreeProgramLanguage() {
+  SetLayerTranslation(nullptr);
+  Module().reset();
+}
 
 std::string ProgramLanguageFile() { return Module() ? Module()->loadedFile() : std::string(); }
 
-std::u16string_view LayerText(int number) {
+std::u16string_view LayerEnglish(int number) {
   switch (number) {
     case kReadCommandsFailedId: return kReadCommandsFailedText;
     case kWriteCommandsFailedId: return kWriteCommandsFailedText;
     case kNoCommandNameId: return kNoCommandNameText;
     default: break;
   }
-  if (const auto text = ListString(number); !text.empty()) return text;
-  return EngineString(number);
+  if (const auto text = EnglishListString(number); !text.empty()) return text;
+  return EnglishEngineString(number);
 }
 
 QString AppText(int number) { return QString::fromStdU16String(LookUp(number)); }

@@ -30,7 +30,7 @@ std::string ProgramLanguageFile();
 
 // The English of a text the program shows from a layer below it (rename list, engine,
 // command store); empty for a number none of them has.
-std::u16string_view LayerText(int number);
+std::u16string_view LayerEnglish(int number);
 
 // The text of string `number`, empty when no table knows it.
 QString AppText(int number);

@@ -26,7 +26,9 @@
 #include "app/tests/modal_support.h"
 #include "engine/command_text.h"
 #include "platform/settings_paths.h"
+#include "engine/engine_strings.h"
 #include "renamelist/list_messages.h"
+#include "renamelist/list_strings.h"
 
 namespace velorin::testing {
 namespace {
@@ -121,6 +123,11 @@ class GermanTest : public QObject {
     QCOMPARE(AppText(str::kRenameFilesButton), german ? "Dateien umbenennen" : "Rename Files");
     // A text of the rename list, shown by the program, follows by number.
     QCOMPARE(AppText(list_message::kNoFilesToRename).left(13), german ? "Es gibt keine" : "There are no ");
+    // The rename list and the engine format their own messages (an entry's tip, a rename's
+    // problem) from the same texts.
+    QCOMPARE(QString::fromStdU16String(std::u16string(ListString(5079))), AppText(5079));
+    QCOMPARE(QString::fromStdU16String(std::u16string(EngineString(5047))),
+             german ? "Unbekanntes MP3-Tag „%1“." : "Unknown MP3 tag '%1'.");
   }
 
   void germanMessagesTakeTheirCountedFormsAndInserts() {

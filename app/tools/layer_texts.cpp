@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   xml.writeTextElement(QStringLiteral("name"), QStringLiteral("VelorinLayers"));
   // Text numbers are 16 bits wide: walking them all finds a text a layer adds anywhere.
   for (int number = 0; number <= 0xffff; ++number) {
-    const std::u16string_view text = velorin::LayerText(number);
+    const std::u16string_view text = velorin::LayerEnglish(number);
     if (text.empty()) continue;
     xml.writeStartElement(QStringLiteral("message"));
     xml.writeAttribute(QStringLiteral("id"), QString::number(number));
