@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include "app/commandpanel/change_text_panel.h"
@@ -203,6 +204,14 @@ class GermanTest : public QObject {
     auto* grid = qobject_cast<QGridLayout*>(controls.changeText()->layout());
     QVERIFY(grid);
     QCOMPARE(grid->columnMinimumWidth(0), labelColumn);
+    // Every rename type's controls fit a window of the usual size without scrolling
+    // sideways, the widest panel of each language included.
+    window.resize(1000, 680);
+    auto* scroller = qobject_cast<QScrollArea*>(controls.parentWidget()->parentWidget());
+    QVERIFY(scroller);
+    QCoreApplication::processEvents();  // the layouts follow the new size
+    QVERIFY2(controls.minimumSizeHint().width() <= scroller->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(controls.minimumSizeHint().width()).arg(scroller->viewport()->width())));
     EndProgram(*app);
   }
 

@@ -211,7 +211,7 @@
     </message>
     <message id="5076">
         <source>Read-Only</source>
-        <translation>Schreibgeschützt</translation>
+        <translation>Schreibschutz</translation>
     </message>
     <message id="5077">
         <source>One or more files is read-only.  Rename anyway?
