@@ -138,8 +138,9 @@ class GermanTest : public QObject {
     QVERIFY(AppMessage(str::kUndoFailures, {"3"}).startsWith("3 Dateien konnten nicht"));
     QVERIFY(AppMessage(str::kUndoFailures, {"3"}).contains("sobald ihre Namen frei sind"));
     // An engine text as the insert of a rename-list text, both German.
-    QCOMPARE(AppMessage(5016, {AppText(5133)}).left(64),
-             QStringLiteral("Mindestens eine Datei kann nicht umbenannt werden wegen eines Na"));
+    QVERIFY(AppMessage(5016, {AppText(5133)})
+                .startsWith("Mindestens eine Datei kann wegen eines Namenskonflikts mit einer anderen Datei nicht "
+                            "umbenannt werden."));
   }
 
   void theWindowSpeaksItsLanguageAndLaysItselfOutForIt_data() {

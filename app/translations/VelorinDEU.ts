@@ -33,7 +33,7 @@
     </message>
     <message id="5016">
         <source>There is at least one file that can not be renamed due to %1. This must be fixed before you can rename the files. (Press F1 for help).</source>
-        <translation>Mindestens eine Datei kann nicht umbenannt werden wegen %1. Dies muss behoben werden, bevor Sie die Dateien umbenennen können. (Drücken Sie F1 für Hilfe.)</translation>
+        <translation>Mindestens eine Datei kann wegen %1 nicht umbenannt werden. Dies muss behoben werden, bevor Sie die Dateien umbenennen können. (Drücken Sie F1 für Hilfe.)</translation>
     </message>
     <message id="5017">
         <source>There are no files to be renamed.  (Press F1 for help).</source>
