@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
+#include <memory>
 
 #include "app/commandpanel/change_text_panel.h"
 #include "app/commandpanel/command_controls.h"
@@ -129,6 +130,12 @@ class GermanTest : public QObject {
     QCOMPARE(QString::fromStdU16String(std::u16string(ListString(5079))), AppText(5079));
     QCOMPARE(QString::fromStdU16String(std::u16string(EngineString(5047))),
              german ? "Unbekanntes MP3-Tag „%1“." : "Unknown MP3 tag '%1'.");
+    // Qt's own texts follow the same language: an edit's context menu.
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QVERIFY(!menu->actions().isEmpty());
+    QCOMPARE(menu->actions().front()->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0),
+             german ? "Rückgängig" : "Undo");
   }
 
   void germanMessagesTakeTheirCountedFormsAndInserts() {
