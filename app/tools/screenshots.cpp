@@ -321,7 +321,8 @@ void ShootPartsWizardAndStore(Shooter& shooter, MainWindow& window) {
   StoreCommandDialog storeCommand(QStringLiteral("Holiday"), store, &window);
   shooter.Shoot(&storeCommand, QStringLiteral("dialog_store_command"));
   storeCommand.hide();
-  ChangeCommandNameDialog rename(stored.list()->item(0)->text(), store, &stored);
+  // Offered as stored, as Stored Commands offers it, whatever name the list shows.
+  ChangeCommandNameDialog rename(QString::fromStdU16String(stored.commands().front().name), store, &stored);
   shooter.Shoot(&rename, QStringLiteral("dialog_change_command_name"));
   rename.hide();
   stored.hide();
