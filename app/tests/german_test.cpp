@@ -20,6 +20,7 @@
 #include "app/commandpanel/command_controls.h"
 #include "app/commandpanel/command_panel.h"
 #include "app/storedcommands/change_command_name_dialog.h"
+#include "app/storedcommands/store_command_dialog.h"
 #include "app/storedcommands/stored_commands_dialog.h"
 #include "app/strings/qt_translations.h"
 #include "app/strings/string_ids.h"
@@ -248,6 +249,26 @@ class GermanTest : public QObject {
     QVERIFY(buttons);
     QVERIFY(buttons->button(QDialogButtonBox::Cancel));
     QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Abbrechen"));
+    EndProgram(*app);
+  }
+
+  void storingUnderADefaultNameSelectsItsGermanName() {
+    UseLanguage(ModuleFolder(), QStringLiteral("de"));
+    const TestHome home;
+    const auto app = StartProgram(home);
+    QVERIFY(app);
+    CommandPanel& panel = *app->mainWindow()->commandPanel();
+    // The default commands are stored already: storing over one is asked about first.
+    const ModalAnswers replace(QDialogButtonBox::Ok);
+    WhenModal<StoreCommandDialog> name([](StoreCommandDialog& dialog) {
+      dialog.nameEdit()->setText(QStringLiteral("Strip spaces"));
+      dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    panel.AddToStore();
+    QCOMPARE(name.handled(), 1);
+    QCOMPARE(replace.seen().size(), std::size_t{1});
+    QCOMPARE(panel.store().commands().back().name, std::u16string(u"Strip spaces"));
+    QCOMPARE(panel.controls()->commandBox()->currentText(), QStringLiteral("Leerzeichen entfernen"));
     EndProgram(*app);
   }
 
