@@ -11,9 +11,10 @@ namespace {
 constexpr std::array kLibraries = {
     Acknowledgement{"Qt " QT_VERSION_STR, "Copyright (C) The Qt Company Ltd. and other contributors",
                     str::kLicenceLgpl3, "https://www.qt.io/"},
-    Acknowledgement{"SQLite", "D. Richard Hipp and the SQLite developers", str::kLicencePublicDomain, "https://sqlite.org/"},
-    Acknowledgement{"TagLib", "Copyright (C) 2002-2008 Scott Wheeler and the TagLib authors",
-                    str::kLicenceLgpl21OrMpl, "https://taglib.org/"},
+    Acknowledgement{"SQLite", "D. Richard Hipp and the SQLite developers", str::kLicencePublicDomain,
+                    "https://sqlite.org/"},
+    Acknowledgement{"TagLib", "Copyright (C) 2002-2008 Scott Wheeler and the TagLib authors", str::kLicenceLgpl21OrMpl,
+                    "https://taglib.org/"},
     Acknowledgement{"zlib", "Copyright (C) 1995-2022 Jean-loup Gailly and Mark Adler", str::kLicenceZlib,
                     "https://zlib.net/"},
     Acknowledgement{"Brotli", "Copyright (c) 2009, 2010, 2013-2016 by the Brotli Authors", str::kLicenceMit,
@@ -35,8 +36,7 @@ QString AcknowledgementsHtml() {
   for (const Acknowledgement& library : kLibraries) {
     html += QStringLiteral("<li><a href=\"%1\">%2</a>: %3; %4.</li>")
                 .arg(QString::fromLatin1(library.url), QString::fromLatin1(library.name).toHtmlEscaped(),
-                     QString::fromLatin1(library.copyright).toHtmlEscaped(),
-                     AppText(library.licence).toHtmlEscaped());
+                     QString::fromLatin1(library.copyright).toHtmlEscaped(), AppText(library.licence).toHtmlEscaped());
   }
   html += QStringLiteral("</ul>");
   return html;

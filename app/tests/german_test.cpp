@@ -98,13 +98,41 @@ class GermanTest : public QObject {
     QTest::addColumn<QString>("folder");    // "program", "empty" or "local" (a VelorinLOC.so only)
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("module");
-    QTest::newRow("LANGUAGE=de") << "de" << "" << "program" << "de" << "VelorinDEU.so";
-    QTest::newRow("LANG=de_AT.UTF-8") << "" << "de_AT.UTF-8" << "program" << "de" << "VelorinDEU.so";
-    QTest::newRow("no French module: German next") << "fr:de" << "" << "program" << "de" << "VelorinDEU.so";
-    QTest::newRow("LANGUAGE=en") << "en" << "" << "program" << "en" << "";
-    QTest::newRow("LANG=C") << "" << "C" << "program" << "en" << "";
-    QTest::newRow("German user, no module: English") << "de" << "" << "empty" << "en" << "";
-    QTest::newRow("VelorinLOC.so wins over English") << "en" << "" << "local" << "de" << "VelorinLOC.so";
+    QTest::newRow("LANGUAGE=de") << "de"
+                                 << ""
+                                 << "program"
+                                 << "de"
+                                 << "VelorinDEU.so";
+    QTest::newRow("LANG=de_AT.UTF-8") << ""
+                                      << "de_AT.UTF-8"
+                                      << "program"
+                                      << "de"
+                                      << "VelorinDEU.so";
+    QTest::newRow("no French module: German next") << "fr:de"
+                                                   << ""
+                                                   << "program"
+                                                   << "de"
+                                                   << "VelorinDEU.so";
+    QTest::newRow("LANGUAGE=en") << "en"
+                                 << ""
+                                 << "program"
+                                 << "en"
+                                 << "";
+    QTest::newRow("LANG=C") << ""
+                            << "C"
+                            << "program"
+                            << "en"
+                            << "";
+    QTest::newRow("German user, no module: English") << "de"
+                                                     << ""
+                                                     << "empty"
+                                                     << "en"
+                                                     << "";
+    QTest::newRow("VelorinLOC.so wins over English") << "en"
+                                                     << ""
+                                                     << "local"
+                                                     << "de"
+                                                     << "VelorinLOC.so";
   }
 
   void theLanguageModuleFollowsTheEnvironment() {
@@ -220,7 +248,8 @@ class GermanTest : public QObject {
     QVERIFY(scroller);
     QCoreApplication::processEvents();  // the layouts follow the new size
     QVERIFY2(controls.minimumSizeHint().width() <= scroller->viewport()->width(),
-             qPrintable(QStringLiteral("%1 > %2").arg(controls.minimumSizeHint().width()).arg(scroller->viewport()->width())));
+             qPrintable(
+                 QStringLiteral("%1 > %2").arg(controls.minimumSizeHint().width()).arg(scroller->viewport()->width())));
     EndProgram(*app);
   }
 
@@ -292,7 +321,8 @@ class GermanTest : public QObject {
     };
     rename(0, QStringLiteral("Strip spaces"), QStringLiteral("Strip spaces"));
     rename(2, QStringLiteral("My own"), QStringLiteral("Capitalize"));
-    QCOMPARE(Items(dialog.list()), (QStringList{"Leerzeichen entfernen", "MP3-Track - Titel", "Erster Buchstabe groß"}));
+    QCOMPARE(Items(dialog.list()),
+             (QStringList{"Leerzeichen entfernen", "MP3-Track - Titel", "Erster Buchstabe groß"}));
     QCOMPARE(dialog.commands()[0].name, std::u16string(u"Strip spaces"));
     QCOMPARE(dialog.commands()[2].name, std::u16string(u"Capitalize"));
   }
@@ -300,8 +330,10 @@ class GermanTest : public QObject {
   void theProgramAnswersHelpInTheUsersLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("start");
-    QTest::newRow("LANGUAGE=de") << "de" << "Aufruf: velorin [OPTION]... [DATEI]...";
-    QTest::newRow("LANGUAGE=en") << "en" << "Usage: velorin [OPTION]... [FILE]...";
+    QTest::newRow("LANGUAGE=de") << "de"
+                                 << "Aufruf: velorin [OPTION]... [DATEI]...";
+    QTest::newRow("LANGUAGE=en") << "en"
+                                 << "Usage: velorin [OPTION]... [FILE]...";
   }
 
   void theProgramAnswersHelpInTheUsersLanguage() {

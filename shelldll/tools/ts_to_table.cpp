@@ -200,8 +200,8 @@ int Check(const QStringList& englishPaths, const QString& translatedPath) {
       ++faults;
     }
     if (!CountsAlike(message.source, found->second.translation)) {
-      std::fprintf(stderr, "%s: text %d has other counted forms than its language needs\n",
-                   qPrintable(translatedPath), number);
+      std::fprintf(stderr, "%s: text %d has other counted forms than its language needs\n", qPrintable(translatedPath),
+                   number);
       ++faults;
     }
   }
