@@ -100,8 +100,11 @@ endfunction()
 # becomes the language module BASE<CODE>.so beside the other modules, and a test checks
 # that it translates every English text with the same placeholders. The tool that reads
 # the .ts files is ts_to_table (shelldll/tools); at build time it runs without the leak
-# check of a sanitizer build, whose suppressions only the tests are given.
+# check of a sanitizer build, whose suppressions only the tests are given. A module that
+# also shows texts of the layers below names their English (.ts files the build writes)
+# after ALSO_ENGLISH, so the check asks for their translations too.
 function(velorin_string_tables target base function)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "ALSO_ENGLISH")
   set(folder ${CMAKE_CURRENT_SOURCE_DIR}/translations)
   set(own ${CMAKE_CURRENT_BINARY_DIR}/${base}_texts.cpp)
   add_custom_command(OUTPUT ${own}
@@ -123,7 +126,7 @@ function(velorin_string_tables target base function)
     target_link_libraries(${module} PRIVATE -Wl,--no-as-needed -lc)
     add_dependencies(${target} ${module})
     if(VELORIN_BUILD_TESTS)
-      add_test(NAME translations.${module} COMMAND ts_to_table check ${folder}/${base}.ts ${ts})
+      add_test(NAME translations.${module} COMMAND ts_to_table check ${folder}/${base}.ts ${arg_ALSO_ENGLISH} ${ts})
     endif()
   endforeach()
 endfunction()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/string_table.h"
+
 namespace velorin {
 
 namespace {
@@ -54,7 +56,9 @@ constexpr EngineText kTexts[] = {
 
 }  // namespace
 
-std::u16string_view EngineString(int number) {
+std::u16string_view EngineString(int number) { return LayerText(number, EnglishEngineString(number)); }
+
+std::u16string_view EnglishEngineString(int number) {
   const auto it = std::lower_bound(std::begin(kTexts), std::end(kTexts), number,
                                    [](const EngineText& entry, int n) { return entry.number < n; });
   if (it == std::end(kTexts) || it->number != number) return {};

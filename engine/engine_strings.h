@@ -1,6 +1,5 @@
 #pragma once
-// The English texts of the engine's messages and names, by string number. Callers that
-// show them load translations by the same numbers.
+// The engine's messages and names, by string number: English here, translated by number.
 #include <string_view>
 
 namespace velorin {
@@ -20,7 +19,10 @@ inline constexpr int kBadNamePartCommand = 5158;
 inline constexpr int kFirstItemKindName = 5175;  // 5175..5181, in AutoTextItemKind order
 }  // namespace engine_string
 
-// The text of string `number`; empty for a number the engine does not know.
+// The text of string `number`, translated when the program has set a translation
+// (SetLayerTranslation), else English; empty for a number the engine does not know.
 std::u16string_view EngineString(int number);
+// The English of the same, whatever is set.
+std::u16string_view EnglishEngineString(int number);
 
 }  // namespace velorin

@@ -37,6 +37,8 @@ class LanguageModule {
   const std::vector<std::int32_t>& languages() const { return languages_; }
   // The full path of the loaded language module; empty when none is loaded.
   const std::string& loadedFile() const { return loadedFile_; }
+  // The loaded language module's table; nullptr when none is loaded.
+  const StringTable* table() const { return table_; }
 
  private:
   bool TryLoad(const std::string& file);

@@ -1,8 +1,11 @@
 #include "renamelist/list_strings.h"
 
-namespace velorin {
+#include "platform/string_table.h"
 
-std::u16string_view ListString(int number) {
+namespace velorin {
+namespace {
+
+std::u16string_view English(int number) {
   switch (number) {
     case 5016:
       return u"There is at least one file that can not be renamed due to %1. This must be fixed before you can "
@@ -46,5 +49,11 @@ std::u16string_view ListString(int number) {
     default: return {};
   }
 }
+
+}  // namespace
+
+std::u16string_view EnglishListString(int number) { return English(number); }
+
+std::u16string_view ListString(int number) { return LayerText(number, English(number)); }
 
 }  // namespace velorin

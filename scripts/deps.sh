@@ -12,6 +12,8 @@ packages=(
   qt6-base-dev librsvg2-bin libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libtag1-dev zlib1g-dev libbrotli-dev libheif-dev libpcre2-dev liburing-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt's own texts (standard buttons, file dialogs) in the user's language.
+  qt6-translations-l10n
 )
 
 # Tools that write the real files the tests read (tags, photos, file systems).

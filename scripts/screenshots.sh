@@ -39,13 +39,18 @@ make_history() {
   rm "$work/Notes/todo.md"
 }
 shoot() {
-  # Each run starts from a fresh settings store and home, so the pictures show defaults.
+  # Each run starts from a fresh settings store and home, so the pictures show defaults;
+  # the German pictures go into a de/ folder of their own.
   local name="$1"; shift
-  rm -rf "$work/home"; mkdir -p "$work/home/Documents"
-  make_history
-  HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" VELORIN_USER_STORE="$work/home/settings.db" \
-    QT_QPA_PLATFORM=offscreen VELORIN_BIN_DIR="$build/bin" "$@" \
-    "$build/tools/velorin_screenshots" "$out/$name" "$fixture" ${DARK:+--dark}
+  for language in en de; do
+    local folder="$out/$name"
+    [ "$language" = en ] || folder="$folder/$language"
+    rm -rf "$work/home"; mkdir -p "$work/home/Documents"
+    make_history
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" VELORIN_USER_STORE="$work/home/settings.db" \
+      LANGUAGE="$language" QT_QPA_PLATFORM=offscreen VELORIN_BIN_DIR="$build/bin" "$@" \
+      "$build/tools/velorin_screenshots" "$folder" "$fixture" ${DARK:+--dark}
+  done
 }
 # The shell library's windows, in English and in German.
 shoot_library() {

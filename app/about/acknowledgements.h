@@ -9,7 +9,7 @@ namespace velorin {
 struct Acknowledgement {
   const char* name;
   const char* copyright;  // the holders' notice
-  const char* licence;
+  int licence;            // the string number of its name
   const char* url;
 };
 

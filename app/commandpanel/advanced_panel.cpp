@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/commandpanel/control_ids.h"
+#include "app/commandpanel/layout_variant.h"
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
 #include "app/strings/string_ids.h"
@@ -57,7 +58,7 @@ AdvancedPanel::AdvancedPanel(CaseRules rules, QWidget* parent) : RenameTypePanel
   partsLayout->setContentsMargins(0, 0, 0, 0);
   partsLayout->setHorizontalSpacing(5);
   partsLayout->setVerticalSpacing(4);
-  partsLayout->setColumnMinimumWidth(0, kLabelColumnWidth);
+  partsLayout->setColumnMinimumWidth(0, PanelWidths().labelColumn);
   QLabel* oldLabel = RowLabel(str::kOldNameLabel);
   QLabel* newLabel = RowLabel(str::kNewNameLabel);
   oldLabel->setBuddy(oldParts_);

@@ -15,6 +15,7 @@
 #include "app/commandpanel/change_number_panel.h"
 #include "app/commandpanel/change_text_panel.h"
 #include "app/commandpanel/control_ids.h"
+#include "app/commandpanel/layout_variant.h"
 #include "app/commandpanel/named_combo_box.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
@@ -22,19 +23,16 @@
 namespace velorin {
 namespace {
 
-// "Add to Store" gives way when the pane is narrower than this.
-constexpr int kAddToStoreMinWidth = 440;
-
 QPushButton* Button(int textNumber, int id, const QString& name) {
   auto* button = new QPushButton(AppText(textNumber));
   control::SetUp(button, id, name);
-  button->setMinimumWidth(100);
+  button->setMinimumWidth(PanelWidths().button);
   return button;
 }
 
 }  // namespace
 
-CommandControls::CommandControls(const CaseRules& rules, QWidget* parent) : QWidget(parent) {
+CommandControls::CommandControls(const CaseRules& rules, QWidget* parent) : QWidget(parent), widths_(PanelWidths()) {
   setObjectName(QStringLiteral("commandControls"));
   setAccessibleName(AppText(str::kCommandControlsName));
 
@@ -52,6 +50,8 @@ CommandControls::CommandControls(const CaseRules& rules, QWidget* parent) : QWid
   // Checked by the program, never by a click alone.
   stored_->setAutoExclusive(false);
   recent_->setAutoExclusive(false);
+  stored_->setMinimumWidth(widths_.radio);
+  recent_->setMinimumWidth(widths_.radio);
   auto* radios = new QVBoxLayout;
   radios->setSpacing(2);
   radios->addWidget(stored_);
@@ -66,7 +66,7 @@ CommandControls::CommandControls(const CaseRules& rules, QWidget* parent) : QWid
   renameCommand->setObjectName(QStringLiteral("renameCommandGroup"));
   auto* typeLabel = new QLabel(AppText(str::kRenameTypeLabel));
   typeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  typeLabel->setMinimumWidth(kLabelColumnWidth - 10);
+  typeLabel->setMinimumWidth(widths_.labelColumn - 10);
   typeBox_ = new NamedComboBox(AppText(str::kRenameTypeName));
   control::SetUp(typeBox_, control::kRenameType, QStringLiteral("renameTypeBox"));
   typeBox_->setMinimumWidth(140);
@@ -108,7 +108,7 @@ CommandControls::CommandControls(const CaseRules& rules, QWidget* parent) : QWid
 
 void CommandControls::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  addToStore_->setVisible(event->size().width() >= kAddToStoreMinWidth);
+  addToStore_->setVisible(event->size().width() >= widths_.addToStoreFrom);
 }
 
 }  // namespace velorin

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 
+#include "app/commandpanel/layout_variant.h"
+
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -57,6 +59,7 @@ class CommandControls : public QWidget {
   AutoTextPanel* autoText_ = nullptr;
   AdvancedPanel* advanced_ = nullptr;
   std::array<RenameTypePanel*, 4> all_{};
+  CommandPanelWidths widths_;
 };
 
 }  // namespace velorin

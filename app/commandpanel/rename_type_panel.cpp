@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "app/commandpanel/layout_variant.h"
 #include "app/strings/string_table.h"
 
 namespace velorin {
@@ -18,7 +19,7 @@ QGridLayout* RenameTypePanel::MakeGrid(QWidget* panel) {
   grid->setContentsMargins(0, 4, 8, 4);
   grid->setHorizontalSpacing(5);
   grid->setVerticalSpacing(6);
-  grid->setColumnMinimumWidth(0, kLabelColumnWidth);
+  grid->setColumnMinimumWidth(0, PanelWidths().labelColumn);
   return grid;
 }
 

@@ -61,7 +61,4 @@ class RenameTypePanel : public QWidget {
   bool loading_ = false;
 };
 
-// The width of the labels' column, as the "Rename Type:" label above.
-inline constexpr int kLabelColumnWidth = 90;
-
 }  // namespace velorin

@@ -244,7 +244,7 @@ QString RenameListModel::CellText(const RenameFile& entry, ListColumn column) co
       if (entry.modified == 0 || !local || local->year < 1900) return {};
       return FromU16(FormatLocalTime(u"%c", *local, timeLocale_));
     }
-    case ListColumn::ReadOnly: return entry.readOnly ? QStringLiteral("R") : QString();
+    case ListColumn::ReadOnly: return entry.readOnly ? AppText(str::kReadOnlyMark) : QString();
     case ListColumn::DateTaken: {
       const auto found = dates_.find(&entry);
       // A date of zeros is a date field without a date: it shows nothing.

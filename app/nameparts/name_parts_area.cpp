@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/commandpanel/advanced_panel.h"
+#include "app/commandpanel/layout_variant.h"
 #include "app/nameparts/name_part_item.h"
 #include "app/nameparts/name_parts_window.h"
 #include "app/strings/string_ids.h"
@@ -29,7 +30,7 @@ NamePartsArea::NamePartsArea(AdvancedPanel& panel) : panel_(panel) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(5);
   grid->setVerticalSpacing(0);
-  grid->setColumnMinimumWidth(0, kLabelColumnWidth);
+  grid->setColumnMinimumWidth(0, PanelWidths().labelColumn);
   const int lineHeight = NamePartItem::kSecondLineY - NamePartItem::kFirstLineY;
   grid->setRowMinimumHeight(0, NamePartItem::kFirstLineY - 3);
   grid->addWidget(LineLabel(str::kOldNameLabel, window_), 1, 0);

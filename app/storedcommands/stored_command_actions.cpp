@@ -7,6 +7,7 @@
 #include "app/storedcommands/store_command_dialog.h"
 #include "app/storedcommands/stored_commands_dialog.h"
 #include "app/strings/string_ids.h"
+#include "app/strings/string_table.h"
 #include "commands/command_store.h"
 #include "commands/stored_commands.h"
 #include "commands/stored_commands_edits.h"
@@ -62,7 +63,9 @@ bool StoreCurrentCommand(QWidget* parent, const RenameCommand& current, CommandS
     ReportNotSaved(parent, settings);
   }
   if (box.showsStoredCommands()) box.Refill();
-  box.SelectText(dialog.name());
+  // The box shows the name as the texts' language does ("Auto-Nummerierung").
+  box.SelectText(QString::fromStdU16String(
+      CommandStore::DisplayName(dialog.name().toStdU16String(), LanguageCode().toStdU16String())));
   return true;
 }
 

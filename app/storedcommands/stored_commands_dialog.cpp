@@ -100,7 +100,8 @@ StoredCommandsDialog::StoredCommandsDialog(std::vector<RenameCommand> commands, 
 }
 
 QString StoredCommandsDialog::ItemText(const RenameCommand& command) const {
-  return QString::fromStdU16String(command.name.empty() ? DescribeCommand(command) : command.name);
+  if (command.name.empty()) return QString::fromStdU16String(DescribeCommand(command));
+  return QString::fromStdU16String(CommandStore::DisplayName(command.name, LanguageCode().toStdU16String()));
 }
 
 void StoredCommandsDialog::Fill(int selectIndex) {
@@ -109,10 +110,17 @@ void StoredCommandsDialog::Fill(int selectIndex) {
   if (!commands_.empty()) list_->setCurrentRow(std::clamp(selectIndex, 0, list_->count() - 1));
 }
 
+QString StoredCommandsDialog::NameAt(int row) const {
+  // The list may show a German name for a stored English one: names are compared and
+  // edited as stored. A command without a name goes by the text it is shown with.
+  const RenameCommand& command = commands_[static_cast<std::size_t>(row)];
+  return command.name.empty() ? list_->item(row)->text() : QString::fromStdU16String(command.name);
+}
+
 bool StoredCommandsDialog::ContainsName(std::u16string_view name) const {
   const QString wanted = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
   for (int row = 0; row < list_->count(); ++row) {
-    if (list_->item(row)->text().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    if (NameAt(row).compare(wanted, Qt::CaseInsensitive) == 0) return true;
   }
   return false;
 }
@@ -138,7 +146,7 @@ void StoredCommandsDialog::DeleteSelected() {
 void StoredCommandsDialog::RenameSelected() {
   const int row = list_->currentRow();
   if (row < 0) return;
-  ChangeCommandNameDialog dialog(list_->item(row)->text(), *this, this);
+  ChangeCommandNameDialog dialog(NameAt(row), *this, this);
   if (dialog.exec() != QDialog::Accepted) return;
   const QString name = dialog.name();
   // Another command of that name is replaced by this one.
@@ -146,13 +154,13 @@ void StoredCommandsDialog::RenameSelected() {
   renamed.name = name.toStdU16String();
   int keep = row;
   for (int other = list_->count() - 1; other >= 0; --other) {
-    if (other == row || list_->item(other)->text().compare(name, Qt::CaseInsensitive) != 0) continue;
+    if (other == row || NameAt(other).compare(name, Qt::CaseInsensitive) != 0) continue;
     commands_.erase(commands_.begin() + other);
     delete list_->takeItem(other);
     if (other < keep) --keep;
   }
+  list_->item(keep)->setText(ItemText(renamed));
   commands_[static_cast<std::size_t>(keep)] = std::move(renamed);
-  list_->item(keep)->setText(name);
   list_->setCurrentRow(keep);
 }
 

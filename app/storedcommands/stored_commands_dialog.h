@@ -43,6 +43,8 @@ class StoredCommandsDialog : public QDialog, private MCommandStoreInterface {
   void ChooseImportFile();
   void ChooseExportFile();
   QString ItemText(const RenameCommand& command) const;
+  // The name of the command in `row`, as stored rather than as shown.
+  QString NameAt(int row) const;
 
   std::vector<RenameCommand> commands_;
   QListWidget* list_ = nullptr;

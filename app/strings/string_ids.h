@@ -112,6 +112,7 @@ inline constexpr int kContextResetPart = 6123;
 inline constexpr int kContextFileSize = 6124;
 inline constexpr int kContextModifiedTime = 6125;
 inline constexpr int kContextReadOnly = 6126;
+inline constexpr int kReadOnlyMark = 6127;  // the read-only column's mark
 
 // The main window and its panes.
 inline constexpr int kProgramName = 6130;
@@ -158,6 +159,13 @@ inline constexpr int kCopyrightText = 6256;
 inline constexpr int kAcknowledgementsName = 6257;
 inline constexpr int kProgramIconName = 6258;
 inline constexpr int kLicencesLink = 6259;
+// 6260..6265: the names of the libraries' licences, in the order of the acknowledgements.
+inline constexpr int kLicenceLgpl3 = 6260;
+inline constexpr int kLicencePublicDomain = 6261;
+inline constexpr int kLicenceLgpl21OrMpl = 6262;
+inline constexpr int kLicenceZlib = 6263;
+inline constexpr int kLicenceMit = 6264;
+inline constexpr int kLicenceBsd3 = 6265;
 
 // Help window.
 inline constexpr int kHelpCaption = 6300;

@@ -12,6 +12,7 @@
 #include "app/help/help_window.h"
 #include "app/main/main_actions.h"
 #include "app/main/version.h"
+#include "app/strings/string_table.h"
 #include "app/style/readable_colors.h"
 #include "app/tests/app_test_support.h"
 
@@ -51,7 +52,7 @@ class AboutTest : public QObject {
     const QString libraries = about.acknowledgements()->toPlainText();
     for (const Acknowledgement& library : Acknowledgements()) {
       QVERIFY2(libraries.contains(QString::fromLatin1(library.name)), library.name);
-      QVERIFY2(libraries.contains(QString::fromLatin1(library.licence)), library.name);
+      QVERIFY2(libraries.contains(AppText(library.licence)), library.name);
     }
     QTest::mouseClick(about.link(), Qt::LeftButton);
     QCOMPARE(pages.urls, (QList<QUrl>{QUrl(QStringLiteral("https://www.morvane-software.example"))}));

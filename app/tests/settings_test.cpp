@@ -2,7 +2,7 @@
 // reading limits, the recent folders, the rename list's column settings, the rename
 // types' saved values, and the string table they are shown with.
 #include <QTest>
-#include <set>
+#include <span>
 
 #include "app/commandpanel/rename_type_values.h"
 #include "app/listview/column_settings.h"
@@ -194,12 +194,13 @@ class SettingsTest : public QObject {
   }
 
   void everyTextHasOneNumberAndEveryCommandItsTexts() {
-    std::set<int> numbers;
+    const StringTable& english = EnglishStrings();
+    QVERIFY(english.count > 300);
     int previous = 0;
-    for (const StringEntry& entry : EnglishStrings()) {
+    for (const StringTableEntry& entry : std::span(english.entries, english.count)) {
       QVERIFY2(entry.number > previous, qPrintable(QString::number(entry.number)));
       previous = entry.number;
-      QVERIFY(!entry.text.empty());
+      QVERIFY(entry.text[0] != u'\0');
     }
     for (const CommandEntry& command : CommandTable()) {
       QVERIFY2(!AppText(command.text).isEmpty(), qPrintable(QString::number(command.text)));
@@ -246,7 +247,8 @@ class SettingsTest : public QObject {
     QVERIFY(AppMessage(str::kUndoFailures, {"2"}).startsWith("2 files could not be moved back."));
     QVERIFY(AppMessage(str::kUndoUnsure, {"1", "4"}).startsWith("1 file was left as it is"));
     // No text of the table keeps an old "(s)" or a block that is not read.
-    for (const StringEntry& entry : EnglishStrings()) {
+    const StringTable& english = EnglishStrings();
+    for (const StringTableEntry& entry : std::span(english.entries, english.count)) {
       const QString text = AppMessage(entry.number, {"2", "2", "2", "2"});
       QVERIFY2(!text.contains(QStringLiteral("(s)")) && !text.contains(QStringLiteral("%#")),
                qPrintable(QString::number(entry.number)));

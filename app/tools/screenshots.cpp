@@ -64,9 +64,12 @@
 #include "app/options/options_command.h"
 #include "app/options/options_dialog.h"
 #include "app/settings/startup_args.h"
+#include "app/strings/qt_translations.h"
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
 #include "app/style/app_icon.h"
+#include "platform/settings_paths.h"
+#include "platform/ui_languages.h"
 #include "platform/utf.h"
 
 namespace velorin {
@@ -321,7 +324,8 @@ void ShootPartsWizardAndStore(Shooter& shooter, MainWindow& window) {
   StoreCommandDialog storeCommand(QStringLiteral("Holiday"), store, &window);
   shooter.Shoot(&storeCommand, QStringLiteral("dialog_store_command"));
   storeCommand.hide();
-  ChangeCommandNameDialog rename(stored.list()->item(0)->text(), store, &stored);
+  // Offered as stored, as Stored Commands offers it, whatever name the list shows.
+  ChangeCommandNameDialog rename(QString::fromStdU16String(stored.commands().front().name), store, &stored);
   shooter.Shoot(&rename, QStringLiteral("dialog_change_command_name"));
   rename.hide();
   stored.hide();
@@ -360,8 +364,13 @@ int Run(int argc, char** argv) {
     return 2;
   }
   const bool dark = argc > 3 && std::string(argv[3]) == "--dark";
+  // The user's language, as the program takes it from the modules in its own folder.
+  const QString programs = qEnvironmentVariable("VELORIN_BIN_DIR");
+  LoadProgramLanguage((programs.isEmpty() ? ProgramFolder() : programs.toStdString()) + "/",
+                      LanguageEnvironment::FromProcess(), nullptr);
   QApplication qt(argc, argv);
   QApplication::setWindowIcon(AppIcon());
+  InstallQtTranslations(LanguageCode());
   if (dark) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(DarkPalette());

@@ -5,7 +5,9 @@
 //   ts_to_table table FILE.ts OUT.cpp FUNCTION     the English texts (<source>) as
 //                                                  `const velorin::StringTable& FUNCTION()`
 //   ts_to_table module FILE.ts OUT.cpp             the translations, exported for a language module
-//   ts_to_table check ENGLISH.ts FILE.ts           every text translated, same placeholders
+//   ts_to_table check ENGLISH.ts... FILE.ts        every text translated, same placeholders and
+//                                                  counted forms; a module whose texts come from
+//                                                  several English files is given them all
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -15,6 +17,9 @@
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <map>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -125,14 +130,57 @@ QStringList Placeholders(const QString& text) {
   return found;
 }
 
-int Check(const QString& englishPath, const QString& translatedPath) {
-  const Messages english = Read(englishPath);
-  const Messages translated = Read(translatedPath);
-  for (const Messages* messages : {&english, &translated}) {
-    if (!messages->error.isEmpty()) {
-      std::fprintf(stderr, "%s\n", qPrintable(messages->error));
+// The counted blocks of a text, "%#N{form|form}": for each block its insert N and its
+// number of forms, in order.
+std::vector<std::pair<int, int>> CountedBlocks(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("%#([0-9]+)\\{([^}]*)\\}"));
+  std::vector<std::pair<int, int>> blocks;
+  for (auto it = pattern.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    blocks.emplace_back(match.captured(1).toInt(), static_cast<int>(match.captured(2).count(QLatin1Char('|'))) + 1);
+  }
+  return blocks;
+}
+
+// Every language the program has a counting rule for (app/strings/plural_forms.cpp) tells
+// one from many, so each block has two forms.
+constexpr int kFormsPerBlock = 2;
+
+// A translation's counted blocks: each has the forms its language needs, and every insert
+// the English counts is counted in the translation too.
+bool CountsAlike(const QString& english, const QString& translation) {
+  const auto englishBlocks = CountedBlocks(english);
+  const auto translatedBlocks = CountedBlocks(translation);
+  std::set<int> counted;
+  for (const auto& [insert, forms] : translatedBlocks) {
+    if (forms != kFormsPerBlock) return false;
+    counted.insert(insert);
+  }
+  for (const auto& block : englishBlocks) {
+    if (counted.count(block.first) == 0) return false;
+  }
+  return true;
+}
+
+int Check(const QStringList& englishPaths, const QString& translatedPath) {
+  Messages english;
+  for (const QString& path : englishPaths) {
+    const Messages part = Read(path);
+    if (!part.error.isEmpty()) {
+      std::fprintf(stderr, "%s\n", qPrintable(part.error));
       return 1;
     }
+    for (const auto& [number, message] : part.byNumber) {
+      if (!english.byNumber.emplace(number, message).second) {
+        std::fprintf(stderr, "%s: number %d is used twice\n", qPrintable(path), number);
+        return 1;
+      }
+    }
+  }
+  const Messages translated = Read(translatedPath);
+  if (!translated.error.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(translated.error));
+    return 1;
   }
   int faults = 0;
   for (const auto& [number, message] : english.byNumber) {
@@ -148,6 +196,11 @@ int Check(const QString& englishPath, const QString& translatedPath) {
     }
     if (Placeholders(message.source) != Placeholders(found->second.translation)) {
       std::fprintf(stderr, "%s: text %d has other placeholders than the English text\n", qPrintable(translatedPath),
+                   number);
+      ++faults;
+    }
+    if (!CountsAlike(message.source, found->second.translation)) {
+      std::fprintf(stderr, "%s: text %d has other counted forms than its language needs\n", qPrintable(translatedPath),
                    number);
       ++faults;
     }
@@ -168,7 +221,7 @@ int main(int argc, char** argv) {
   QStringList args;
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   const QString mode = args.value(1);
-  if (mode == QLatin1String("check") && args.size() == 4) return Check(args[2], args[3]);
+  if (mode == QLatin1String("check") && args.size() >= 4) return Check(args.mid(2, args.size() - 3), args.last());
   const bool table = mode == QLatin1String("table") && args.size() == 5;
   const bool module = mode == QLatin1String("module") && args.size() == 4;
   if (!table && !module) {
