@@ -1679,7 +1679,7 @@ Velorin benennt viele Dateien auf einmal sicher um.
     </message>
     <message id="6760">
         <source>Rename &amp;History...</source>
-        <translation>Umbenennungs&amp;verlauf...</translation>
+        <translation>U&amp;mbenennungsverlauf...</translation>
     </message>
     <message id="6761">
         <source>Rename History</source>
