@@ -415,11 +415,13 @@ int Run(int argc, char** argv) {
   shooter.Shoot(&about, QStringLiteral("about"));
   about.hide();
 
-  HelpWindow help(HelpFolder());
+  HelpWindow help(HelpFolder(), LanguageCode());
   help.ShowTopic(HelpContentsTopic());
   shooter.Shoot(&help, QStringLiteral("help_contents"));
   help.navigation()->setCurrentIndex(2);
-  help.searchEdit()->setText(QStringLiteral("auto number"));
+  // A search of words the pages of the shown language hold.
+  help.searchEdit()->setText(LanguageCode() == QLatin1String("de") ? QStringLiteral("führende Nullen")
+                                                                     : QStringLiteral("auto number"));
   help.RunSearch();
   help.ShowTopic(HelpTopicFor(5017));
   shooter.Shoot(&help, QStringLiteral("help_search_message_topic"));
