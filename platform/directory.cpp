@@ -58,6 +58,7 @@ void FillFromStatx(const struct statx& info, DirectoryEntry& entry) {
   entry.size = entry.isDirectory ? 0 : info.stx_size;
   entry.modified = FileTicksFromStatx(info.stx_mtime);
   entry.created = (info.stx_mask & STATX_BTIME) ? FileTicksFromStatx(info.stx_btime) : entry.modified;
+  entry.examined = true;
 }
 
 // An io_uring of its own for one folder read; none when the system refuses one (an old
@@ -121,6 +122,17 @@ class Ring {
   std::unique_ptr<std::array<struct statx, kBatch>> slots_;  // where the kernel writes
 };
 
+// statx of `count` (at most kBatch) names relative to `folder`: through `ring` while it
+// works, else one call after another, with the same results.
+void StatxBatch(int folder, std::unique_ptr<Ring>& ring, const char* const* names, std::size_t count,
+                struct statx* infos, int* results) {
+  if (ring && !ring->Statx(folder, names, count, infos, results)) ring.reset();
+  if (ring) return;
+  for (std::size_t k = 0; k < count; ++k) {
+    results[k] = statx(folder, names[k], kStatxFlags, kStatxMask, &infos[k]) == 0 ? 0 : errno;
+  }
+}
+
 // The entries read but not yet examined and handed over, in the order read.
 class Batch {
  public:
@@ -147,12 +159,7 @@ class Batch {
   void Flush(int folder, std::unique_ptr<Ring>& ring, DirectoryEntrySink& sink) {
     std::array<const char*, kBatch> names;
     for (std::size_t k = 0; k < examined_; ++k) names[k] = bytes_.data() + offsets_[k];
-    if (ring && !ring->Statx(folder, names.data(), examined_, infos_.data(), results_.data())) ring.reset();
-    if (!ring) {
-      for (std::size_t k = 0; k < examined_; ++k) {
-        results_[k] = statx(folder, names[k], kStatxFlags, kStatxMask, &infos_[k]) == 0 ? 0 : errno;
-      }
-    }
+    StatxBatch(folder, ring, names.data(), examined_, infos_.data(), results_.data());
     std::size_t k = 0;
     for (Item& item : items_) {
       if (item.known) {
@@ -205,7 +212,8 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
   return listing;
 }
 
-DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known, DirectoryEntrySink& sink) {
+DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known, DirectoryEntrySink& sink,
+                               Examination examination) {
   DirectoryListing listing;
   const std::string path = Utf16ToUtf8(folderPath);
   int fd = -1;
@@ -244,8 +252,14 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
     if (IsDotOrDotDot(found->d_name)) continue;
     DirectoryEntry entry;
     entry.name = NameText(found->d_name);
-    const bool isKnown = known && known(entry.name, entry) &&
-                         (found->d_type == DT_UNKNOWN || (found->d_type == DT_DIR) == entry.isDirectory);
+    bool isKnown = known && known(entry.name, entry) &&
+                   (found->d_type == DT_UNKNOWN || (found->d_type == DT_DIR) == entry.isDirectory);
+    if (!isKnown && examination == Examination::OnlyUnknownTypes && found->d_type != DT_UNKNOWN) {
+      // The type is all a listing needs at first; the rest is examined when asked for.
+      entry.isDirectory = found->d_type == DT_DIR;
+      entry.examined = false;
+      isKnown = true;
+    }
     batch.Add(found->d_name, std::move(entry), found->d_type, isKnown);
     if (batch.full()) {
       if (!ringTried) {
@@ -258,6 +272,38 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
   batch.Flush(fd, ring, sink);
   listing.ok = true;
   return listing;
+}
+
+int ExamineEntries(std::u16string_view folderPath, std::span<const std::u16string_view> names,
+                   const ExaminedEntry& done) {
+  if (names.empty()) return 0;
+  int fd = -1;
+  if (const int error = OpenPath(Utf16ToUtf8(folderPath), O_PATH | O_DIRECTORY, fd); error != 0) return error;
+  const OpenDescriptor folder(fd);
+  std::unique_ptr<Ring> ring;
+  if (names.size() >= kBatch) ring = Ring::Open();
+  std::string bytes;
+  std::array<std::size_t, kBatch> offsets{};
+  std::array<const char*, kBatch> pointers{};
+  auto infos = std::make_unique<std::array<struct statx, kBatch>>();
+  std::array<int, kBatch> results{};
+  for (std::size_t start = 0; start < names.size(); start += kBatch) {
+    const std::size_t count = std::min(kBatch, names.size() - start);
+    bytes.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+      offsets[k] = bytes.size();
+      AppendUtf8(bytes, names[start + k]);
+      bytes += '\0';
+    }
+    for (std::size_t k = 0; k < count; ++k) pointers[k] = bytes.data() + offsets[k];
+    StatxBatch(folder.get(), ring, pointers.data(), count, infos->data(), results.data());
+    for (std::size_t k = 0; k < count; ++k) {
+      DirectoryEntry entry;
+      if (results[k] == 0) FillFromStatx((*infos)[k], entry);
+      done(start + k, results[k], entry);
+    }
+  }
+  return 0;
 }
 
 }  // namespace velorin

@@ -12,6 +12,8 @@ namespace velorin {
 
 enum class SortColumn { OldName = 0, NewName = 1, Folder = 2, FileSize = 3, Modified = 4, ReadOnly = 5 };
 
+// Sorting by size, time or read-only examines the rows first (ExamineRows): a row whose
+// entry is found gone is dropped.
 void SortDisplayOrder(std::vector<RenameFile*>& rows, SortColumn column, bool ascending, const CaseRules& rules);
 
 // "old", "new", "folder", "size", "modified", "readonly".
