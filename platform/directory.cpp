@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/path_open.h"
@@ -27,6 +28,10 @@ constexpr int kStatxFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
 // on its batches go to the kernel through io_uring, which examines the entries on worker
 // threads side by side instead of one system call after another.
 constexpr std::size_t kBatch = 256;
+
+// ExamineEntries: at most this many threads, each with at least this many entries.
+constexpr std::size_t kMaxExamineThreads = 8;
+constexpr std::size_t kEntriesPerThread = 2048;
 
 // Most names are plain ASCII: widen those directly, without the general decoder.
 std::u16string NameText(const char* name) {
@@ -280,29 +285,37 @@ int ExamineEntries(std::u16string_view folderPath, std::span<const std::u16strin
   int fd = -1;
   if (const int error = OpenPath(Utf16ToUtf8(folderPath), O_PATH | O_DIRECTORY, fd); error != 0) return error;
   const OpenDescriptor folder(fd);
-  std::unique_ptr<Ring> ring;
-  if (names.size() >= kBatch) ring = Ring::Open();
-  std::string bytes;
-  std::array<std::size_t, kBatch> offsets{};
-  std::array<const char*, kBatch> pointers{};
-  auto infos = std::make_unique<std::array<struct statx, kBatch>>();
-  std::array<int, kBatch> results{};
-  for (std::size_t start = 0; start < names.size(); start += kBatch) {
-    const std::size_t count = std::min(kBatch, names.size() - start);
-    bytes.clear();
-    for (std::size_t k = 0; k < count; ++k) {
-      offsets[k] = bytes.size();
-      AppendUtf8(bytes, names[start + k]);
-      bytes += '\0';
-    }
-    for (std::size_t k = 0; k < count; ++k) pointers[k] = bytes.data() + offsets[k];
-    StatxBatch(folder.get(), ring, pointers.data(), count, infos->data(), results.data());
-    for (std::size_t k = 0; k < count; ++k) {
+  // Many entries are shared out among threads, each examining its own run with plain
+  // statx calls: on warm caches these scale with the threads, where io_uring's workers
+  // took as long as one thread and three times its CPU time (100,000 entries on tmpfs);
+  // on a cold disk each thread waits on its own reads.
+  const std::size_t threads =
+      std::min<std::size_t>({kMaxExamineThreads, std::max(1u, std::thread::hardware_concurrency()),
+                             (names.size() + kEntriesPerThread - 1) / kEntriesPerThread});
+  const auto examine = [&](std::size_t begin, std::size_t end) {
+    std::string bytes;
+    struct statx info;
+    for (std::size_t i = begin; i < end; ++i) {
+      bytes.clear();
+      AppendUtf8(bytes, names[i]);
+      const int error = statx(folder.get(), bytes.c_str(), kStatxFlags, kStatxMask, &info) == 0 ? 0 : errno;
       DirectoryEntry entry;
-      if (results[k] == 0) FillFromStatx((*infos)[k], entry);
-      done(start + k, results[k], entry);
+      if (error == 0) FillFromStatx(info, entry);
+      done(i, error, entry);
     }
+  };
+  if (threads <= 1) {
+    examine(0, names.size());
+    return 0;
   }
+  std::vector<std::thread> workers;
+  workers.reserve(threads - 1);
+  const std::size_t run = (names.size() + threads - 1) / threads;
+  for (std::size_t t = 1; t < threads; ++t) {
+    workers.emplace_back(examine, std::min(names.size(), t * run), std::min(names.size(), (t + 1) * run));
+  }
+  examine(0, std::min(names.size(), run));
+  for (std::thread& worker : workers) worker.join();
   return 0;
 }
 

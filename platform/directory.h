@@ -74,11 +74,12 @@ class DirectoryEntrySink {
 DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known, DirectoryEntrySink& sink,
                                Examination examination = Examination::Every);
 
-// Examines entries of one folder by name, as ReadDirectory examines them (batches of 256
-// through io_uring where there are that many): `done(i, error, entry)` for each
-// names[i], with error 0 and entry filled (name left empty, `examined` set), ENOENT when
-// the entry is gone, or another errno (entry then holds no size or times). Returns 0, or
-// the errno of a folder that cannot be opened; nothing is examined then.
+// Examines entries of one folder by name, with the results ReadDirectory gives them:
+// `done(i, error, entry)` for each names[i], with error 0 and entry filled (name left
+// empty, `examined` set), ENOENT when the entry is gone, or another errno (entry then
+// holds no size or times). Many names are examined on several threads at once, so
+// `done` is called from them side by side, each index once. Returns 0, or the errno of
+// a folder that cannot be opened; nothing is examined then.
 using ExaminedEntry = std::function<void(std::size_t index, int error, const DirectoryEntry& entry)>;
 int ExamineEntries(std::u16string_view folderPath, std::span<const std::u16string_view> names,
                    const ExaminedEntry& done);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -137,10 +138,13 @@ TEST(ExamineEntries, GivesWhatTheFullReadGives) {
   ASSERT_EQ(symlink("sub", folder.PathOf("link-to-sub").c_str()), 0);
   const timespec times[2] = {{978'307'200, 0}, {978'307'200, 123'456'700}};
   ASSERT_EQ(utimensat(AT_FDCWD, folder.PathOf("a.txt").c_str(), times, 0), 0);
-  for (int i = 0; i < 600; ++i) folder.WriteBytes("many_" + std::to_string(i), std::string(i % 7, 'x'));
+  // Enough names to be shared out among threads.
+  for (int i = 0; i < 5000; ++i) folder.WriteBytes("many_" + std::to_string(i), std::string(i % 7, 'x'));
   const std::u16string path = U16(folder.root().string());
 
   const DirectoryListing full = ReadDirectory(path);
+  std::map<std::u16string_view, const DirectoryEntry*> byName;
+  for (const DirectoryEntry& e : full.entries) byName[e.name] = &e;
   std::vector<DirectoryEntry> names;
   struct Collect final : DirectoryEntrySink {
     explicit Collect(std::vector<DirectoryEntry>& into) : entries(into) {}
@@ -153,8 +157,8 @@ TEST(ExamineEntries, GivesWhatTheFullReadGives) {
 
   std::vector<std::u16string_view> asked;
   for (const DirectoryEntry& e : names) {
-    const DirectoryEntry* expected = Find(full, e.name);
-    ASSERT_TRUE(expected) << Utf16ToUtf8(e.name);
+    ASSERT_TRUE(byName.contains(e.name)) << Utf16ToUtf8(e.name);
+    const DirectoryEntry* expected = byName[e.name];
     EXPECT_EQ(e.isDirectory, expected->isDirectory) << Utf16ToUtf8(e.name);
     EXPECT_FALSE(e.examined) << Utf16ToUtf8(e.name);
     EXPECT_EQ(e.size, 0u) << Utf16ToUtf8(e.name);
