@@ -8,15 +8,18 @@
 
 namespace velorin {
 
+// Large folders hold 100,000s of entries: what few need lives behind `caches_`.
+static_assert(sizeof(RenameFile) <= 128, "an entry of a listing grew");
+
 RenameFile::RenameFile(DirectoryEntry&& entry, RenameFolder& owner)
     : name(std::move(entry.name)),
       folder(&owner),
       isFolder(entry.isDirectory),
+      readOnly_(entry.readOnly),
+      examined_(entry.examined),
       modified_(entry.modified),
       created_(entry.created),
-      size_(entry.size),
-      readOnly_(entry.readOnly),
-      examined_(entry.examined) {}
+      size_(entry.size) {}
 
 std::uint64_t RenameFile::size() const {
   Examine();

@@ -34,6 +34,14 @@ class RenameFile final : public AutoTextSource {
   bool matched = false;   // listed and matched by the selector pattern
   bool excluded = true;   // not in the rename list
 
+ private:
+  // What examining found (see size() below); placed here, beside the flags above, so an
+  // entry stays 128 bytes.
+  mutable bool readOnly_ = false;
+  mutable bool examined_ = false;
+  mutable bool vanished_ = false;
+
+ public:
   std::u16string FullPath() const;
 
   // Size, times and read-only come from examining the entry (statx), which a listing
@@ -82,9 +90,6 @@ class RenameFile final : public AutoTextSource {
   mutable FileTicks modified_ = 0;
   mutable FileTicks created_ = 0;
   mutable std::uint64_t size_ = 0;
-  mutable bool readOnly_ = false;
-  mutable bool examined_ = false;
-  mutable bool vanished_ = false;
 };
 
 }  // namespace velorin
