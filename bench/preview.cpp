@@ -55,6 +55,41 @@ void BM_ReadListing(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadListing)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The listing as it was before entries were examined only when needed: every entry
+// examined as the folder is read.
+void BM_ReadListing_EveryEntryExamined(benchmark::State& state) {
+  const std::u16string path = FolderText();
+  RenameListRules rules;
+  rules.examination = Examination::Every;
+  RenameList list(rules);
+  for (auto _ : state) {
+    list.ClearList();
+    RenameFolder& folder = list.FindOrAddFolder(path);
+    list.ReadListing(folder);
+    benchmark::DoNotOptimize(folder.listing.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kFiles));
+}
+BENCHMARK(BM_ReadListing_EveryEntryExamined)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A listing, then every entry examined in one go, as a sort by size or --json asks.
+void BM_ReadListing_ThenExamineAll(benchmark::State& state) {
+  const std::u16string path = FolderText();
+  RenameList list;
+  for (auto _ : state) {
+    list.ClearList();
+    RenameFolder& folder = list.FindOrAddFolder(path);
+    list.ReadListing(folder);
+    std::vector<RenameFile*> rows;
+    rows.reserve(folder.listing.size());
+    for (RenameFile& entry : folder.listing) rows.push_back(&entry);
+    ExamineEntries(rows);
+    benchmark::DoNotOptimize(rows.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kFiles));
+}
+BENCHMARK(BM_ReadListing_ThenExamineAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void Preview(benchmark::State& state, std::u16string_view commandText) {
   RenameList list;
   AddFolderContents(list, FolderText(), 0, u"", u"");

@@ -48,13 +48,13 @@ struct PreviewedFolder {
   std::vector<RenameFile*> rows;
 };
 
-const PreviewedFolder& Previewed() {
-  static const PreviewedFolder previewed;
+PreviewedFolder& Previewed() {
+  static PreviewedFolder previewed;
   return previewed;
 }
 
 void BM_Floor_NameLines(benchmark::State& state) {
-  const PreviewedFolder& p = Previewed();
+  PreviewedFolder& p = Previewed();
   CountingBuffer buffer;
   std::ostream out(&buffer);
   std::string line;
@@ -72,7 +72,7 @@ void BM_Floor_NameLines(benchmark::State& state) {
 BENCHMARK(BM_Floor_NameLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Rows(benchmark::State& state, bool json) {
-  const PreviewedFolder& p = Previewed();
+  PreviewedFolder& p = Previewed();
   CountingBuffer buffer;
   std::ostream out(&buffer);
   for (auto _ : state) cli::PrintPreview(p.list, p.rows, json, out);

@@ -20,6 +20,7 @@ class MoveMonitor : public RenameMonitor {
 
   // Read-only files are renamed: a name's write bits do not protect its name here.
   bool RenameReadOnly(int messageNumber) override;
+  bool RenamesReadOnlyUnasked() const override { return true; }
   bool ContinueAfterFailure(std::u16string_view fromPath, std::u16string_view errorText) override;
   void Begin(std::size_t total) override { progress_.Begin(total); }
   void Step() override { progress_.Step(); }

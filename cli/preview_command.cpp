@@ -9,7 +9,7 @@
 namespace velorin::cli {
 
 int RunPreview(const ListOptions& options, std::ostream& out, std::ostream& err) {
-  RenameList list(CommandLineRules());
+  RenameList list(CommandLineRules(options.examineEveryEntry));
   RenameCommand command;
   std::vector<RenameFile*> rows;
   if (const int status = PrepareList(list, options, command, rows, err); status != kExitOk) return status;

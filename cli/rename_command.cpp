@@ -78,7 +78,7 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   // The whole run, listing included, happens while no other rename or undo runs.
   const std::optional<FileLock> lock = LockRun(err);
   if (!lock) return kExitProblem;
-  RenameList list(CommandLineRules());
+  RenameList list(CommandLineRules(options.list.examineEveryEntry));
   RenameCommand command;
   std::vector<RenameFile*> rows;
   if (const int status = PrepareList(list, options.list, command, rows, err); status != kExitOk) return status;

@@ -82,8 +82,9 @@ std::unique_ptr<NewNameSource> RegexSource(const CommandOptions& o, std::string&
 
 }  // namespace
 
-RenameListRules CommandLineRules() {
+RenameListRules CommandLineRules(bool examineEveryEntry) {
   RenameListRules rules;
+  if (examineEveryEntry) rules.examination = Examination::Every;
   rules.autoText.tagReader = LinkedTagReader();
   return rules;
 }
@@ -126,6 +127,7 @@ void AddListOptions(CLI::App& sub, ListOptions& o) {
                  "Row order: old, new, folder, size, modified, readonly or taken (photo date, files without one last), "
                  ":desc to reverse");
   sub.add_flag("--json", o.json, "Print one JSON object per line");
+  sub.add_flag("--examine-every-entry", o.examineEveryEntry, "Examine every entry as its folder is read")->group("");
   AddPathArguments(sub, o.paths, "Folders (their files are added) and files");
 }
 
@@ -313,6 +315,9 @@ int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& com
   list.SetSelector(command);
   list.SetNameSource(std::move(names));
   list.RematchAll();
+  // The summary's hasReadOnly looks at every matched entry: examined before the rows are
+  // taken, so one found gone is no row, as with a folder read that examines everything.
+  if (options.json) list.ExamineMatched();
   if (!DisplayOrder(list, options.sort, rows, error)) {
     err << "velorin-cli: " << error << '\n';
     return kExitUsage;
@@ -330,7 +335,7 @@ bool ReportUnreadFolders(const RenameList& list, std::ostream& err) {
   return !unread.empty();
 }
 
-void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, bool json, std::ostream& out) {
+void PrintPreview(RenameList& list, const std::vector<RenameFile*>& rows, bool json, std::ostream& out) {
   const bool severalFolders = list.ListsSeveralFolders();
   size_t matched = 0;
   size_t toRename = 0;

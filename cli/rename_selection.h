@@ -47,6 +47,9 @@ struct ListOptions {
   CommandOptions command;
   std::string sort;
   bool json = false;
+  // Every entry examined as its folder is read, as before examining only what is needed:
+  // for comparing the two (results, speed). Not in the help.
+  bool examineEveryEntry = false;
   std::vector<std::string> paths;
 };
 
@@ -56,7 +59,7 @@ void AddSelectOptions(CLI::App& sub, SelectOptions& select);
 
 // What velorin-cli's lists work by: the user's case and date rules, and tags read by the
 // linked VeloTags.so.
-RenameListRules CommandLineRules();
+RenameListRules CommandLineRules(bool examineEveryEntry = false);
 
 // The command the options name (default: pattern "*", nothing changed). Returns none,
 // a message and the exit status for usage errors (two commands, a text that does not
@@ -84,6 +87,6 @@ int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& com
 bool ReportUnreadFolders(const RenameList& list, std::ostream& err);
 
 // The preview rows and summary, as text or one JSON object per line.
-void PrintPreview(const RenameList& list, const std::vector<RenameFile*>& rows, bool json, std::ostream& out);
+void PrintPreview(RenameList& list, const std::vector<RenameFile*>& rows, bool json, std::ostream& out);
 
 }  // namespace velorin::cli

@@ -255,6 +255,9 @@ FileContentUse ContentReadBy(std::u16string_view newText, const CaseRules& rules
     if (parsed.command) {
       use.tags |= parsed.command->kind == AutoTextCommandKind::Mp3Tag;
       use.photoTime |= parsed.command->kind == AutoTextCommandKind::PhotoTime;
+      const AutoTextCommandKind kind = parsed.command->kind;
+      use.attributes |= kind == AutoTextCommandKind::Size || kind == AutoTextCommandKind::ModifiedTime ||
+                        kind == AutoTextCommandKind::CreatedTime;
     }
     i = std::max(parsed.end, i + 1);
   }

@@ -70,15 +70,19 @@ std::optional<AutoTextError> CheckNewText(std::u16string_view newText, const Cas
 // "<" and ">" are refused with the other characters never allowed in names (5032).
 std::optional<AutoTextError> CheckReplaceText(std::u16string_view text);
 
-// What expanding a text reads from inside each file, beyond its name and attributes.
+// What expanding a text reads of each file beyond its name: from inside it (tags, photo
+// date), and whether its attributes (size, times), which need the file examined.
 struct FileContentUse {
-  bool tags = false;       // "<mp3:...>"
-  bool photoTime = false;  // "<p...>"
+  bool tags = false;        // "<mp3:...>"
+  bool photoTime = false;   // "<p...>"
+  bool attributes = false;  // "<s...>", "<d...>", "<c...>"
 
+  // Anything read from inside the files.
   bool any() const { return tags || photoTime; }
   FileContentUse& operator|=(FileContentUse other) {
     tags |= other.tags;
     photoTime |= other.photoTime;
+    attributes |= other.attributes;
     return *this;
   }
   friend bool operator==(const FileContentUse&, const FileContentUse&) = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/path_open.h"
@@ -27,6 +28,10 @@ constexpr int kStatxFlags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT;
 // on its batches go to the kernel through io_uring, which examines the entries on worker
 // threads side by side instead of one system call after another.
 constexpr std::size_t kBatch = 256;
+
+// ExamineEntries: at most this many threads, each with at least this many entries.
+constexpr std::size_t kMaxExamineThreads = 8;
+constexpr std::size_t kEntriesPerThread = 2048;
 
 // Most names are plain ASCII: widen those directly, without the general decoder.
 std::u16string NameText(const char* name) {
@@ -58,6 +63,7 @@ void FillFromStatx(const struct statx& info, DirectoryEntry& entry) {
   entry.size = entry.isDirectory ? 0 : info.stx_size;
   entry.modified = FileTicksFromStatx(info.stx_mtime);
   entry.created = (info.stx_mask & STATX_BTIME) ? FileTicksFromStatx(info.stx_btime) : entry.modified;
+  entry.examined = true;
 }
 
 // An io_uring of its own for one folder read; none when the system refuses one (an old
@@ -121,6 +127,17 @@ class Ring {
   std::unique_ptr<std::array<struct statx, kBatch>> slots_;  // where the kernel writes
 };
 
+// statx of `count` (at most kBatch) names relative to `folder`: through `ring` while it
+// works, else one call after another, with the same results.
+void StatxBatch(int folder, std::unique_ptr<Ring>& ring, const char* const* names, std::size_t count,
+                struct statx* infos, int* results) {
+  if (ring && !ring->Statx(folder, names, count, infos, results)) ring.reset();
+  if (ring) return;
+  for (std::size_t k = 0; k < count; ++k) {
+    results[k] = statx(folder, names[k], kStatxFlags, kStatxMask, &infos[k]) == 0 ? 0 : errno;
+  }
+}
+
 // The entries read but not yet examined and handed over, in the order read.
 class Batch {
  public:
@@ -147,12 +164,7 @@ class Batch {
   void Flush(int folder, std::unique_ptr<Ring>& ring, DirectoryEntrySink& sink) {
     std::array<const char*, kBatch> names;
     for (std::size_t k = 0; k < examined_; ++k) names[k] = bytes_.data() + offsets_[k];
-    if (ring && !ring->Statx(folder, names.data(), examined_, infos_.data(), results_.data())) ring.reset();
-    if (!ring) {
-      for (std::size_t k = 0; k < examined_; ++k) {
-        results_[k] = statx(folder, names[k], kStatxFlags, kStatxMask, &infos_[k]) == 0 ? 0 : errno;
-      }
-    }
+    StatxBatch(folder, ring, names.data(), examined_, infos_.data(), results_.data());
     std::size_t k = 0;
     for (Item& item : items_) {
       if (item.known) {
@@ -205,7 +217,8 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
   return listing;
 }
 
-DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known, DirectoryEntrySink& sink) {
+DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known, DirectoryEntrySink& sink,
+                               Examination examination) {
   DirectoryListing listing;
   const std::string path = Utf16ToUtf8(folderPath);
   int fd = -1;
@@ -244,8 +257,14 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
     if (IsDotOrDotDot(found->d_name)) continue;
     DirectoryEntry entry;
     entry.name = NameText(found->d_name);
-    const bool isKnown = known && known(entry.name, entry) &&
-                         (found->d_type == DT_UNKNOWN || (found->d_type == DT_DIR) == entry.isDirectory);
+    bool isKnown = known && known(entry.name, entry) &&
+                   (found->d_type == DT_UNKNOWN || (found->d_type == DT_DIR) == entry.isDirectory);
+    if (!isKnown && examination == Examination::OnlyUnknownTypes && found->d_type != DT_UNKNOWN) {
+      // The type is all a listing needs at first; the rest is examined when asked for.
+      entry.isDirectory = found->d_type == DT_DIR;
+      entry.examined = false;
+      isKnown = true;
+    }
     batch.Add(found->d_name, std::move(entry), found->d_type, isKnown);
     if (batch.full()) {
       if (!ringTried) {
@@ -258,6 +277,46 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
   batch.Flush(fd, ring, sink);
   listing.ok = true;
   return listing;
+}
+
+int ExamineEntries(std::u16string_view folderPath, std::span<const std::u16string_view> names,
+                   const ExaminedEntry& done) {
+  if (names.empty()) return 0;
+  int fd = -1;
+  if (const int error = OpenPath(Utf16ToUtf8(folderPath), O_PATH | O_DIRECTORY, fd); error != 0) return error;
+  const OpenDescriptor folder(fd);
+  // Many entries are shared out among threads, each examining its own run with plain
+  // statx calls: on warm caches these scale with the threads, where io_uring's workers
+  // took as long as one thread and three times its CPU time (100,000 entries on tmpfs);
+  // on a cold disk each thread waits on its own reads.
+  const std::size_t threads =
+      std::min<std::size_t>({kMaxExamineThreads, std::max(1u, std::thread::hardware_concurrency()),
+                             (names.size() + kEntriesPerThread - 1) / kEntriesPerThread});
+  const auto examine = [&](std::size_t begin, std::size_t end) {
+    std::string bytes;
+    struct statx info;
+    for (std::size_t i = begin; i < end; ++i) {
+      bytes.clear();
+      AppendUtf8(bytes, names[i]);
+      const int error = statx(folder.get(), bytes.c_str(), kStatxFlags, kStatxMask, &info) == 0 ? 0 : errno;
+      DirectoryEntry entry;
+      if (error == 0) FillFromStatx(info, entry);
+      done(i, error, entry);
+    }
+  };
+  if (threads <= 1) {
+    examine(0, names.size());
+    return 0;
+  }
+  std::vector<std::thread> workers;
+  workers.reserve(threads - 1);
+  const std::size_t run = (names.size() + threads - 1) / threads;
+  for (std::size_t t = 1; t < threads; ++t) {
+    workers.emplace_back(examine, std::min(names.size(), t * run), std::min(names.size(), (t + 1) * run));
+  }
+  examine(0, std::min(names.size(), run));
+  for (std::thread& worker : workers) worker.join();
+  return 0;
 }
 
 }  // namespace velorin

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,17 @@ struct DirectoryEntry {
   bool isDirectory = false;
   // No write permission bit is set (owner, group or others).
   bool readOnly = false;
+  // Size, times and read-only were looked at (statx). A listing that takes only what the
+  // folder read gives (Examination::OnlyUnknownTypes) leaves this false for most entries.
+  bool examined = true;
+};
+
+// How much of each entry a folder read looks at.
+enum class Examination {
+  Every,  // statx of every entry: sizes, times and read-only come with the listing
+  // Names and types from the folder read alone; only an entry whose type the file
+  // system did not give (DT_UNKNOWN) is examined. The rest wait for ExamineEntries.
+  OnlyUnknownTypes,
 };
 
 struct DirectoryListing {
@@ -59,6 +71,17 @@ class DirectoryEntrySink {
 // ReadDirectory handing the entries to `sink` in the order the file system returns them;
 // `entries` of the result stays empty. When the result is not ok, the entries taken so
 // far are not the whole folder: the caller drops them.
-DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known, DirectoryEntrySink& sink);
+DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry& known, DirectoryEntrySink& sink,
+                               Examination examination = Examination::Every);
+
+// Examines entries of one folder by name, with the results ReadDirectory gives them:
+// `done(i, error, entry)` for each names[i], with error 0 and entry filled (name left
+// empty, `examined` set), ENOENT when the entry is gone, or another errno (entry then
+// holds no size or times). Many names are examined on several threads at once, so
+// `done` is called from them side by side, each index once. Returns 0, or the errno of
+// a folder that cannot be opened; nothing is examined then.
+using ExaminedEntry = std::function<void(std::size_t index, int error, const DirectoryEntry& entry)>;
+int ExamineEntries(std::u16string_view folderPath, std::span<const std::u16string_view> names,
+                   const ExaminedEntry& done);
 
 }  // namespace velorin

@@ -5,6 +5,7 @@
 
 #include "renamelist/content_reading.h"
 #include "renamelist/rename_folder.h"
+#include "renamelist/rename_list.h"
 
 namespace velorin {
 namespace {
@@ -25,6 +26,10 @@ FileTicks TakenKey(const RenameFile& entry) {
 }  // namespace
 
 void SortDisplayOrder(std::vector<RenameFile*>& rows, SortColumn column, bool ascending, const CaseRules& rules) {
+  // The attributes of every row at once, not one statx per comparison's first look.
+  if (column == SortColumn::FileSize || column == SortColumn::Modified || column == SortColumn::ReadOnly) {
+    ExamineRows(rows);
+  }
   const int direction = ascending ? 1 : -1;
   const auto byName = [&](const RenameFile* a, const RenameFile* b) { return rules.Compare(a->name, b->name); };
   const auto byFolder = [&](const RenameFile* a, const RenameFile* b) {
@@ -46,15 +51,15 @@ void SortDisplayOrder(std::vector<RenameFile*>& rows, SortColumn column, bool as
         return direction * (c != 0 ? c : byName(a, b));
       }
       case SortColumn::FileSize: {
-        const int c = Compare3(a->size, b->size);
+        const int c = Compare3(a->size(), b->size());
         return c != 0 ? direction * c : nameThenFolder(a, b);
       }
       case SortColumn::Modified: {
-        const int c = Compare3(a->modified, b->modified);
+        const int c = Compare3(a->modified(), b->modified());
         return c != 0 ? direction * c : nameThenFolder(a, b);
       }
       case SortColumn::ReadOnly: {
-        const int c = Compare3(!a->readOnly, !b->readOnly);  // read-only first
+        const int c = Compare3(!a->readOnly(), !b->readOnly());  // read-only first
         return c != 0 ? direction * c : nameThenFolder(a, b);
       }
       case SortColumn::Taken: {

@@ -18,6 +18,8 @@ enum class SortColumn { OldName = 0, NewName = 1, Folder = 2, FileSize = 3, Modi
 // a date (a folder, a photo without the field, one whose date is all zeros) come after
 // those with one in both directions, by name then folder; descending reverses only the
 // dated files. Equal times go by name then folder, ascending.
+// Sorting by size, time or read-only examines the rows first (ExamineRows): a row whose
+// entry is found gone is dropped.
 void SortDisplayOrder(std::vector<RenameFile*>& rows, SortColumn column, bool ascending, const CaseRules& rules);
 
 // Reads what sorting by `column` needs from inside the files (the photo times for

@@ -31,6 +31,7 @@ class JournalingMonitor final : public RenameMonitor {
   void Begin(std::size_t total) override { shown_.Begin(total); }
   void Step() override { shown_.Step(); }
   bool RenameReadOnly(int messageNumber) override { return shown_.RenameReadOnly(messageNumber); }
+  bool RenamesReadOnlyUnasked() const override { return shown_.RenamesReadOnlyUnasked(); }
   bool ContinueAfterFailure(std::u16string_view fromPath, std::u16string_view errorText) override {
     return shown_.ContinueAfterFailure(fromPath, errorText);
   }

@@ -43,7 +43,11 @@ void RenameList::ComputeNewName(RenameFile& entry) {
   if (made.flags.missingPhotoTime) entry.status = RenameStatus::MissingPhotoTime;
 }
 
+bool RenameList::ReadsAttributes() { return commandValid_ && nameSource().ContentRead(rules_.caseRules).attributes; }
+
 void RenameList::ComputeNewNames() {
+  // Sizes and times for every matched entry in one go, rather than one statx per name.
+  if (ReadsAttributes()) ExamineMatched();
   ReadContentsAhead();
   for (auto& [key, folder] : folders_) {
     for (RenameFile& entry : folder->listing) ComputeNewName(entry);
@@ -140,7 +144,8 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
     } else if (Utf8Length(e.newName) > folder.nameRules.nameMax) {
       e.status = RenameStatus::NameTooLong;
     } else {
-      const std::int32_t t = FindIndex(folder, e.newName, i);
+      std::int32_t t = FindIndex(folder, e.newName, i);
+      if (t >= 0 && listing[t].vanished()) t = -1;  // gone: its name is free
       target[i] = t < 0 ? kNoTarget : t;
       const bool staysInPlace =
           t >= 0 && static_cast<size_t>(t) != i && (!listing[t].matched || listing[t].newName == listing[t].name);
@@ -244,6 +249,7 @@ std::u16string RenameList::FreeTemporaryName(const RenameFolder& folder,
 void RenameList::Summarise() {
   overallStatus_ = RenameStatus::Ready;
   hasRenames_ = hasChanges_ = hasReadOnly_ = false;
+  readOnlyKnown_ = true;
   // The problem of every entry that has one, or Mixed when they differ.
   const auto combine = [](RenameStatus& overall, RenameStatus status) {
     if (status == RenameStatus::Ready || status == overall) return;
@@ -254,12 +260,26 @@ void RenameList::Summarise() {
     for (const RenameFile& e : folder->listing) {
       if (!e.matched) continue;
       if (e.status != RenameStatus::Unchanged) hasChanges_ = true;
-      if (e.readOnly) hasReadOnly_ = true;
+      // Only what is examined already; hasReadOnly() looks at the rest if asked.
+      if (!e.examined()) readOnlyKnown_ = false;
+      else if (e.readOnly()) hasReadOnly_ = true;
       if (e.status != RenameStatus::Unchanged) combine(f, e.status);
     }
     combine(overallStatus_, f);
     if (!folder->renameOrder.empty() || !folder->cycles.empty()) hasRenames_ = true;
   }
+}
+
+bool RenameList::hasReadOnly() {
+  if (hasReadOnly_ || readOnlyKnown_) return hasReadOnly_;
+  ExamineMatched();
+  for (const auto& [key, folder] : folders_) {
+    for (const RenameFile& e : folder->listing) {
+      if (e.matched && e.readOnly()) hasReadOnly_ = true;
+    }
+  }
+  readOnlyKnown_ = true;
+  return hasReadOnly_;
 }
 
 bool RenameList::UpdatePreview(ProgressMonitor* monitor) {

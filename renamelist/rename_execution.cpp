@@ -144,11 +144,11 @@ class ListMoves final : public MoveSource {
       const auto it = renamed_.find(name);
       if (it == renamed_.end()) return false;
       const RenameFile& e = *it->second;
-      found.size = e.size;
-      found.modified = e.modified;
-      found.created = e.created;
-      found.isDirectory = e.isFolder;
-      found.readOnly = e.readOnly;
+      // Only what was examined is carried over; the rest waits as it did.
+      if (!e.examined()) return false;
+      std::u16string listed = std::move(found.name);  // the entry's own went to the record
+      found = e.KnownFacts();
+      found.name = std::move(listed);
       return true;
     });
     list_.ValidateFolder(folder);
@@ -271,7 +271,7 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
   }
   if (!list.hasRenames()) return Stopped(5017, std::u16string(ListString(5017)));
   if (!list.hasChanges()) return Stopped(5018, std::u16string(ListString(5018)));
-  if (list.hasReadOnly() && !monitor.RenameReadOnly(5077)) return Stopped(5077);
+  if (!monitor.RenamesReadOnlyUnasked() && list.hasReadOnly() && !monitor.RenameReadOnly(5077)) return Stopped(5077);
 
   const std::vector<RenameFolder*> folders = FoldersInMoveOrder(list);
   const MovePlan plan(folders);
@@ -298,9 +298,12 @@ RenameOutcome RenameAll(RenameList& list, UndoRecord& record, RenameMonitor& mon
 RenameOutcome RenameSelected(RenameList& list, std::span<RenameFile* const> selected, RenameMonitor& monitor) {
   RenameOutcome outcome;
   if (selected.empty()) return outcome;
-  const bool anyReadOnly =
-      std::any_of(selected.begin(), selected.end(), [](const RenameFile* e) { return e->readOnly; });
-  if (anyReadOnly && !monitor.RenameReadOnly(5077)) return Stopped(5077);
+  if (!monitor.RenamesReadOnlyUnasked()) {
+    ExamineEntries(selected);
+    const bool anyReadOnly =
+        std::any_of(selected.begin(), selected.end(), [](const RenameFile* e) { return e->readOnly(); });
+    if (anyReadOnly && !monitor.RenameReadOnly(5077)) return Stopped(5077);
+  }
 
   monitor.Begin(selected.size());
   SelectedMoves moves(selected);
@@ -310,7 +313,7 @@ RenameOutcome RenameSelected(RenameList& list, std::span<RenameFile* const> sele
 }
 
 RenameOutcome RenameSingle(RenameList& list, RenameFile& entry, RenameMonitor& monitor) {
-  if (entry.readOnly && !monitor.RenameReadOnly(5085)) return Stopped(5085);
+  if (!monitor.RenamesReadOnlyUnasked() && entry.readOnly() && !monitor.RenameReadOnly(5085)) return Stopped(5085);
   const std::optional<std::u16string> typed = monitor.AskNewName(entry);
   RenameOutcome outcome;
   if (!typed) {

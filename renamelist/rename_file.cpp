@@ -1,19 +1,69 @@
 #include "renamelist/rename_file.h"
 
+#include <cerrno>
+
 #include "engine/photo_time.h"
 #include "platform/directory.h"
 #include "renamelist/rename_folder.h"
 
 namespace velorin {
 
+// Large folders hold 100,000s of entries: what few need lives behind `caches_`.
+static_assert(sizeof(RenameFile) <= 128, "an entry of a listing grew");
+
 RenameFile::RenameFile(DirectoryEntry&& entry, RenameFolder& owner)
     : name(std::move(entry.name)),
-      modified(entry.modified),
-      created(entry.created),
-      size(entry.size),
       folder(&owner),
       isFolder(entry.isDirectory),
-      readOnly(entry.readOnly) {}
+      readOnly_(entry.readOnly),
+      examined_(entry.examined),
+      modified_(entry.modified),
+      created_(entry.created),
+      size_(entry.size) {}
+
+std::uint64_t RenameFile::size() const {
+  Examine();
+  return size_;
+}
+
+FileTicks RenameFile::modified() const {
+  Examine();
+  return modified_;
+}
+
+FileTicks RenameFile::created() const {
+  Examine();
+  return created_;
+}
+
+bool RenameFile::readOnly() const {
+  Examine();
+  return readOnly_;
+}
+
+void RenameFile::Examine() const {
+  if (examined_) return;
+  const std::u16string_view one[] = {name};
+  const int folderError =
+      ExamineEntries(FolderPath(), one,
+                     [this](std::size_t, int error, const DirectoryEntry& facts) { TakeExamination(error, facts); });
+  if (folderError != 0) TakeExamination(folderError, DirectoryEntry{});
+}
+
+void RenameFile::TakeExamination(int error, const DirectoryEntry& facts) const {
+  examined_ = true;
+  vanished_ = error == ENOENT;
+  // A folder read lists an entry it cannot examine with no size or times.
+  const bool ok = error == 0;
+  size_ = ok ? facts.size : 0;
+  modified_ = ok ? facts.modified : 0;
+  created_ = ok ? facts.created : 0;
+  readOnly_ = ok && facts.readOnly;
+}
+
+DirectoryEntry RenameFile::KnownFacts() const {
+  return DirectoryEntry{name, size_, modified_, created_, isFolder, readOnly_, examined_};
+}
 
 std::u16string RenameFile::FullPath() const { return folder ? folder->path + name : name; }
 

@@ -24,30 +24,50 @@ class RenameFile final : public AutoTextSource {
   RenameFile(RenameFile&&) noexcept = default;
   RenameFile& operator=(RenameFile&&) noexcept = default;
 
-  std::u16string name;     // current name, as the directory read returned it
-  std::u16string newName;  // computed new name; empty when not matched
-  FileTicks modified = 0;
-  FileTicks created = 0;
-  std::uint64_t size = 0;
+  std::u16string name;             // current name, as the directory read returned it
+  std::u16string newName;          // computed new name; empty when not matched
   RenameFolder* folder = nullptr;  // set whenever the listing is (re)read; not owned
   std::int32_t listIndex = 0;
   std::int32_t folderIndex = 0;
   RenameStatus status = RenameStatus::Pending;
-  bool isFolder = false;
-  bool readOnly = false;
-  bool matched = false;  // listed and matched by the selector pattern
-  bool excluded = true;  // not in the rename list
+  bool isFolder = false;  // from the folder read
+  bool matched = false;   // listed and matched by the selector pattern
+  bool excluded = true;   // not in the rename list
 
+ private:
+  // What examining found (see size() below); placed here, beside the flags above, so an
+  // entry stays 128 bytes.
+  mutable bool readOnly_ = false;
+  mutable bool examined_ = false;
+  mutable bool vanished_ = false;
+
+ public:
   std::u16string FullPath() const;
+
+  // Size, times and read-only come from examining the entry (statx), which a listing
+  // leaves until something asks: this entry alone on first use, or many at once through
+  // ExamineEntries (rename_list.h) before a pass that needs them all.
+  std::uint64_t size() const;
+  FileTicks modified() const;
+  FileTicks created() const;  // birth time where the file system has one, else modified
+  bool readOnly() const;      // no write permission bit at all
+  bool examined() const { return examined_; }
+  // Found gone when it was examined: a folder read now would not list it.
+  bool vanished() const { return vanished_; }
+  // What examining the entry gave: error 0 with `facts`, ENOENT when it is gone, or
+  // another errno (then no size or times, as a folder read lists such an entry).
+  void TakeExamination(int error, const DirectoryEntry& facts) const;
+  // What is known of the entry without examining it, for a copy or a read of its folder.
+  DirectoryEntry KnownFacts() const;
 
   // The missing tag names (status 6) or the command's error (status 8); empty for most.
   std::u16string_view message() const;
   void SetMessage(std::u16string_view text);
 
   // What auto text reads of this entry; tags and photo time are read once and cached.
-  std::uint64_t FileSize() const override { return size; }
-  FileTicks ModifiedTime() const override { return modified; }
-  FileTicks CreatedTime() const override { return created; }
+  std::uint64_t FileSize() const override { return size(); }
+  FileTicks ModifiedTime() const override { return modified(); }
+  FileTicks CreatedTime() const override { return created(); }
   std::optional<FileTicks> PhotoTime() override;
   const Mp3Tags& Tags(const TagReader& reader) override;
   std::u16string_view FolderPath() const override;
@@ -68,7 +88,13 @@ class RenameFile final : public AutoTextSource {
     std::optional<std::optional<FileTicks>> photoTime;
     std::u16string message;
   };
+  void Examine() const;
+
   std::unique_ptr<Caches> caches_;  // created on first use; most entries never need it
+  // Examined on first use, also through a const entry: auto text reads it so.
+  mutable FileTicks modified_ = 0;
+  mutable FileTicks created_ = 0;
+  mutable std::uint64_t size_ = 0;
 };
 
 }  // namespace velorin

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -64,10 +65,11 @@ void Permute(std::vector<RenameFile>& items, std::vector<std::uint32_t>& order) 
 // The folder's entries as read now, sorted as CompareListedNames orders them; sets the
 // folder's readError, its nameRules and, when not known yet, its identity. Touches
 // nothing but the folder.
-std::vector<RenameFile> ReadSortedListing(RenameFolder& folder, const CaseRules& rules, const KnownEntry& known) {
+std::vector<RenameFile> ReadSortedListing(RenameFolder& folder, const CaseRules& rules, const KnownEntry& known,
+                                          Examination examination) {
   std::vector<RenameFile> listing;
   ListingSink sink(listing, folder);
-  const DirectoryListing read = ReadDirectory(folder.path, known, sink);
+  const DirectoryListing read = ReadDirectory(folder.path, known, sink, examination);
   folder.readError = read.ok ? 0 : read.error;
   if (read.ok) {
     folder.nameRules = read.rules;
@@ -100,6 +102,43 @@ std::vector<RenameFile> ReadSortedListing(RenameFolder& folder, const CaseRules&
 
 }  // namespace
 
+std::size_t ExamineEntries(std::span<RenameFile* const> entries) {
+  // Grouped by folder, in the order their first entries come.
+  std::vector<std::pair<RenameFolder*, std::vector<RenameFile*>>> groups;
+  std::unordered_map<RenameFolder*, std::size_t> groupOf;
+  for (RenameFile* entry : entries) {
+    if (entry->examined()) continue;
+    const auto [at, added] = groupOf.try_emplace(entry->folder, groups.size());
+    if (added) groups.emplace_back(entry->folder, std::vector<RenameFile*>{});
+    groups[at->second].second.push_back(entry);
+  }
+  std::vector<std::u16string_view> names;
+  std::size_t gone = 0;
+  for (auto& [folder, members] : groups) {
+    names.clear();
+    names.reserve(members.size());
+    for (const RenameFile* entry : members) names.push_back(entry->name);
+    const int folderError = velorin::ExamineEntries(
+        folder->path, names,
+        [&](std::size_t i, int error, const DirectoryEntry& facts) { members[i]->TakeExamination(error, facts); });
+    for (RenameFile* entry : members) {
+      // A folder that cannot be opened any more: gone with its entries, or unreadable.
+      if (folderError != 0) entry->TakeExamination(folderError, DirectoryEntry{});
+      if (!entry->vanished()) continue;
+      entry->matched = false;
+      entry->excluded = true;
+      entry->newName.clear();
+      ++gone;
+    }
+  }
+  return gone;
+}
+
+void ExamineRows(std::vector<RenameFile*>& rows) {
+  ExamineEntries(rows);
+  std::erase_if(rows, [](const RenameFile* entry) { return entry->vanished(); });
+}
+
 int CompareListedNames(const CaseRules& rules, std::u16string_view a, std::u16string_view b) {
   if (const int folded = rules.Compare(a, b)) return folded;
   return a.compare(b);
@@ -109,7 +148,8 @@ std::unique_ptr<RenameFolder> ReadFolderApart(std::u16string_view path, const Ca
   std::u16string fullPath = WithSlash(path);
   auto folder = std::make_unique<RenameFolder>(fullPath, fullPath);
   folder->identity = IdentityOfPath(fullPath);
-  folder->listing = ReadSortedListing(*folder, rules, nullptr);
+  // Names and types are all a listing needs; the rest is examined when something asks.
+  folder->listing = ReadSortedListing(*folder, rules, nullptr, Examination::OnlyUnknownTypes);
   folder->hasListing = true;
   return folder;
 }
@@ -143,7 +183,18 @@ bool RenameList::RematchAll() {
       if (!matched) entry.newName.clear();
     }
   }
+  if (ReadsAttributes()) changed |= ExamineMatched() > 0;
   return changed;
+}
+
+std::size_t RenameList::ExamineMatched() {
+  std::vector<RenameFile*> unexamined;
+  for (auto& [key, folder] : folders_) {
+    for (RenameFile& entry : folder->listing) {
+      if (entry.matched && !entry.examined()) unexamined.push_back(&entry);
+    }
+  }
+  return ExamineEntries(unexamined);
 }
 
 RenameFolder& RenameList::FindOrAddFolder(std::u16string_view path) {
@@ -177,9 +228,8 @@ void RenameList::CopyListingsFrom(const RenameList& other) {
     folder->numberCounter = from->numberCounter;
     folder->listing.reserve(from->listing.size());
     for (const RenameFile& entry : from->listing) {
-      RenameFile& copy = folder->listing.emplace_back(
-          DirectoryEntry{entry.name, entry.size, entry.modified, entry.created, entry.isFolder, entry.readOnly},
-          *folder);
+      RenameFile& copy = folder->listing.emplace_back(entry.KnownFacts(), *folder);
+      if (entry.vanished()) copy.TakeExamination(ENOENT, {});
       copy.newName = entry.newName;
       copy.listIndex = entry.listIndex;
       copy.folderIndex = entry.folderIndex;
@@ -283,7 +333,7 @@ void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
   folder.renameOrder.clear();
   folder.cycles.clear();
   const bool identityKnown = folder.identity != FolderIdentity{};
-  std::vector<RenameFile> listing = ReadSortedListing(folder, rules_.caseRules, known);
+  std::vector<RenameFile> listing = ReadSortedListing(folder, rules_.caseRules, known, rules_.examination);
   if (!identityKnown && folder.readError == 0 && !FolderByIdentity(folder.identity)) {
     keyByIdentity_.insert_or_assign(folder.identity, folder.key);
   }

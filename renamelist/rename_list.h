@@ -31,6 +31,9 @@ struct RenameListRules {
   // Renames that go round (a to b, b to a) are made through a temporary name instead of
   // being a clash (NameExists), as names typed one by one need.
   bool cyclesThroughTemporaryNames = false;
+  // How much of each entry a folder read looks at: names and types, the rest when
+  // something asks (the results are the same), or everything at once.
+  Examination examination = Examination::OnlyUnknownTypes;
 
   static RenameListRules Classic() {
     return {CaseRules::Classic(), AutoTextRules{CaseRules::Classic(), TimeLocale::Classic()}};
@@ -44,6 +47,14 @@ int CompareListedNames(const CaseRules& rules, std::u16string_view a, std::u16st
 // sorts it, in no list. Reading waits on the file system and touches no list, so it may
 // run on another thread while the list is in use; RenameList::AddReadFolder then takes it.
 std::unique_ptr<RenameFolder> ReadFolderApart(std::u16string_view path, const CaseRules& rules);
+
+// Examines the entries not examined yet (size, times, read-only), folder by folder in
+// batches, as a folder read would have: an entry found gone leaves the list (not
+// matched, excluded, vanished()), as a read of its folder now would not list it.
+// Returns how many were found gone.
+std::size_t ExamineEntries(std::span<RenameFile* const> entries);
+// ExamineEntries of rows to show, then the rows of entries found gone are dropped.
+void ExamineRows(std::vector<RenameFile*>& rows);
 
 // What the list holds: files, or (after adding subfolders) folders, never both.
 enum class EntryKind { Files, Folders };
@@ -65,7 +76,13 @@ class RenameList {
   void SetSelector(const Selector& selector);
   Selector CurrentSelector() const;
 
+  // Matches every listed entry again. When the command reads sizes or times, the matched
+  // entries are examined here in one go, so an entry gone since the folder was read
+  // leaves the list before anything counts it.
   bool RematchAll();
+  // Examines every matched entry not examined yet (see ExamineEntries); returns how many
+  // were found gone.
+  std::size_t ExamineMatched();
   // The folder at `path`, or the one already in the list that is the same folder by
   // another path (a symbolic link); a new one, without a listing, otherwise.
   RenameFolder& FindOrAddFolder(std::u16string_view path);
@@ -150,11 +167,12 @@ class RenameList {
 
   // The summary of the last preview: Ready, the one problem every entry with a problem
   // has, or Mixed; whether anything is to be renamed, whether any matched entry changes
-  // or is read-only.
+  // or is read-only. The last examines the matched entries it has not seen yet, so only
+  // a caller that asks pays for it.
   RenameStatus overallStatus() const { return overallStatus_; }
   bool hasRenames() const { return hasRenames_; }
   bool hasChanges() const { return hasChanges_; }
-  bool hasReadOnly() const { return hasReadOnly_; }
+  bool hasReadOnly();
 
  private:
   void FindCycles(RenameFolder& folder, std::span<const std::int32_t> target);
@@ -163,6 +181,8 @@ class RenameList {
   // Reads the tags or photo times the command needs for every matched entry, many at
   // a time, before the names are made one by one.
   void ReadContentsAhead();
+  // Whether the command's new names read sizes or times.
+  bool ReadsAttributes();
   // The matched entries that have not read what `use` names.
   std::vector<RenameFile*> UnreadEntries(FileContentUse use);
   void ComputeNewName(RenameFile& entry);
@@ -188,6 +208,7 @@ class RenameList {
   bool hasRenames_ = false;
   bool hasChanges_ = false;
   bool hasReadOnly_ = false;
+  bool readOnlyKnown_ = true;  // else some matched entry was not examined when summarised
   PartsNameSource partsNames_{parts_, matcher_};
   std::unique_ptr<NewNameSource> otherNames_;
   // The keys of the folders by device and inode, to find one reached by another path.

@@ -26,6 +26,9 @@ class RenameMonitor : public ProgressMonitor {
   // Message 5077 (the list or the selection holds read-only files) or 5085 (the one file
   // is read-only): true renames them anyway.
   virtual bool RenameReadOnly(int /*messageNumber*/) { return false; }
+  // RenameReadOnly would say yes without asking anyone: the rename then need not examine
+  // every entry to find out whether one is read-only.
+  virtual bool RenamesReadOnlyUnasked() const { return false; }
   // Message 5019 after a failed move: true goes on with the next file, false stops.
   virtual bool ContinueAfterFailure(std::u16string_view /*fromPath*/, std::u16string_view /*errorText*/) {
     return false;

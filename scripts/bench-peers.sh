@@ -136,12 +136,13 @@ target() {  # what, a, b, target ratio: ratios of the best and of the median tim
     "$(paired "${times[$2]}" "${times[$3]}")" \
     "$(ratio "${cpu_best[$2]}" "${cpu_best[$3]}")" "$(ratio "${cpu_median[$2]}" "${cpu_median[$3]}")" "$4"
 }
-target "velorin-cli rename / perl rename" rename perl 0.90
+target "velorin-cli rename / perl rename" rename perl 0.80
 target "velorin-cli rename / floor" rename floor 1.10
+target "velorin-cli rename --json / floor" rename_json floor 1.20
 target "velorin-cli rename --regex / perl rename" rename_regex perl 1.00
 target "velorin-cli rename --json / rename" rename_json rename 1.05
 target "velorin-cli preview --json / preview" preview_json preview 1.05
-target "velorin-cli preview / perl rename -n" preview perl_n 1.00
+target "velorin-cli preview / perl rename -n" preview perl_n 0.50
 printf '%-48s %6s KB  (target <= %s KB)\n' "peak memory rename - preview" "$((peak[rename] - peak[preview]))" 2048
 printf '%-48s %6s  (target <= 1)\n' "peak memory preview / perl rename -n" "$(ratio "${peak[preview]}" "${peak[perl_n]}")"
 printf '%-48s %6s  (target <= 1)\n' "peak memory rename / perl rename" "$(ratio "${peak[rename]}" "${peak[perl]}")"

@@ -238,13 +238,14 @@ QString RenameListModel::CellText(const RenameFile& entry, ListColumn column) co
       return FromU16(entry.newName);
     case ListColumn::Folder: return FromU16(entry.folder->path);
     case ListColumn::FileSize:
-      return entry.isFolder ? QString() : locale_.toString(static_cast<qulonglong>(entry.size));
+      return entry.isFolder ? QString() : locale_.toString(static_cast<qulonglong>(entry.size()));
     case ListColumn::Modified: {
-      const auto local = ToLocalTime(entry.modified);
-      if (entry.modified == 0 || !local || local->year < 1900) return {};
+      const FileTicks modified = entry.modified();
+      const auto local = ToLocalTime(modified);
+      if (modified == 0 || !local || local->year < 1900) return {};
       return FromU16(FormatLocalTime(u"%c", *local, timeLocale_));
     }
-    case ListColumn::ReadOnly: return entry.readOnly ? AppText(str::kReadOnlyMark) : QString();
+    case ListColumn::ReadOnly: return entry.readOnly() ? AppText(str::kReadOnlyMark) : QString();
     case ListColumn::DateTaken: {
       const auto found = dates_.find(&entry);
       // A date of zeros is a date field without a date: it shows nothing.

@@ -120,6 +120,10 @@ void RenameListView::ShowRows(std::vector<RenameFile*> rows) {
 
 void RenameListView::Rebuild() {
   std::vector<RenameFile*> rows = list_.ListedEntries();
+  // Shown sizes, times or read-only marks: every row examined at once, not one statx
+  // per row as it is painted.
+  const auto shown = [&](ListColumn column) { return columns_[column].shown; };
+  if (shown(ListColumn::FileSize) || shown(ListColumn::Modified) || shown(ListColumn::ReadOnly)) ExamineRows(rows);
   // Sorting by new names needs them first, made in the list's order.
   if (EffectiveSortColumn() == ListColumn::NewName) list_.Renumber(rows);
   SortRows(rows);
@@ -286,6 +290,11 @@ void RenameListView::ApplyColumnVisibility() {
     if (horizontalHeader()->isSectionHidden(column) == hidden) continue;
     setColumnHidden(column, hidden);
     if (!hidden) setColumnWidth(column, state.width);
+    // A column of sizes, times or read-only marks comes into view: its rows at once.
+    const auto shown = static_cast<ListColumn>(column);
+    if (!hidden && (shown == ListColumn::FileSize || shown == ListColumn::Modified || shown == ListColumn::ReadOnly)) {
+      ExamineEntries(model_->rows());
+    }
   }
   model_->SetDatesWanted(columns_[ListColumn::DateTaken].shown);
   UpdateVisibleRows();

@@ -222,7 +222,12 @@ TEST(ContentReadBy, ReadsCommandsAsExpansionDoes) {
   };
   const Case cases[] = {
       {u"plain text", {}},
-      {u"<d:yyyy>_<c>_<s:k>_<f>_<n:1>_<1:3>", {}},
+      {u"<f>_<n:1>_<1:3>", {}},
+      {u"<d:yyyy>", {.attributes = true}},
+      {u"x<C>", {.attributes = true}},
+      {u"<s:k>_<f>", {.attributes = true}},
+      {u"<s", {}},  // faulty: no size is read
+      {u"<p:yyyy>_<S>", {.photoTime = true, .attributes = true}},
       {u"<mp3:title>", {.tags = true}},
       {u"x<MP3:Artist>y", {.tags = true}},
       {u"<p>", {.photoTime = true}},

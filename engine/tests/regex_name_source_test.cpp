@@ -84,7 +84,8 @@ struct ErrorCase {
 TEST(RegexNameSource, ContentReadIsThatOfTheReplacementsAutoText) {
   EXPECT_EQ(Make(u"(\\d+)", u"<mp3:title>_$1")->ContentRead(kRules), (FileContentUse{.tags = true}));
   EXPECT_EQ(Make(u"^IMG", u"<p:yyyy>")->ContentRead(kRules), (FileContentUse{.photoTime = true}));
-  EXPECT_EQ(Make(u"(?<x>a)", u"${x}<n:1><d>$$")->ContentRead(kRules), FileContentUse{});
+  EXPECT_EQ(Make(u"(?<x>a)", u"${x}<n:1>$$")->ContentRead(kRules), FileContentUse{});
+  EXPECT_EQ(Make(u"(?<x>a)", u"${x}<d>$$")->ContentRead(kRules), (FileContentUse{.attributes = true}));
 }
 
 TEST(RegexNameSource, FaultsOfPatternOrReplacement) {

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,6 +125,83 @@ TEST(ReadDirectory, EmptyFolderIsAnEmptyListing) {
   const DirectoryListing listing = ReadDirectory(U16(folder.root().string()));
   EXPECT_TRUE(listing.ok);
   EXPECT_TRUE(listing.entries.empty());
+}
+
+// A listing of names and types alone, examined afterwards by name, must end with exactly
+// what the full read gives, also past one batch (io_uring) and for names not UTF-8.
+TEST(ExamineEntries, GivesWhatTheFullReadGives) {
+  TempFolder folder;
+  folder.WriteBytes("a.txt", "hello");
+  folder.WriteBytes("locked.txt", "x", 0444);
+  folder.WriteBytes("\xE9t\xE9.txt", "abc");
+  ASSERT_EQ(mkdir(folder.PathOf("sub").c_str(), 0755), 0);
+  ASSERT_EQ(symlink("sub", folder.PathOf("link-to-sub").c_str()), 0);
+  const timespec times[2] = {{978'307'200, 0}, {978'307'200, 123'456'700}};
+  ASSERT_EQ(utimensat(AT_FDCWD, folder.PathOf("a.txt").c_str(), times, 0), 0);
+  // Enough names to be shared out among threads.
+  for (int i = 0; i < 5000; ++i) folder.WriteBytes("many_" + std::to_string(i), std::string(i % 7, 'x'));
+  const std::u16string path = U16(folder.root().string());
+
+  const DirectoryListing full = ReadDirectory(path);
+  std::map<std::u16string_view, const DirectoryEntry*> byName;
+  for (const DirectoryEntry& e : full.entries) byName[e.name] = &e;
+  std::vector<DirectoryEntry> names;
+  struct Collect final : DirectoryEntrySink {
+    explicit Collect(std::vector<DirectoryEntry>& into) : entries(into) {}
+    void Take(DirectoryEntry&& entry) override { entries.push_back(std::move(entry)); }
+    std::vector<DirectoryEntry>& entries;
+  } sink(names);
+  const DirectoryListing lazy = ReadDirectory(path, nullptr, sink, Examination::OnlyUnknownTypes);
+  ASSERT_TRUE(full.ok && lazy.ok);
+  ASSERT_EQ(names.size(), full.entries.size());
+
+  std::vector<std::u16string_view> asked;
+  for (const DirectoryEntry& e : names) {
+    ASSERT_TRUE(byName.contains(e.name)) << Utf16ToUtf8(e.name);
+    const DirectoryEntry* expected = byName[e.name];
+    EXPECT_EQ(e.isDirectory, expected->isDirectory) << Utf16ToUtf8(e.name);
+    EXPECT_FALSE(e.examined) << Utf16ToUtf8(e.name);
+    EXPECT_EQ(e.size, 0u) << Utf16ToUtf8(e.name);
+    asked.push_back(e.name);
+  }
+  std::vector<int> seen(asked.size(), 0);
+  EXPECT_EQ(ExamineEntries(path, asked,
+                           [&](std::size_t i, int error, const DirectoryEntry& got) {
+                             ++seen[i];
+                             EXPECT_EQ(error, 0);
+                             const DirectoryEntry* expected = Find(full, std::u16string(asked[i]));
+                             ASSERT_TRUE(expected);
+                             EXPECT_TRUE(got.examined);
+                             EXPECT_EQ(got.size, expected->size) << Utf16ToUtf8(asked[i]);
+                             EXPECT_EQ(got.modified, expected->modified) << Utf16ToUtf8(asked[i]);
+                             EXPECT_EQ(got.created, expected->created) << Utf16ToUtf8(asked[i]);
+                             EXPECT_EQ(got.isDirectory, expected->isDirectory) << Utf16ToUtf8(asked[i]);
+                             EXPECT_EQ(got.readOnly, expected->readOnly) << Utf16ToUtf8(asked[i]);
+                           }),
+            0);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), static_cast<std::ptrdiff_t>(seen.size()));
+}
+
+TEST(ExamineEntries, TellsAGoneEntryAndAFolderThatCannotBeOpened) {
+  TempFolder folder;
+  folder.WriteBytes("here", "xy");
+  const std::u16string_view names[] = {u"gone", u"here"};
+  std::vector<int> errors(2, -1);
+  std::vector<std::uint64_t> sizes(2, 99);
+  EXPECT_EQ(ExamineEntries(U16(folder.root().string()), names,
+                           [&](std::size_t i, int error, const DirectoryEntry& got) {
+                             errors[i] = error;
+                             sizes[i] = got.size;
+                           }),
+            0);
+  EXPECT_EQ(errors, (std::vector<int>{ENOENT, 0}));
+  EXPECT_EQ(sizes, (std::vector<std::uint64_t>{0, 2}));
+
+  bool called = false;
+  EXPECT_EQ(ExamineEntries(U16(folder.PathOf("missing")), names,
+                           [&](std::size_t, int, const DirectoryEntry&) { called = true; }),
+            ENOENT);
+  EXPECT_FALSE(called);
 }
 
 TEST(SystemErrorText, DescribesErrnoValues) {

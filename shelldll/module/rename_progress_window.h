@@ -24,6 +24,7 @@ class RenameProgressWindow : public RenameMonitor {
   bool Cancelled() override;
   // The file manager lets read-only files be renamed too.
   bool RenameReadOnly(int messageNumber) override;
+  bool RenamesReadOnlyUnasked() const override { return true; }
   bool ContinueAfterFailure(std::u16string_view fromPath, std::u16string_view errorText) override;
   void AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) override;
 
