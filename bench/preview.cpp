@@ -42,25 +42,8 @@ void BM_Floor_ReaddirStatx(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_ReaddirStatx)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ReadListing(benchmark::State& state) {
+void ReadListingWith(benchmark::State& state, const RenameListRules& rules) {
   const std::u16string path = FolderText();
-  RenameList list;
-  for (auto _ : state) {
-    list.ClearList();
-    RenameFolder& folder = list.FindOrAddFolder(path);
-    list.ReadListing(folder);
-    benchmark::DoNotOptimize(folder.listing.data());
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kFiles));
-}
-BENCHMARK(BM_ReadListing)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The listing as it was before entries were examined only when needed: every entry
-// examined as the folder is read.
-void BM_ReadListing_EveryEntryExamined(benchmark::State& state) {
-  const std::u16string path = FolderText();
-  RenameListRules rules;
-  rules.examination = Examination::Every;
   RenameList list(rules);
   for (auto _ : state) {
     list.ClearList();
@@ -69,6 +52,17 @@ void BM_ReadListing_EveryEntryExamined(benchmark::State& state) {
     benchmark::DoNotOptimize(folder.listing.data());
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kFiles));
+}
+
+void BM_ReadListing(benchmark::State& state) { ReadListingWith(state, RenameListRules{}); }
+BENCHMARK(BM_ReadListing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The listing as it was before entries were examined only when needed: every entry
+// examined as the folder is read.
+void BM_ReadListing_EveryEntryExamined(benchmark::State& state) {
+  RenameListRules rules;
+  rules.examination = Examination::Every;
+  ReadListingWith(state, rules);
 }
 BENCHMARK(BM_ReadListing_EveryEntryExamined)->Unit(benchmark::kMillisecond)->UseRealTime();
 
