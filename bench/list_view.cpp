@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <streambuf>
@@ -42,7 +43,16 @@
 namespace velorin {
 namespace {
 
-constexpr std::size_t kFiles = 100000;
+// 100,000 files in one folder; VELORIN_BENCH_FILES asks for another count (999999 for
+// the million-file figures of scripts/bench-list-view.sh).
+std::size_t FileCount() {
+  static const std::size_t count = [] {
+    const char* text = std::getenv("VELORIN_BENCH_FILES");
+    const long long asked = text != nullptr ? std::atoll(text) : 0;
+    return asked > 0 ? static_cast<std::size_t>(asked) : std::size_t{100000};
+  }();
+  return count;
+}
 
 // Counts what is written and keeps nothing, as a pipe to a fast reader would.
 class CountingBuffer : public std::streambuf {
@@ -60,7 +70,7 @@ class CountingBuffer : public std::streambuf {
   }
 };
 
-std::string FolderPath() { return bench::SharedFolder(kFiles).path().string() + "/"; }
+std::string FolderPath() { return bench::SharedFolder(FileCount()).path().string() + "/"; }
 
 // The program as a user starts it, with a private home and settings store, and its
 // window shown (offscreen unless a platform is chosen).
@@ -100,7 +110,7 @@ Program& SharedProgram() {
 // The program with the folder listed, the Change Text panel shown and Find empty.
 Program& ListedProgram() {
   Program& program = SharedProgram();
-  if (program.view().rowCount() != kFiles) {
+  if (program.view().rowCount() != FileCount()) {
     program.window().folderBrowser()->OpenClickedFolder(Utf8ToUtf16(FolderPath()), false);
     program.window().folderBrowser()->WaitForFolderRead();
   }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The rename list view with 100,000 files in one folder on a tmpfs, each figure beside its
-# floor from the same run:
+# The rename list view with 100,000 files (FILES=999999 for a million) in one folder on a
+# tmpfs, each figure beside its floor from the same run:
 # - time: build/bin/bench_list_view (reading the folder into the view against
 #   velorin-cli's preview, a keystroke in Find, a click on each column's header; 10,000
 #   photos opened sorted by Date Taken against the same opened with a <p> preview);
@@ -21,7 +21,7 @@ work="$(mktemp -d "$base/velorin-list-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
 echo "== time (bench_list_view, $files files in one folder on $base)" >&2
-"$build/bin/bench_list_view" --benchmark_format=json --benchmark_out="$work/times.json" \
+VELORIN_BENCH_FILES="$files" "$build/bin/bench_list_view" --benchmark_format=json --benchmark_out="$work/times.json" \
   --benchmark_out_format=json "$@" >/dev/null 2>"$work/bench.err" || { cat "$work/bench.err" >&2; exit 1; }
 
 echo "== memory ($files files)" >&2
