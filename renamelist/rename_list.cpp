@@ -114,7 +114,10 @@ std::size_t ExamineEntries(std::span<RenameFile* const> entries) {
   }
   std::vector<std::u16string_view> names;
   std::size_t gone = 0;
-  for (auto& [folder, members] : groups) {
+  for (auto& group : groups) {
+    // Named, not bound: clang 14 cannot capture a structured binding in a lambda.
+    RenameFolder* const folder = group.first;
+    std::vector<RenameFile*>& members = group.second;
     names.clear();
     names.reserve(members.size());
     for (const RenameFile* entry : members) names.push_back(entry->name);
