@@ -203,7 +203,7 @@ int RunEdit(const EditOptions& options, std::istream& in, std::ostream& out, std
       return kExitProblem;
     }
 
-    MoveMonitor monitor(out, err, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
+    MoveMonitor monitor(out, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
     const HistoryRename renamed =
         RenameIntoHistory(list, monitor, u"Names edited in " + Utf8ToUtf16(editor.Name()), err);
     const RenameOutcome& outcome = renamed.outcome;

@@ -11,8 +11,8 @@
 
 namespace velorin::cli {
 
-MoveMonitor::MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, bool progressBar)
-    : out_(out), err_(err), json_(json), keepGoing_(keepGoing), progress_(progressBar) {}
+MoveMonitor::MoveMonitor(std::ostream& out, bool json, bool keepGoing, bool progressBar)
+    : out_(out), json_(json), keepGoing_(keepGoing), progress_(progressBar) {}
 
 bool MoveMonitor::RenameReadOnly(int) { return true; }
 

@@ -16,7 +16,7 @@ namespace velorin::cli {
 
 class MoveMonitor : public RenameMonitor {
  public:
-  MoveMonitor(std::ostream& out, std::ostream& err, bool json, bool keepGoing, bool progressBar);
+  MoveMonitor(std::ostream& out, bool json, bool keepGoing, bool progressBar);
 
   // Read-only files are renamed: a name's write bits do not protect its name here.
   bool RenameReadOnly(int messageNumber) override;
@@ -30,7 +30,6 @@ class MoveMonitor : public RenameMonitor {
 
  private:
   std::ostream& out_;
-  std::ostream& err_;
   bool json_;
   bool keepGoing_;
   TerminalProgress progress_;

@@ -89,7 +89,7 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   std::function<bool()> record;
   if (options.list.command.regex.empty()) record = [&] { return RememberCommand(command, err); };
 
-  MoveMonitor monitor(out, err, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
+  MoveMonitor monitor(out, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
   const HistoryRename renamed =
       RenameIntoHistory(list, monitor, HistoryCommandText(options.list.command, command), err, std::move(record));
   const RenameOutcome& outcome = renamed.outcome;

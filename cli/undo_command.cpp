@@ -146,7 +146,7 @@ int RunUndo(const UndoOptions& options, std::ostream& out, std::ostream& err) {
     if (!lock) return kExitProblem;
   }
   // Every move back is tried: a blocked one must not keep the others from their names.
-  MoveMonitor monitor(out, err, options.json, true, TerminalProgress::StandardErrorIsTerminal());
+  MoveMonitor monitor(out, options.json, true, TerminalProgress::StandardErrorIsTerminal());
   // Without a number, a run none of whose files can go back (its folders are gone) is
   // not tried: undo says so and names the run before it, and touches neither.
   const UndoRunResult run = RunUndo(history, {.id = id, .refuseHopeless = true, .dryRun = options.dryRun}, monitor);

@@ -79,7 +79,7 @@ RenameListView::RenameListView(RenameList& list, const ViewSettings& settings, C
           [this](int section) { SortByColumnClick(static_cast<ListColumn>(section)); });
   connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
           [this](const QPoint& at) { ShowColumnMenu(horizontalHeader()->mapToGlobal(at)); });
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT selectionChanged(); });
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT selectedRowsChanged(); });
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateVisibleRows(); });
   connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { UpdateVisibleRows(); });
   connect(model_, &RenameListModel::datesRead, this, [this] {
@@ -115,7 +115,7 @@ void RenameListView::ShowRows(std::vector<RenameFile*> rows) {
   model_->SetRows(std::move(rows));
   UpdateVisibleRows();
   WaitForDatesIfNeeded();
-  Q_EMIT selectionChanged();
+  Q_EMIT selectedRowsChanged();
 }
 
 void RenameListView::Rebuild() {
@@ -224,7 +224,7 @@ void RenameListView::RemoveExcludedRows(std::u16string_view selectedFolder) {
     list_.Renumber(model_->rows());
     PreviewChanged();
   }
-  Q_EMIT selectionChanged();
+  Q_EMIT selectedRowsChanged();
 }
 
 bool RenameListView::ShowFolderColumnByRule(std::u16string_view selectedFolder) {

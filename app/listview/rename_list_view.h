@@ -67,7 +67,7 @@ class RenameListView : public QTableView {
   void SaveSettings(ViewSettings& settings) const;
 
  Q_SIGNALS:
-  void selectionChanged();
+  void selectedRowsChanged();
   // Backspace: the selected entries are to be excluded.
   void excludeRequested();
   // Local files dropped on the list (their full paths).

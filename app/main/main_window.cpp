@@ -97,7 +97,7 @@ MainWindow::MainWindow(Application& app) : app_(app) {
   connect(panel_, &CommandPanel::listChanged, this, &MainWindow::ScheduleCommandStates);
   connect(panel_, &CommandPanel::undoAvailabilityChanged, this, &MainWindow::ScheduleCommandStates);
   connect(panel_, &CommandPanel::foldersRenamed, folders_, &FolderBrowserView::RefreshSelected);
-  connect(panel_->listView(), &RenameListView::selectionChanged, this, &MainWindow::ScheduleCommandStates);
+  connect(panel_->listView(), &RenameListView::selectedRowsChanged, this, &MainWindow::ScheduleCommandStates);
   for (QMenu* menu : {menus_->filesMenu(), menus_->folderMenu(), menus_->tokenMenu(), menus_->columnMenu()}) {
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommandStates);
   }
