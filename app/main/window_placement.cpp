@@ -29,8 +29,8 @@ void WritePlacement(ViewSettings& settings, const QRect& restored, bool maximise
 }
 
 QRect DefaultWindowRect(const QRect& available) {
-  const int width = std::min(available.width(), std::max(800, available.width() * 2 / 3));
-  const int height = std::min(available.height(), std::max(560, available.height() * 2 / 3));
+  const int width = std::min(available.width(), std::max(1000, available.width() * 2 / 3));
+  const int height = std::min(available.height(), std::max(680, available.height() * 2 / 3));
   QRect rect(0, 0, width, height);
   rect.moveCenter(available.center());
   return rect;

@@ -17,7 +17,8 @@ WindowPlacement ReadPlacement(const ViewSettings& settings);
 void WritePlacement(ViewSettings& settings, const QRect& restored, bool maximised);
 
 // Where a window without a saved place opens: centred on the screen's free area, two
-// thirds of it at least 800 by 560 pixels where the screen allows.
+// thirds of it at least 1000 by 680 pixels where the screen allows, the size at which the
+// command panel needs no sideways scrolling in English or German.
 QRect DefaultWindowRect(const QRect& available);
 
 }  // namespace velorin

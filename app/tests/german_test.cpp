@@ -19,6 +19,7 @@
 #include "app/commandpanel/change_text_panel.h"
 #include "app/commandpanel/command_controls.h"
 #include "app/commandpanel/command_panel.h"
+#include "app/main/window_placement.h"
 #include "app/storedcommands/change_command_name_dialog.h"
 #include "app/storedcommands/store_command_dialog.h"
 #include "app/storedcommands/stored_commands_dialog.h"
@@ -241,9 +242,9 @@ class GermanTest : public QObject {
     auto* grid = qobject_cast<QGridLayout*>(controls.changeText()->layout());
     QVERIFY(grid);
     QCOMPARE(grid->columnMinimumWidth(0), labelColumn);
-    // Every rename type's controls fit a window of the usual size without scrolling
-    // sideways, the widest panel of each language included.
-    window.resize(1000, 680);
+    // Every rename type's controls fit the window of a first start on a small screen
+    // without scrolling sideways, the widest panel of each language included.
+    window.resize(DefaultWindowRect(QRect(0, 0, 1024, 768)).size());
     auto* scroller = qobject_cast<QScrollArea*>(controls.parentWidget()->parentWidget());
     QVERIFY(scroller);
     QCoreApplication::processEvents();  // the layouts follow the new size
