@@ -73,15 +73,14 @@ detach() {
   dev=""
 }
 
-cases=(floor rename rename_json perl preview perl_n)
-declare -A label cmd
-label[floor]="floor: getdents64+statx, renameat2 loop" cmd[floor]='"$floor" . "$n"'
-label[rename]="velorin-cli rename" cmd[rename]='"$cli" rename --change-number +1 .'
-label[rename_json]="velorin-cli rename --json" cmd[rename_json]='"$cli" rename --json --change-number +1 .'
-label[perl]="perl rename" cmd[perl]='file-rename -0 "$perl_expr" <"$work/names-desc"'
-label[preview]="velorin-cli preview" cmd[preview]='"$cli" preview --change-number +1 .'
-label[perl_n]="perl rename -n" cmd[perl_n]='file-rename -n -0 "$perl_expr" <"$work/names-desc"'
-run_case() { (cd "$mnt/files" && eval "$1 ${cmd[$2]}") >/dev/null 2>&1; }
+folder="$mnt/files"
+. "$root/scripts/bench-common.sh"
+add_case floor "floor: getdents64+statx, renameat2 loop" '"$floor" . "$n"'
+add_case rename "velorin-cli rename" '"$cli" rename --change-number +1 .'
+add_case rename_json "velorin-cli rename --json" '"$cli" rename --json --change-number +1 .'
+add_case perl "perl rename" 'file-rename -0 "$perl_expr" <"$work/names-desc"'
+add_case preview "velorin-cli preview" '"$cli" preview --change-number +1 .'
+add_case perl_n "perl rename -n" 'file-rename -n -0 "$perl_expr" <"$work/names-desc"'
 
 renamed() { [ -e "$mnt/files/photo_$(printf %06d $((n + 1))).jpg" ] && [ ! -e "$mnt/files/photo_000001.jpg" ]; }
 for c in floor rename perl; do
@@ -92,44 +91,15 @@ done
 
 echo "$n files on a cold ext4 (loop device, direct I/O), $runs runs of each case; load:$(uptime | sed 's/.*load average://')"
 
-cpu_us() { tail -1 "$1" | tr 'ms' '  ' | awk '{ printf "%d", (($1 + $3) * 60 + $2 + $4) * 1e6 }'; }
-declare -A times cpus
-for ((r = 0; r < runs; r++)); do
-  for c in "${cases[@]}"; do
-    attach
-    times >"$work/times0"
-    start=$EPOCHREALTIME
-    run_case "" "$c" || { echo "${label[$c]} failed" >&2; exit 1; }
-    end=$EPOCHREALTIME
-    times >"$work/times1"
-    detach
-    times[$c]+="$(( ${end/./} - ${start/./} )) "
-    cpus[$c]+="$(($(cpu_us "$work/times1") - $(cpu_us "$work/times0"))) "
-  done
-done
+# Every run on a fresh copy of the image, attached and mounted outside the timing.
+before_run() { attach; }
+after_run() { detach; }
+timed_rounds
 
-stats() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ t[NR] = $1 } END { printf "%.3f %.3f %.3f", t[1] / 1e6, t[int((NR + 1) / 2)] / 1e6, t[NR] / 1e6 }'; }
-declare -A best median
-printf '%-42s %24s   %24s\n' "" "wall-clock: best median worst" "CPU time: best median worst"
-for c in "${cases[@]}"; do
-  read -r b m w <<<"$(stats "${times[$c]}")"
-  read -r cb cm cw <<<"$(stats "${cpus[$c]}")"
-  best[$c]=$b median[$c]=$m
-  printf '%-42s %8s %7s %7s s   %8s %7s %7s s\n' "${label[$c]}" "$b" "$m" "$w" "$cb" "$cm" "$cw"
-done
+print_times
 echo "load:$(uptime | sed 's/.*load average://')"
 echo
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
-paired() {
-  paste -d ' ' <(tr ' ' '\n' <<<"$1" | grep .) <(tr ' ' '\n' <<<"$2" | grep .) |
-    awk '{ print $1 / $2 }' | sort -g | awk '{ r[NR] = $1 } END { printf "%.3f", r[int((NR + 1) / 2)] }'
-}
-target() {
-  printf '%-40s wall best %6s median %6s paired %6s  (target <= %s)\n' "$1" \
-    "$(ratio "${best[$2]}" "${best[$3]}")" "$(ratio "${median[$2]}" "${median[$3]}")" \
-    "$(paired "${times[$2]}" "${times[$3]}")" "$4"
-}
 target "velorin-cli rename / perl rename" rename perl 0.80
 target "velorin-cli rename / floor" rename floor "(none)"
 target "velorin-cli rename --json / floor" rename_json floor "(none)"

@@ -50,14 +50,7 @@ fresh() {
   (cd "$folder" && xargs -0 touch <"$work/names-desc")
 }
 
-# The cases, each run in the folder: a name, what it prints, and the command.
-cases=()
-declare -A label cmd
-add_case() {
-  cases+=("$1")
-  label[$1]="$2"
-  cmd[$1]="$3"
-}
+. "$root/scripts/bench-common.sh"
 add_case floor "floor: getdents64+statx, renameat2 loop" '"$floor" . "$n"'
 add_case floor_read "floor: getdents64+statx only" '"$floor" . "$n" read'
 add_case rename "velorin-cli rename" '"$cli" rename --change-number +1 .'
@@ -67,7 +60,6 @@ add_case perl "perl rename" 'file-rename -0 "$perl_expr" <"$work/names-desc"'
 add_case preview "velorin-cli preview" '"$cli" preview --change-number +1 .'
 add_case preview_json "velorin-cli preview --json" '"$cli" preview --json --change-number +1 .'
 add_case perl_n "perl rename -n" 'file-rename -n -0 "$perl_expr" <"$work/names-desc"'
-run_case() { (cd "$folder" && eval "$1 ${cmd[$2]}") >/dev/null 2>&1; }
 
 renamed() { [ -e "$folder/photo_$(printf %06d $((n + 1))).jpg" ] && [ ! -e "$folder/photo_000001.jpg" ]; }
 for c in floor rename rename_json rename_regex perl; do
@@ -77,25 +69,11 @@ done
 
 echo "$n files on $(df --output=fstype "$work" | tail -1), $runs runs of each case; load:$(uptime | sed 's/.*load average://')"
 
-# Children's CPU time (user + system, all their threads) in microseconds as the shell's
-# `times` wrote it to a file; `times` runs in this shell (in a subshell it would count
-# only the subshell's children), and the files are read once the run is over.
-cpu_us() { tail -1 "$1" | tr 'ms' '  ' | awk '{ printf "%d", (($1 + $3) * 60 + $2 + $4) * 1e6 }'; }
-
-# Microseconds of every run of each case: wall-clock and CPU time.
-declare -A times cpus
-for ((r = 0; r < runs; r++)); do
-  for c in "${cases[@]}"; do
-    fresh
-    times >"$work/times0"
-    start=$EPOCHREALTIME
-    run_case "" "$c" || { echo "${label[$c]} failed" >&2; exit 1; }
-    end=$EPOCHREALTIME
-    times >"$work/times1"
-    times[$c]+="$(( ${end/./} - ${start/./} )) "
-    cpus[$c]+="$(($(cpu_us "$work/times1") - $(cpu_us "$work/times0"))) "
-  done
-done
+# Microseconds of every run of each case: wall-clock and CPU time, each run on a folder
+# made afresh outside the timing.
+before_run() { fresh; }
+after_run() { :; }
+timed_rounds
 
 # Peak memory (KB) of a case: the median of three runs.
 peak_kb() {
@@ -109,33 +87,11 @@ peak_kb() {
 declare -A peak
 for c in preview rename perl_n perl; do peak[$c]=$(peak_kb "$c"); done
 
-# best, median and worst of a list of microseconds, in seconds
-stats() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ t[NR] = $1 } END { printf "%.3f %.3f %.3f", t[1] / 1e6, t[int((NR + 1) / 2)] / 1e6, t[NR] / 1e6 }'; }
-declare -A best median cpu_best cpu_median
-printf '%-42s %24s   %24s\n' "" "wall-clock: best median worst" "CPU time: best median worst"
-for c in "${cases[@]}"; do
-  read -r b m w <<<"$(stats "${times[$c]}")"
-  read -r cb cm cw <<<"$(stats "${cpus[$c]}")"
-  best[$c]=$b median[$c]=$m cpu_best[$c]=$cb cpu_median[$c]=$cm
-  printf '%-42s %8s %7s %7s s   %8s %7s %7s s\n' "${label[$c]}" "$b" "$m" "$w" "$cb" "$cm" "$cw"
-done
+print_times
 for c in preview rename perl_n perl; do printf '%-42s %8s KB\n' "peak memory ${label[$c]}" "${peak[$c]}"; done
 echo "load:$(uptime | sed 's/.*load average://')"
 echo
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
-# The median of the ratios within each round: the cases of one round run back to back, so
-# a round in which the machine was slower counts for both sides alike.
-paired() {
-  paste -d ' ' <(tr ' ' '\n' <<<"$1" | grep .) <(tr ' ' '\n' <<<"$2" | grep .) |
-    awk '{ print $1 / $2 }' | sort -g | awk '{ r[NR] = $1 } END { printf "%.3f", r[int((NR + 1) / 2)] }'
-}
-target() {  # what, a, b, target ratio: ratios of the best and of the median times, wall and CPU
-  printf '%-40s wall best %6s median %6s paired %6s   CPU best %6s median %6s  (target <= %s)\n' "$1" \
-    "$(ratio "${best[$2]}" "${best[$3]}")" "$(ratio "${median[$2]}" "${median[$3]}")" \
-    "$(paired "${times[$2]}" "${times[$3]}")" \
-    "$(ratio "${cpu_best[$2]}" "${cpu_best[$3]}")" "$(ratio "${cpu_median[$2]}" "${cpu_median[$3]}")" "$4"
-}
 target "velorin-cli rename / perl rename" rename perl 0.80
 target "velorin-cli rename / floor" rename floor 1.10
 target "velorin-cli rename --json / floor" rename_json floor 1.20
