@@ -22,6 +22,7 @@ void ColumnSettings::Load(const ViewSettings& settings) {
     ColumnState& state = columns[static_cast<std::size_t>(column)];
     if (const auto width = settings.Integer(Name(" col ", column)); width && *width <= kMaxWidth) {
       state.width = std::max(*width, kMinWidth);
+      state.widthChosen = true;
     }
     if (const auto shown = settings.Integer(Name(" col-shown ", column))) state.shown = *shown != 0;
   }

@@ -24,6 +24,9 @@ inline constexpr int kListColumnCount = 7;
 struct ColumnState {
   std::int32_t width = 100;
   bool shown = false;
+  // The width is the user's (stored, or set by dragging) rather than the default, which
+  // the view widens to the column's heading in the language shown.
+  bool widthChosen = false;
 };
 
 struct ColumnSettings {

@@ -69,9 +69,7 @@ RenameListView::RenameListView(RenameList& list, const ViewSettings& settings, C
   setDragDropMode(QAbstractItemView::DropOnly);
 
   columns_.Load(settings);
-  for (int column = 0; column < kListColumnCount; ++column) {
-    setColumnWidth(column, columns_.columns[static_cast<std::size_t>(column)].width);
-  }
+  for (int column = 0; column < kListColumnCount; ++column) setColumnWidth(column, WidthToShow(column));
   ApplyColumnVisibility();
   UpdateSortArrow();
 
@@ -289,7 +287,7 @@ void RenameListView::ApplyColumnVisibility() {
     const bool hidden = !state.shown && column > static_cast<int>(ListColumn::NewName);
     if (horizontalHeader()->isSectionHidden(column) == hidden) continue;
     setColumnHidden(column, hidden);
-    if (!hidden) setColumnWidth(column, state.width);
+    if (!hidden) setColumnWidth(column, WidthToShow(column));
     // A column of sizes, times or read-only marks comes into view: its rows at once.
     const auto shown = static_cast<ListColumn>(column);
     if (!hidden && (shown == ListColumn::FileSize || shown == ListColumn::Modified || shown == ListColumn::ReadOnly)) {
@@ -311,8 +309,17 @@ void RenameListView::UpdateSortArrow() {
 
 void RenameListView::RememberWidths() {
   for (int column = 0; column < kListColumnCount; ++column) {
-    if (!isColumnHidden(column)) columns_.columns[static_cast<std::size_t>(column)].width = columnWidth(column);
+    if (isColumnHidden(column)) continue;
+    ColumnState& state = columns_.columns[static_cast<std::size_t>(column)];
+    state.widthChosen = state.widthChosen || columnWidth(column) != state.width;
+    state.width = columnWidth(column);
   }
+}
+
+int RenameListView::WidthToShow(int column) const {
+  const ColumnState& state = columns_.columns[static_cast<std::size_t>(column)];
+  // A default width never cuts its heading: "Schreibschutz" is wider than "Read-Only".
+  return state.widthChosen ? state.width : std::max(state.width, horizontalHeader()->sectionSizeHint(column));
 }
 
 void RenameListView::SaveSettings(ViewSettings& settings) const {

@@ -91,6 +91,8 @@ class RenameListView : public QTableView {
   void ApplyColumnVisibility();
   void UpdateSortArrow();
   void RememberWidths();
+  // The width a column shows with: the user's, or the default widened to its heading.
+  int WidthToShow(int column) const;
   void ShowColumnMenu(const QPoint& globalPos);
   // The rows on screen go to the model, whose dates it reads first.
   void UpdateVisibleRows();

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "app/commandpanel/change_text_panel.h"
 #include "app/commandpanel/command_controls.h"
 #include "app/commandpanel/command_panel.h"
+#include "app/listview/rename_list_view.h"
 #include "app/main/window_placement.h"
 #include "app/storedcommands/change_command_name_dialog.h"
 #include "app/storedcommands/store_command_dialog.h"
@@ -245,6 +247,15 @@ class GermanTest : public QObject {
     // Every rename type's controls fit the window of a first start on a small screen
     // without scrolling sideways, the widest panel of each language included.
     window.resize(DefaultWindowRect(QRect(0, 0, 1024, 768)).size());
+    // Every optional column, once shown at its default width, shows its whole heading.
+    RenameListView& list = *window.renameListView();
+    for (const ListColumn column : {ListColumn::FileSize, ListColumn::Modified, ListColumn::ReadOnly,
+                                    ListColumn::DateTaken}) {
+      list.SetColumnShown(column, true);
+      const int section = static_cast<int>(column);
+      QVERIFY2(list.columnWidth(section) >= list.horizontalHeader()->sectionSizeHint(section),
+               qPrintable(list.model()->headerData(section, Qt::Horizontal).toString()));
+    }
     auto* scroller = qobject_cast<QScrollArea*>(controls.parentWidget()->parentWidget());
     QVERIFY(scroller);
     QCoreApplication::processEvents();  // the layouts follow the new size
