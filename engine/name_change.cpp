@@ -136,8 +136,40 @@ NameAndExtension SplitExtension(std::u16string_view name, bool allowExtensionCha
 std::u16string NewNameFor(std::u16string_view name, const NameParts& parts, bool allowExtensionChanges,
                           AutoTextSource& source, const AutoTextRules& rules, ExpansionFlags& flags) {
   const NameAndExtension split = SplitExtension(name, allowExtensionChanges);
-  const SplitResult pieces = SplitName(split.base, parts, rules.caseRules);
-  const std::u16string base = BuildNewName(pieces.captures, source, rules, flags);
+  // BuildNewName over SplitName's pieces, without a copy of each piece: a preview makes
+  // this for every file of a folder. The buffers are kept for the thread's next name.
+  thread_local std::vector<SplitPiece> pieces;
+  thread_local std::u16string base;
+  SplitNamePieces(split.base, parts, rules.caseRules, pieces);
+  base.clear();
+  std::vector<Capture> captures;  // made only for auto text, whose "<n:K>" reads them
+  for (const SplitPiece& piece : pieces) {
+    const std::u16string_view text = split.base.substr(piece.begin, piece.length);
+    const NamePart& part = *piece.part;
+    switch (part.kind) {
+      case NamePartKind::Literal:
+        if (part.unchanged) {
+          base += text;
+        } else {
+          if (captures.empty() && part.newText.find(u'<') != std::u16string::npos) {
+            captures.reserve(pieces.size());
+            for (const SplitPiece& p : pieces) {
+              captures.push_back({p.part, std::u16string(split.base.substr(p.begin, p.length))});
+            }
+          }
+          base += ExpandText(part.newText, source, captures, rules, flags);
+        }
+        break;
+      case NamePartKind::Number: base += ChangeNumber(text, part); break;
+      case NamePartKind::Wild:
+        if (part.find.empty() && !part.truncate && part.caseChange == CaseChange::None) {
+          base += text;  // what ChangeWild gives back unchanged
+        } else {
+          base += ChangeWild(text, part, rules.caseRules);
+        }
+        break;
+    }
+  }
   // A new name lives as long as its entry is listed: it gets exactly its size, not the
   // capacity that appending grew to (a third more over a large folder).
   std::u16string newName;

@@ -1,22 +1,37 @@
 #include "engine/pattern_matcher.h"
 
+#include <algorithm>
+#include <array>
+
 namespace velorin {
 namespace {
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Remembers (pattern position, name position) states that already failed, so that
-// backtracking at "*" never tries a state twice. Allocated on the first failure only.
+// backtracking at "*" never tries a state twice. Nothing is set up before the first
+// failure, and the states of a name of ordinary length fit without an allocation.
 class FailedStates {
  public:
   FailedStates(size_t rows, size_t columns) : rows_(rows), columns_(columns) {}
+  FailedStates(const FailedStates&) = delete;
+  FailedStates& operator=(const FailedStates&) = delete;
   bool Contains(size_t row, size_t column) const {
-    if (bits_.empty()) return false;
+    if (bits_ == nullptr) return false;
     const size_t i = row * columns_ + column;
     return (bits_[i / 64] >> (i % 64)) & 1u;
   }
   void Add(size_t row, size_t column) {
-    if (bits_.empty()) bits_.assign((rows_ * columns_ + 63) / 64, 0);
+    if (bits_ == nullptr) {
+      const size_t words = (rows_ * columns_ + 63) / 64;
+      if (words <= local_.size()) {
+        std::fill_n(local_.begin(), words, std::uint64_t{0});
+        bits_ = local_.data();
+      } else {
+        heap_.assign(words, 0);
+        bits_ = heap_.data();
+      }
+    }
     const size_t i = row * columns_ + column;
     bits_[i / 64] |= std::uint64_t{1} << (i % 64);
   }
@@ -24,7 +39,9 @@ class FailedStates {
  private:
   size_t rows_;
   size_t columns_;
-  std::vector<std::uint64_t> bits_;
+  std::uint64_t* bits_ = nullptr;
+  std::array<std::uint64_t, 8> local_;
+  std::vector<std::uint64_t> heap_;
 };
 
 // Shortest-first backtracking match; `fold` upper-cases name characters.
@@ -195,8 +212,8 @@ namespace {
 // states are remembered so that no state is tried twice.
 class Splitter {
  public:
-  Splitter(std::u16string_view text, const NameParts& parts, const CaseRules& rules, std::vector<Capture>& captures)
-      : text_(text), parts_(parts), rules_(rules), captures_(captures), failed_(parts.size() + 1, text.size() + 1) {}
+  Splitter(std::u16string_view text, const NameParts& parts, const CaseRules& rules, std::vector<SplitPiece>& pieces)
+      : text_(text), parts_(parts), rules_(rules), pieces_(pieces), failed_(parts.size() + 1, text.size() + 1) {}
 
   bool SplitFrom(size_t pos, size_t partIndex) {
     while (partIndex < parts_.size()) {
@@ -204,13 +221,13 @@ class Splitter {
       if (part.kind == NamePartKind::Literal) {
         const std::u16string_view piece = text_.substr(pos, part.text.size());
         if (!rules_.Equal(piece, part.text)) return false;
-        captures_.push_back({&part, std::u16string(piece)});
+        pieces_.push_back({&part, pos, piece.size()});
         pos += piece.size();
       } else if (part.kind == NamePartKind::Number) {
         if (pos >= text_.size() || !IsDigit(text_[pos])) return false;
         size_t end = pos;
         while (end < text_.size() && IsDigit(text_[end]) && end - pos < kMaxNumberDigits) ++end;
-        captures_.push_back({&part, std::u16string(text_.substr(pos, end - pos))});
+        pieces_.push_back({&part, pos, end - pos});
         pos = end;
       } else {
         return SplitWild(pos, partIndex);
@@ -225,32 +242,46 @@ class Splitter {
     const NamePart& part = parts_[partIndex];
     const size_t minChars = part.minChars > 0 ? static_cast<size_t>(part.minChars) : 0;
     if (text_.size() - pos < minChars) return false;
-    const size_t mark = captures_.size();
-    for (size_t end = pos + minChars;; ++end) {
+    const size_t mark = pieces_.size();
+    // A last Wild can only end where the text ends: every shorter stretch would fail.
+    const bool last = partIndex + 1 == parts_.size();
+    for (size_t end = last && !part.fixedLength ? text_.size() : pos + minChars;; ++end) {
       if (!failed_.Contains(partIndex + 1, end)) {
-        captures_.resize(mark);
-        captures_.push_back({&part, std::u16string(text_.substr(pos, end - pos))});
+        pieces_.resize(mark);
+        pieces_.push_back({&part, pos, end - pos});
         if (SplitFrom(end, partIndex + 1)) return true;
         failed_.Add(partIndex + 1, end);
       }
       if (part.fixedLength || end >= text_.size()) break;
     }
-    captures_.resize(mark);
+    pieces_.resize(mark);
     return false;
   }
 
   std::u16string_view text_;
   const NameParts& parts_;
   const CaseRules& rules_;
-  std::vector<Capture>& captures_;
+  std::vector<SplitPiece>& pieces_;
   FailedStates failed_;
 };
 
 }  // namespace
 
+bool SplitNamePieces(std::u16string_view base, const NameParts& parts, const CaseRules& rules,
+                     std::vector<SplitPiece>& pieces) {
+  pieces.clear();
+  return Splitter(base, parts, rules, pieces).SplitFrom(0, 0);
+}
+
 SplitResult SplitName(std::u16string_view base, const NameParts& parts, const CaseRules& rules) {
   SplitResult result;
-  result.matched = Splitter(base, parts, rules, result.captures).SplitFrom(0, 0);
+  std::vector<SplitPiece> pieces;
+  pieces.reserve(parts.size());
+  result.matched = SplitNamePieces(base, parts, rules, pieces);
+  result.captures.reserve(pieces.size());
+  for (const SplitPiece& piece : pieces) {
+    result.captures.push_back({piece.part, std::u16string(base.substr(piece.begin, piece.length))});
+  }
   return result;
 }
 

@@ -69,6 +69,19 @@ struct SplitResult {
 // failure the captures of the parts matched before the failure are kept.
 SplitResult SplitName(std::u16string_view base, const NameParts& parts, const CaseRules& rules);
 
+// A piece of a split as a stretch of the text split, so a caller that only joins the
+// pieces copies nothing.
+struct SplitPiece {
+  const NamePart* part = nullptr;
+  std::size_t begin = 0;
+  std::size_t length = 0;
+};
+
+// SplitName's pieces as stretches of `base`, into `pieces` (emptied first); returns
+// whether the split succeeded.
+bool SplitNamePieces(std::u16string_view base, const NameParts& parts, const CaseRules& rules,
+                     std::vector<SplitPiece>& pieces);
+
 // The longest run of digits a Number part captures.
 inline constexpr size_t kMaxNumberDigits = 260;
 
