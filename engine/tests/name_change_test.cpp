@@ -2,6 +2,8 @@
 
 #include "engine/decimal_text.h"
 #include "engine/name_change.h"
+#include "engine/pattern_matcher.h"
+#include "engine/tests/fake_auto_text_source.h"
 #include "platform/utf.h"
 
 namespace velorin {
@@ -144,6 +146,72 @@ TEST(FindAndReplace, StopsAt260Characters) {
   // A replacement is cut off where the limit falls.
   const std::u16string cut = FindAndReplace(std::u16string(259, u'x') + u"y", u"y", u"123");
   EXPECT_EQ(cut, std::u16string(259, u'x') + u"1");
+}
+
+// NewNameFor joins the pieces without copying them; it must give what BuildNewName gives
+// for SplitName's captures, flags included, whether or not the split succeeds.
+TEST(NewNameFor, AgreesWithBuildNewNameOverSplitName) {
+  struct Case {
+    const char* label;
+    const char16_t* pattern;
+    const char16_t* name;
+    bool allowExtensionChanges;
+    void (*change)(NameParts&);
+  };
+  const Case cases[] = {
+      {"changed literal with name parts", u"*IMG*", u"IMG_7.jpg", true,
+       [](NameParts& p) {
+         p[1].unchanged = false;
+         p[1].newText = u"<n:3>-<n:1>";
+       }},
+      {"literal text only", u"*1*", u"photo_000001.jpg", true,
+       [](NameParts& p) {
+         p[1].unchanged = false;
+         p[1].newText = u"";
+       }},
+      {"missing tag", u"*", u"song.mp3", false,
+       [](NameParts& p) {
+         p[0].unchanged = false;
+         p[0].newText = u"<mp3:Title> ";
+       }},
+      {"number and wild changes", u"*_#*", u"img_0042 holiday.jpg", false,
+       [](NameParts& p) {
+         p[3].offset = 5;
+         p[5].find = u"a";
+         p[5].replace = u"4";
+         p[5].caseChange = CaseChange::Upper;
+       }},
+      {"wild cut short", u"?*", u"abcdef", false,
+       [](NameParts& p) {
+         p[1].truncate = true;
+         p[1].width = 2;
+       }},
+      {"fixed last wild fits", u"a??", u"abc.txt", false, [](NameParts&) {}},
+      {"fixed last wild too short", u"a???", u"abc.txt", false, [](NameParts&) {}},
+      {"failed split keeps leading pieces", u"a*z", u"abc", true,
+       [](NameParts& p) {
+         p[0].unchanged = false;
+         p[0].newText = u"[<n:1>]";
+       }},
+      {"extension set apart", u"*", u"archive.tar.gz", false, [](NameParts&) {}},
+  };
+  const AutoTextRules rules{kRules, TimeLocale::Classic()};
+  for (const Case& c : cases) {
+    NameParts parts = PartsFromTokens(TokenizePattern(c.pattern, true, false));
+    NormaliseParts(parts);
+    c.change(parts);
+    FakeAutoTextSource source;
+    ExpansionFlags flags;
+    const std::u16string made = NewNameFor(c.name, parts, c.allowExtensionChanges, source, rules, flags);
+
+    const NameAndExtension split = SplitExtension(c.name, c.allowExtensionChanges);
+    ExpansionFlags expectedFlags;
+    const std::u16string expected =
+        BuildNewName(SplitName(split.base, parts, kRules).captures, source, rules, expectedFlags) +
+        std::u16string(split.extension);
+    EXPECT_EQ(Utf16ToUtf8(made), Utf16ToUtf8(expected)) << c.label;
+    EXPECT_EQ(flags, expectedFlags) << c.label;
+  }
 }
 
 }  // namespace
