@@ -8,10 +8,17 @@
 #include "platform/utf.h"
 #include "renamelist/content_reading.h"
 #include "renamelist/list_strings.h"
+#include "renamelist/parallel_runs.h"
 #include "renamelist/rename_list.h"
 #include "renamelist/rename_order.h"
 
 namespace velorin {
+namespace {
+
+// Entries a thread takes at a time in a pass shared out among threads.
+constexpr std::size_t kEntriesPerRun = 2048;
+
+}  // namespace
 
 void RenameList::SetNameSource(std::unique_ptr<NewNameSource> source) {
   otherNames_ = std::move(source);
@@ -126,32 +133,36 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
   // 1. Each entry on its own; the target of a pending entry is remembered for ordering.
   // Targets and duplicates follow the folder's file system: names that differ only in
   // case clash only where the file system sees them as one name.
+  // An entry's status is written by the one thread that takes it, and no thread reads
+  // another's status here.
   std::vector<std::int32_t> target(listing.size(), kNoTarget);
-  for (size_t i = 0; i < listing.size(); ++i) {
-    RenameFile& e = listing[i];
-    if (!e.matched) {
-      e.status = RenameStatus::Ready;
-    } else if (e.status == RenameStatus::MissingTag || e.status == RenameStatus::MissingPhotoTime ||
-               e.status == RenameStatus::InvalidCommand) {
-      // kept
-    } else if (e.newName.empty()) {
-      e.status = RenameStatus::EmptyName;
-    } else if (e.newName == u"." || e.newName == u"..") {
-      // Every folder holds these two names, though no listing shows them.
-      e.status = RenameStatus::NameExists;
-    } else if (e.newName == e.name) {
-      e.status = RenameStatus::Unchanged;
-    } else if (Utf8Length(e.newName) > folder.nameRules.nameMax) {
-      e.status = RenameStatus::NameTooLong;
-    } else {
-      std::int32_t t = FindIndex(folder, e.newName, i);
-      if (t >= 0 && listing[t].vanished()) t = -1;  // gone: its name is free
-      target[i] = t < 0 ? kNoTarget : t;
-      const bool staysInPlace =
-          t >= 0 && static_cast<size_t>(t) != i && (!listing[t].matched || listing[t].newName == listing[t].name);
-      e.status = staysInPlace ? RenameStatus::NameExists : RenameStatus::Pending;
+  ForEachRun(listing.size(), kEntriesPerRun, rules_.threads, [&](std::size_t begin, std::size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      RenameFile& e = listing[i];
+      if (!e.matched) {
+        e.status = RenameStatus::Ready;
+      } else if (e.status == RenameStatus::MissingTag || e.status == RenameStatus::MissingPhotoTime ||
+                 e.status == RenameStatus::InvalidCommand) {
+        // kept
+      } else if (e.newName.empty()) {
+        e.status = RenameStatus::EmptyName;
+      } else if (e.newName == u"." || e.newName == u"..") {
+        // Every folder holds these two names, though no listing shows them.
+        e.status = RenameStatus::NameExists;
+      } else if (e.newName == e.name) {
+        e.status = RenameStatus::Unchanged;
+      } else if (Utf8Length(e.newName) > folder.nameRules.nameMax) {
+        e.status = RenameStatus::NameTooLong;
+      } else {
+        std::int32_t t = FindIndex(folder, e.newName, i);
+        if (t >= 0 && listing[t].vanished()) t = -1;  // gone: its name is free
+        target[i] = t < 0 ? kNoTarget : t;
+        const bool staysInPlace = t >= 0 && static_cast<size_t>(t) != i &&
+                                  (!listing[t].matched || listing[t].newName == listing[t].name);
+        e.status = staysInPlace ? RenameStatus::NameExists : RenameStatus::Pending;
+      }
     }
-  }
+  });
 
   // 2. Pending entries that share a new name with another matched entry.
   std::vector<RenameFile*> matched;

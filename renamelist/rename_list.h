@@ -34,6 +34,10 @@ struct RenameListRules {
   // How much of each entry a folder read looks at: names and types, the rest when
   // something asks (the results are the same), or everything at once.
   Examination examination = Examination::OnlyUnknownTypes;
+  // How many threads the preview's passes over a large folder may use, the calling
+  // thread among them: 0 for as many as the machine has cores (at most 8). The results
+  // are the same with any number.
+  unsigned threads = 0;
 
   static RenameListRules Classic() {
     return {CaseRules::Classic(), AutoTextRules{CaseRules::Classic(), TimeLocale::Classic()}};
