@@ -34,6 +34,9 @@ class NewNameSource {
   // What NewNameOf reads from inside each matched file, so the caller may read it for
   // many files at once beforehand.
   virtual FileContentUse ContentRead(const CaseRules& rules) const = 0;
+  // Whether Matches and NewNameOf may be called for different entries on several
+  // threads at once; a source that keeps state from call to call may not.
+  virtual bool CallsSideBySide() const { return false; }
 };
 
 // The source of every stored command: the selector's parts change the name, the
@@ -52,6 +55,8 @@ class PartsNameSource final : public NewNameSource {
   // A changed Literal's new text is expanded for every matched name: its pattern text
   // is in every name the pattern matches.
   FileContentUse ContentRead(const CaseRules& rules) const override;
+  // Only reads the parts and the matcher, and each call's own entry.
+  bool CallsSideBySide() const override { return true; }
 
  private:
   const NameParts& parts_;

@@ -56,8 +56,18 @@ void RenameList::ComputeNewNames() {
   // Sizes and times for every matched entry in one go, rather than one statx per name.
   if (ReadsAttributes()) ExamineMatched();
   ReadContentsAhead();
+  const bool sideBySide = nameSource().CallsSideBySide();
   for (auto& [key, folder] : folders_) {
-    for (RenameFile& entry : folder->listing) ComputeNewName(entry);
+    std::vector<RenameFile>& listing = folder->listing;
+    if (!sideBySide) {
+      for (RenameFile& entry : listing) ComputeNewName(entry);
+      continue;
+    }
+    // An entry's new name and status depend on that entry alone: threads share the
+    // entries out, each entry made and written by one of them.
+    ForEachRun(listing.size(), kEntriesPerRun, rules_.threads, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) ComputeNewName(listing[i]);
+    });
   }
 }
 
