@@ -10,6 +10,9 @@ namespace velorin {
 // Below this many items a pass stays on the calling thread: starting threads would cost
 // more than they save.
 inline constexpr std::size_t kMinItemsForThreads = 8192;
+// Entries a thread takes at a time in a pass over a listing: enough that the threads
+// seldom meet on the counter, few enough that they finish together.
+inline constexpr std::size_t kEntriesPerRun = 2048;
 
 // Calls work(begin, end) for runs of [0, count) of `run` items each, on up to `threads`
 // threads (0: as many as the machine has cores, at most 8; the calling thread among

@@ -13,12 +13,6 @@
 #include "renamelist/rename_order.h"
 
 namespace velorin {
-namespace {
-
-// Entries a thread takes at a time in a pass shared out among threads.
-constexpr std::size_t kEntriesPerRun = 2048;
-
-}  // namespace
 
 void RenameList::SetNameSource(std::unique_ptr<NewNameSource> source) {
   otherNames_ = std::move(source);
@@ -109,15 +103,41 @@ void RenameList::MarkInvalid() {
 
 namespace {
 
+using KeyedEntry = std::pair<std::uint64_t, RenameFile*>;
+
+// Orders entries by their keys. Many are first shared out by the keys' top bits, which
+// are as good as random, and only each share is sorted: two passes and many tiny sorts
+// instead of one sort of them all.
+void SortByKey(std::vector<KeyedEntry>& keyed) {
+  const auto byKey = [](const KeyedEntry& a, const KeyedEntry& b) { return a.first < b.first; };
+  constexpr int kShareBits = 16;
+  if (keyed.size() < (std::size_t{1} << kShareBits)) {
+    std::sort(keyed.begin(), keyed.end(), byKey);
+    return;
+  }
+  const auto shareOf = [](std::uint64_t key) { return static_cast<std::size_t>(key >> (64 - kShareBits)); };
+  std::vector<std::uint32_t> start((std::size_t{1} << kShareBits) + 1, 0);
+  for (const KeyedEntry& k : keyed) ++start[shareOf(k.first) + 1];
+  for (std::size_t s = 1; s < start.size(); ++s) start[s] += start[s - 1];
+  std::vector<KeyedEntry> shared(keyed.size());
+  std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+  for (const KeyedEntry& k : keyed) shared[next[shareOf(k.first)]++] = k;
+  for (std::size_t s = 0; s + 1 < start.size(); ++s) {
+    std::sort(shared.begin() + start[s], shared.begin() + start[s + 1], byKey);
+  }
+  keyed.swap(shared);
+}
+
 // Where a name is only ever the same as itself: marks the pending entries whose new name
 // another entry of `matched` has too. The names are grouped by a hash of each, which sorts
 // far faster than the names, and compared whole within a group.
-void MarkSharedNewNames(const std::vector<RenameFile*>& matched) {
-  std::vector<std::pair<std::uint64_t, RenameFile*>> keyed;
-  keyed.reserve(matched.size());
+void MarkSharedNewNames(const std::vector<RenameFile*>& matched, unsigned threads) {
+  std::vector<KeyedEntry> keyed(matched.size());
   const std::hash<std::u16string_view> hash;
-  for (RenameFile* e : matched) keyed.emplace_back(hash(e->newName), e);
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  ForEachRun(matched.size(), kEntriesPerRun, threads, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) keyed[i] = {hash(matched[i]->newName), matched[i]};
+  });
+  SortByKey(keyed);
   for (size_t begin = 0; begin < keyed.size();) {
     size_t end = begin + 1;
     while (end < keyed.size() && keyed[end].first == keyed[begin].first) ++end;
@@ -197,7 +217,7 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
       begin = end;
     }
   } else {
-    MarkSharedNewNames(matched);
+    MarkSharedNewNames(matched, rules_.threads);
   }
 
   // 3. Rename order: what repeated key-order sweeps would schedule, in one pass.

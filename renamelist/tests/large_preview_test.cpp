@@ -1,6 +1,5 @@
-// A preview of a folder large enough for its passes to be shared out among threads gives
-// every entry the new name, status and message, and every folder the rename order and
-// cycles, that one thread gives.
+// Previews of folders large enough for their passes to be shared out among threads, and
+// for the new names to be grouped in shares before they are compared.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +136,43 @@ TEST(PreviewThreads, GiveWhatOneThreadGives) {
     EXPECT_TRUE(statuses.contains(status)) << static_cast<int>(status);
   }
   EXPECT_GT(cycles, 0u);
+}
+
+// Tens of thousands of new names, where a name is only the same as itself, are grouped
+// in shares by their hashes before they are compared: every pair that shares a new name
+// is found, and only those.
+TEST(LargePreview, EveryPairOfSharedNewNamesIsFound) {
+  RenameListRules rules = testing::TestRules();
+  RenameList list(rules);
+  auto folder = std::make_unique<RenameFolder>(u"/nowhere/pairs/", u"/nowhere/pairs/");
+  folder->hasListing = true;
+  std::vector<std::u16string> names;
+  const int kPairs = 40'000;
+  for (int i = 0; i < kPairs; ++i) {
+    // "f.0NNNNN" and "f0.NNNNN" both lose their dot to "f0NNNNN"; every third pair is
+    // broken up, its first name alone.
+    char text[32];
+    std::snprintf(text, sizeof text, "f.%06d", i);
+    names.push_back(Utf8ToUtf16(text));
+    std::snprintf(text, sizeof text, i % 3 == 0 ? "g0.%05d" : "f0.%05d", i);
+    names.push_back(Utf8ToUtf16(text));
+  }
+  std::sort(names.begin(), names.end(),
+            [&](const auto& a, const auto& b) { return CompareListedNames(rules.caseRules, a, b) < 0; });
+  for (std::u16string& name : names) folder->listing.emplace_back(DirectoryEntry{std::move(name)}, *folder);
+  AddReadFolderFiles(list, std::move(folder), u"", u"");
+  list.SetSelector(ChangeTextSelector(u".", u""));
+  list.RematchAll();
+  list.Renumber(list.ListedEntries());
+  std::size_t shared = 0;
+  for (const RenameFile& e : list.folders().begin()->second->listing) {
+    ASSERT_TRUE(e.matched);
+    const int i = std::stoi(Utf16ToUtf8(e.name.substr(3)));
+    const RenameStatus expected = i % 3 == 0 ? RenameStatus::Ready : RenameStatus::DuplicateName;
+    ASSERT_EQ(e.status, expected) << Utf16ToUtf8(e.name);
+    shared += e.status == RenameStatus::DuplicateName;
+  }
+  EXPECT_EQ(shared, 2u * (kPairs - (kPairs + 2) / 3));
 }
 
 }  // namespace
