@@ -1,6 +1,7 @@
 #include "renamelist/rename_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include "platform/directory.h"
 #include "platform/path_open.h"
 #include "platform/utf.h"
+#include "renamelist/parallel_runs.h"
 
 namespace velorin {
 
@@ -176,18 +178,27 @@ Selector RenameList::CurrentSelector() const {
 }
 
 bool RenameList::RematchAll() {
-  bool changed = false;
+  std::atomic<bool> changed{false};
+  // Each entry is matched on its own, so a large folder is shared out among threads
+  // where the name source allows it.
+  const unsigned threads = nameSource().CallsSideBySide() ? rules_.threads : 1;
   for (auto& [key, folder] : folders_) {
-    for (RenameFile& entry : folder->listing) {
-      if (entry.excluded) continue;
-      const bool matched = matcher_.PatternMatches(entry.name) && nameSource().Matches(entry.name);
-      changed |= matched != entry.matched;
-      entry.matched = matched;
-      if (!matched) entry.newName.clear();
-    }
+    std::vector<RenameFile>& listing = folder->listing;
+    ForEachRun(listing.size(), kEntriesPerRun, threads, [&](std::size_t begin, std::size_t end) {
+      bool runChanged = false;
+      for (std::size_t i = begin; i < end; ++i) {
+        RenameFile& entry = listing[i];
+        if (entry.excluded) continue;
+        const bool matched = matcher_.PatternMatches(entry.name) && nameSource().Matches(entry.name);
+        runChanged |= matched != entry.matched;
+        entry.matched = matched;
+        if (!matched) entry.newName.clear();
+      }
+      if (runChanged) changed.store(true, std::memory_order_relaxed);
+    });
   }
-  if (ReadsAttributes()) changed |= ExamineMatched() > 0;
-  return changed;
+  const bool examinedGone = ReadsAttributes() && ExamineMatched() > 0;
+  return changed.load(std::memory_order_relaxed) || examinedGone;
 }
 
 std::size_t RenameList::ExamineMatched() {
