@@ -1,5 +1,6 @@
 // Preview and validation of the rename list: new names, statuses, rename order, summary.
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <unordered_set>
 
@@ -103,56 +104,69 @@ void RenameList::MarkInvalid() {
 
 namespace {
 
-using KeyedEntry = std::pair<std::uint64_t, RenameFile*>;
+// An entry with the hash of its new name; left unset when made, so that the threads
+// that fill a large array are the ones that first touch its pages.
+struct KeyedEntry {
+  std::uint64_t key;
+  RenameFile* entry;
+};
 
-// Orders entries by their keys. Many are first shared out by the keys' top bits, which
-// are as good as random, and only each share is sorted: two passes and many tiny sorts
-// instead of one sort of them all.
-void SortByKey(std::vector<KeyedEntry>& keyed) {
-  const auto byKey = [](const KeyedEntry& a, const KeyedEntry& b) { return a.first < b.first; };
+// Orders `count` entries by their keys into `sorted`. Many are first shared out by the
+// keys' top bits, which are as good as random, and only each share is sorted, the shares
+// side by side: two passes and many tiny sorts instead of one sort of them all.
+void SortByKey(KeyedEntry* keyed, std::size_t count, std::unique_ptr<KeyedEntry[]>& sorted, unsigned threads) {
+  const auto byKey = [](const KeyedEntry& a, const KeyedEntry& b) { return a.key < b.key; };
   constexpr int kShareBits = 16;
-  if (keyed.size() < (std::size_t{1} << kShareBits)) {
-    std::sort(keyed.begin(), keyed.end(), byKey);
+  if (count < (std::size_t{1} << kShareBits)) {
+    std::sort(keyed, keyed + count, byKey);
     return;
   }
   const auto shareOf = [](std::uint64_t key) { return static_cast<std::size_t>(key >> (64 - kShareBits)); };
   std::vector<std::uint32_t> start((std::size_t{1} << kShareBits) + 1, 0);
-  for (const KeyedEntry& k : keyed) ++start[shareOf(k.first) + 1];
+  for (std::size_t i = 0; i < count; ++i) ++start[shareOf(keyed[i].key) + 1];
   for (std::size_t s = 1; s < start.size(); ++s) start[s] += start[s - 1];
-  std::vector<KeyedEntry> shared(keyed.size());
+  sorted = std::make_unique_for_overwrite<KeyedEntry[]>(count);
   std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-  for (const KeyedEntry& k : keyed) shared[next[shareOf(k.first)]++] = k;
-  for (std::size_t s = 0; s + 1 < start.size(); ++s) {
-    std::sort(shared.begin() + start[s], shared.begin() + start[s + 1], byKey);
-  }
-  keyed.swap(shared);
+  for (std::size_t i = 0; i < count; ++i) sorted[next[shareOf(keyed[i].key)]++] = keyed[i];
+  ForEachRun(start.size() - 1, 1024, threads, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t s = begin; s < end; ++s) std::sort(&sorted[start[s]], &sorted[start[s + 1]], byKey);
+  });
 }
 
 // Where a name is only ever the same as itself: marks the pending entries whose new name
 // another entry of `matched` has too. The names are grouped by a hash of each, which sorts
-// far faster than the names, and compared whole within a group.
+// far faster than the names, and compared whole within a group. Each group is looked at
+// by one thread, which alone writes the statuses of its entries.
 void MarkSharedNewNames(const std::vector<RenameFile*>& matched, unsigned threads) {
-  std::vector<KeyedEntry> keyed(matched.size());
+  const std::size_t count = matched.size();
+  std::unique_ptr<KeyedEntry[]> keyed = std::make_unique_for_overwrite<KeyedEntry[]>(count);
   const std::hash<std::u16string_view> hash;
-  ForEachRun(matched.size(), kEntriesPerRun, threads, [&](std::size_t begin, std::size_t end) {
+  ForEachRun(count, kEntriesPerRun, threads, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) keyed[i] = {hash(matched[i]->newName), matched[i]};
   });
-  SortByKey(keyed);
-  for (size_t begin = 0; begin < keyed.size();) {
-    size_t end = begin + 1;
-    while (end < keyed.size() && keyed[end].first == keyed[begin].first) ++end;
-    for (size_t k = begin; k < end && end - begin > 1; ++k) {
-      RenameFile& e = *keyed[k].second;
-      if (e.status != RenameStatus::Pending) continue;
-      for (size_t other = begin; other < end; ++other) {
-        if (other != k && keyed[other].second->newName == e.newName) {
-          e.status = RenameStatus::DuplicateName;
-          break;
+  std::unique_ptr<KeyedEntry[]> sorted;
+  SortByKey(keyed.get(), count, sorted, threads);
+  const KeyedEntry* const groups = sorted ? sorted.get() : keyed.get();
+  // A run takes the groups that begin in it, also where they end past it.
+  ForEachRun(count, kEntriesPerRun, threads, [&](std::size_t runBegin, std::size_t runEnd) {
+    std::size_t begin = runBegin;
+    while (begin > 0 && begin < runEnd && groups[begin].key == groups[begin - 1].key) ++begin;
+    while (begin < runEnd) {
+      std::size_t end = begin + 1;
+      while (end < count && groups[end].key == groups[begin].key) ++end;
+      for (std::size_t k = begin; k < end && end - begin > 1; ++k) {
+        RenameFile& e = *groups[k].entry;
+        if (e.status != RenameStatus::Pending) continue;
+        for (std::size_t other = begin; other < end; ++other) {
+          if (other != k && groups[other].entry->newName == e.newName) {
+            e.status = RenameStatus::DuplicateName;
+            break;
+          }
         }
       }
+      begin = end;
     }
-    begin = end;
-  }
+  });
 }
 
 }  // namespace
