@@ -1,6 +1,7 @@
 // Preview and validation of the rename list: new names, statuses, rename order, summary.
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <unordered_set>
 
@@ -103,6 +104,24 @@ void RenameList::MarkInvalid() {
 }
 
 namespace {
+
+// The matched entries of a listing in its order, gathered run by run on several threads.
+std::vector<RenameFile*> MatchedEntries(std::vector<RenameFile>& listing, unsigned threads) {
+  std::vector<std::vector<RenameFile*>> runs((listing.size() + kEntriesPerRun - 1) / kEntriesPerRun);
+  ForEachRun(listing.size(), kEntriesPerRun, threads, [&](std::size_t begin, std::size_t end) {
+    std::vector<RenameFile*>& found = runs[begin / kEntriesPerRun];
+    for (std::size_t i = begin; i < end; ++i) {
+      if (listing[i].matched) found.push_back(&listing[i]);
+    }
+  });
+  if (runs.size() == 1) return std::move(runs.front());
+  std::size_t count = 0;
+  for (const std::vector<RenameFile*>& found : runs) count += found.size();
+  std::vector<RenameFile*> matched;
+  matched.reserve(count);
+  for (const std::vector<RenameFile*>& found : runs) matched.insert(matched.end(), found.begin(), found.end());
+  return matched;
+}
 
 // An entry with the hash of its new name; left unset when made, so that the threads
 // that fill a large array are the ones that first touch its pages.
@@ -209,10 +228,7 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
   });
 
   // 2. Pending entries that share a new name with another matched entry.
-  std::vector<RenameFile*> matched;
-  for (RenameFile& e : listing) {
-    if (e.matched) matched.push_back(&e);
-  }
+  std::vector<RenameFile*> matched = MatchedEntries(listing, rules_.threads);
   if (folder.nameRules.foldsCase) {
     const auto byNewName = [&](const RenameFile* a, const RenameFile* b) {
       return CompareNames(a->newName, b->newName) < 0;
@@ -236,7 +252,9 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
 
   // 3. Rename order: what repeated key-order sweeps would schedule, in one pass.
   std::vector<std::uint8_t> pending(listing.size());
-  for (size_t i = 0; i < listing.size(); ++i) pending[i] = listing[i].status == RenameStatus::Pending;
+  ForEachRun(listing.size(), kEntriesPerRun, rules_.threads, [&](std::size_t begin, std::size_t end) {
+    for (size_t i = begin; i < end; ++i) pending[i] = listing[i].status == RenameStatus::Pending;
+  });
   const std::vector<std::uint32_t> sweeps = RenameSweeps(pending, target);
   const std::vector<std::uint32_t> order = RenameOrderOf(sweeps);
   folder.renameOrder.clear();
@@ -249,9 +267,11 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
   // round through a temporary name.
   folder.cycles.clear();
   if (rules_.cyclesThroughTemporaryNames) FindCycles(folder, target);
-  for (RenameFile& e : listing) {
-    if (e.status == RenameStatus::Pending) e.status = RenameStatus::NameExists;
-  }
+  ForEachRun(listing.size(), kEntriesPerRun, rules_.threads, [&](std::size_t begin, std::size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      if (listing[i].status == RenameStatus::Pending) listing[i].status = RenameStatus::NameExists;
+    }
+  });
 }
 
 void RenameList::FindCycles(RenameFolder& folder, std::span<const std::int32_t> target) {
@@ -310,16 +330,29 @@ void RenameList::Summarise() {
     if (status == RenameStatus::Ready || status == overall) return;
     overall = overall == RenameStatus::Ready ? status : RenameStatus::Mixed;
   };
+  // Runs of a large folder are summed up side by side: combining is the same in any order.
+  std::mutex mutex;
   for (auto& [key, folder] : folders_) {
     RenameStatus f = RenameStatus::Ready;
-    for (const RenameFile& e : folder->listing) {
-      if (!e.matched) continue;
-      if (e.status != RenameStatus::Unchanged) hasChanges_ = true;
-      // Only what is examined already; hasReadOnly() looks at the rest if asked.
-      if (!e.examined()) readOnlyKnown_ = false;
-      else if (e.readOnly()) hasReadOnly_ = true;
-      if (e.status != RenameStatus::Unchanged) combine(f, e.status);
-    }
+    const std::vector<RenameFile>& listing = folder->listing;
+    ForEachRun(listing.size(), kEntriesPerRun, rules_.threads, [&](std::size_t begin, std::size_t end) {
+      RenameStatus run = RenameStatus::Ready;
+      bool changes = false, unknown = false, readOnly = false;
+      for (std::size_t i = begin; i < end; ++i) {
+        const RenameFile& e = listing[i];
+        if (!e.matched) continue;
+        if (e.status != RenameStatus::Unchanged) changes = true;
+        // Only what is examined already; hasReadOnly() looks at the rest if asked.
+        if (!e.examined()) unknown = true;
+        else if (e.readOnly()) readOnly = true;
+        if (e.status != RenameStatus::Unchanged) combine(run, e.status);
+      }
+      const std::lock_guard lock(mutex);
+      combine(f, run);
+      hasChanges_ |= changes;
+      readOnlyKnown_ &= !unknown;
+      hasReadOnly_ |= readOnly;
+    });
     combine(overallStatus_, f);
     if (!folder->renameOrder.empty() || !folder->cycles.empty()) hasRenames_ = true;
   }
@@ -365,7 +398,10 @@ void RenameList::ValidateNewNames() {
 void RenameList::Renumber(std::span<RenameFile* const> displayOrder) {
   for (auto& [key, folder] : folders_) {
     folder->numberCounter = 0;
-    for (RenameFile& e : folder->listing) e.listIndex = e.folderIndex = 0;
+    std::vector<RenameFile>& listing = folder->listing;
+    ForEachRun(listing.size(), kEntriesPerRun, rules_.threads, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) listing[i].listIndex = listing[i].folderIndex = 0;
+    });
   }
   std::int32_t n = 0;
   for (RenameFile* e : displayOrder) {
