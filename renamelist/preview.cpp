@@ -220,8 +220,8 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
         std::int32_t t = FindIndex(folder, e.newName, i);
         if (t >= 0 && listing[t].vanished()) t = -1;  // gone: its name is free
         target[i] = t < 0 ? kNoTarget : t;
-        const bool staysInPlace = t >= 0 && static_cast<size_t>(t) != i &&
-                                  (!listing[t].matched || listing[t].newName == listing[t].name);
+        const bool staysInPlace =
+            t >= 0 && static_cast<size_t>(t) != i && (!listing[t].matched || listing[t].newName == listing[t].name);
         e.status = staysInPlace ? RenameStatus::NameExists : RenameStatus::Pending;
       }
     }

@@ -129,10 +129,9 @@ TEST(PreviewThreads, GiveWhatOneThreadGives) {
       EXPECT_EQ(many.list.hasChanges(), one.list.hasChanges()) << label;
     }
   }
-  for (const RenameStatus status :
-       {RenameStatus::Ready, RenameStatus::Unchanged, RenameStatus::DuplicateName, RenameStatus::NameExists,
-        RenameStatus::EmptyName, RenameStatus::MissingPhotoTime, RenameStatus::NameTooLong,
-        RenameStatus::InvalidCommand}) {
+  for (const RenameStatus status : {RenameStatus::Ready, RenameStatus::Unchanged, RenameStatus::DuplicateName,
+                                    RenameStatus::NameExists, RenameStatus::EmptyName, RenameStatus::MissingPhotoTime,
+                                    RenameStatus::NameTooLong, RenameStatus::InvalidCommand}) {
     EXPECT_TRUE(statuses.contains(status)) << static_cast<int>(status);
   }
   EXPECT_GT(cycles, 0u);
