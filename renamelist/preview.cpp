@@ -200,6 +200,9 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
   // another's status here.
   std::vector<std::int32_t> target(listing.size(), kNoTarget);
   ForEachRun(listing.size(), kEntriesPerRun, rules_.threads, [&](std::size_t begin, std::size_t end) {
+    // A new name mostly lies as far from its old name as the one before did (near it, or
+    // all moved alike): each look starts there.
+    std::ptrdiff_t shift = 0;
     for (size_t i = begin; i < end; ++i) {
       RenameFile& e = listing[i];
       if (!e.matched) {
@@ -217,7 +220,12 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
       } else if (Utf8Length(e.newName) > folder.nameRules.nameMax) {
         e.status = RenameStatus::NameTooLong;
       } else {
-        std::int32_t t = FindIndex(folder, e.newName, i);
+        const std::ptrdiff_t guess = static_cast<std::ptrdiff_t>(i) + shift;
+        const std::size_t near = static_cast<std::size_t>(
+            std::clamp<std::ptrdiff_t>(guess, 0, static_cast<std::ptrdiff_t>(listing.size()) - 1));
+        std::size_t bound = 0;
+        std::int32_t t = FindIndex(folder, e.newName, near, &bound);
+        shift = static_cast<std::ptrdiff_t>(bound) - static_cast<std::ptrdiff_t>(i);
         if (t >= 0 && listing[t].vanished()) t = -1;  // gone: its name is free
         target[i] = t < 0 ? kNoTarget : t;
         const bool staysInPlace =

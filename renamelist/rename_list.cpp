@@ -324,11 +324,13 @@ std::size_t LowerBoundNear(const std::vector<RenameFile>& listing, std::size_t n
 
 }  // namespace
 
-std::int32_t RenameList::FindIndex(const RenameFolder& folder, std::u16string_view name, std::size_t near) const {
+std::int32_t RenameList::FindIndex(const RenameFolder& folder, std::u16string_view name, std::size_t near,
+                                   std::size_t* bound) const {
   const std::vector<RenameFile>& listing = folder.listing;
   if (!folder.nameRules.foldsCase) {
     const std::size_t at =
         LowerBoundNear(listing, near, [&](const RenameFile& e) { return CompareNames(e.name, name) < 0; });
+    if (bound) *bound = at;
     if (at == listing.size() || listing[at].name != name) return -1;
     return static_cast<std::int32_t>(at);
   }
@@ -336,6 +338,7 @@ std::int32_t RenameList::FindIndex(const RenameFolder& folder, std::u16string_vi
   const CaseRules& rules = rules_.caseRules;
   const std::size_t at =
       LowerBoundNear(listing, near, [&](const RenameFile& e) { return rules.Compare(e.name, name) < 0; });
+  if (bound) *bound = at;
   if (at == listing.size() || rules.Compare(listing[at].name, name) != 0) return -1;
   for (std::size_t same = at; same < listing.size() && rules.Compare(listing[same].name, name) == 0; ++same) {
     if (listing[same].name == name) return static_cast<std::int32_t>(same);

@@ -195,8 +195,10 @@ class RenameList {
   void RemoveEmptyFolders();
   NewNameSource& nameSource() { return otherNames_ ? *otherNames_ : partsNames_; }
   // The index of `name` in the folder's listing by its file system's rules, or -1.
-  // `near`: an index to look around first, where the name is likely to be.
-  std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name, std::size_t near = SIZE_MAX) const;
+  // `near`: an index to look around first, where the name is likely to be. `bound`, when
+  // given, is where the name is or would be in the listing.
+  std::int32_t FindIndex(const RenameFolder& folder, std::u16string_view name, std::size_t near = SIZE_MAX,
+                         std::size_t* bound = nullptr) const;
   // The folder of the list with that identity, or null.
   RenameFolder* FolderByIdentity(const FolderIdentity& identity);
 
