@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 
 #include "app/help/context_help.h"
 #include "app/help/help_contexts.h"
@@ -23,6 +24,7 @@
 #include "app/strings/string_ids.h"
 #include "app/strings/string_table.h"
 #include "renamelist/display_order.h"
+#include "renamelist/parallel_runs.h"
 #include "renamelist/rename_list.h"
 
 namespace velorin {
@@ -129,14 +131,30 @@ void RenameListView::Rebuild() {
 }
 
 void RenameListView::RebuildAfterRematch() {
-  std::size_t listed = 0;
+  // Both looks read every entry of a large folder: threads share them out.
+  const unsigned threads = list_.rules().threads;
+  std::atomic<std::size_t> listed{0};
   for (const auto& [key, folder] : list_.folders()) {
-    for (const RenameFile& entry : folder->listing) listed += !entry.excluded;
+    const std::vector<RenameFile>& listing = folder->listing;
+    ForEachRun(listing.size(), kEntriesPerRun, threads, [&](std::size_t begin, std::size_t end) {
+      std::size_t count = 0;
+      for (std::size_t i = begin; i < end; ++i) count += !listing[i].excluded;
+      listed.fetch_add(count, std::memory_order_relaxed);
+    });
   }
   const std::vector<RenameFile*>& shown = model_->rows();
+  std::atomic<bool> shownExcluded{false};
   // Rows shown are listed entries, so the same count means the same entries.
-  if (shown.size() != listed ||
-      std::any_of(shown.begin(), shown.end(), [](const RenameFile* entry) { return entry->excluded; })) {
+  if (shown.size() == listed.load(std::memory_order_relaxed)) {
+    ForEachRun(shown.size(), kEntriesPerRun, threads, [&](std::size_t begin, std::size_t end) {
+      if (std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(begin),
+                      shown.begin() + static_cast<std::ptrdiff_t>(end),
+                      [](const RenameFile* entry) { return entry->excluded; })) {
+        shownExcluded.store(true, std::memory_order_relaxed);
+      }
+    });
+  }
+  if (shown.size() != listed.load(std::memory_order_relaxed) || shownExcluded.load(std::memory_order_relaxed)) {
     Rebuild();
     return;
   }

@@ -1,6 +1,7 @@
 // The rename list view driven through its real header, keys and drops: sort orders,
 // numbering in display order, the Folder column rule, column settings and dropped paths.
 #include <QAccessible>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -210,6 +211,45 @@ class ListViewTest : public ProgramTest {
     RenameList list;
     RenameListView other(list, settings, window().contextMenus());
     QCOMPARE(other.columnWidth(0), shown);
+  }
+
+  // An edit that matches again keeps the rows, and with them the selection, while they
+  // are the entries listed; a file found gone meanwhile loses its row. A large folder's
+  // entries are looked at by several threads.
+  void aRematchKeepsTheRowsUnlessAnEntryLeft_data() {
+    QTest::addColumn<int>("files");
+    QTest::newRow("a few") << 3;
+    QTest::newRow("enough to share out") << 10'000;
+  }
+
+  void aRematchKeepsTheRowsUnlessAnEntryLeft() {
+    QFETCH(int, files);
+    char name[32];
+    const auto nameOf = [&](int i) {
+      std::snprintf(name, sizeof name, "f%05d.txt", i);
+      return QString::fromLatin1(name);
+    };
+    for (int i = 0; i < files; ++i) home().File(QStringLiteral("many/") + nameOf(i));
+    QVERIFY(window().folderBrowser()->OpenClickedFolder(U16Path(home().path(QStringLiteral("many"))), false));
+    window().folderBrowser()->WaitForFolderRead();
+    QCOMPARE(view().rowCount(), static_cast<std::size_t>(files));
+    panel().ChooseRenameType(RenameType::ChangeText);
+    ChangeTextPanel& text = *panel().controls()->changeText();
+    const int kept = files - 2;
+    view().selectRow(kept);
+
+    TypeInto(text.findEdit(), QStringLiteral("f"));
+    QCOMPARE(view().rowCount(), static_cast<std::size_t>(files));
+    QCOMPARE(view().SelectedEntries().size(), std::size_t{1});
+    QCOMPARE(Text(view().SelectedEntries().front()->name), nameOf(kept));
+
+    // The sizes examine the entries: the one gone leaves the list, then its row.
+    const QString gone = nameOf(files - 1);
+    QVERIFY(QFile::remove(home().path(QStringLiteral("many/") + gone)));
+    TypeInto(text.replaceEdit(), QStringLiteral("<s>"));
+    TypeInto(text.findEdit(), QStringLiteral("f0"));
+    QCOMPARE(view().rowCount(), static_cast<std::size_t>(files - 1));
+    QVERIFY(!OldNames(view()).contains(gone));
   }
 
   void backspaceExcludesAndCtrlASelectsEveryRow() {
