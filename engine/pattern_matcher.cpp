@@ -245,8 +245,13 @@ class Splitter {
     const size_t mark = pieces_.size();
     // A last Wild can only end where the text ends: every shorter stretch would fail.
     const bool last = partIndex + 1 == parts_.size();
+    // Before a Literal, only an end where its first character follows can succeed.
+    const NamePart* next = last ? nullptr : &parts_[partIndex + 1];
+    const bool literalNext = next && next->kind == NamePartKind::Literal && !next->text.empty();
+    const char16_t literalStart = literalNext ? rules_.ToUpper(next->text[0]) : u'\0';
     for (size_t end = last && !part.fixedLength ? text_.size() : pos + minChars;; ++end) {
-      if (!failed_.Contains(partIndex + 1, end)) {
+      const bool cannotFollow = literalNext && (end >= text_.size() || rules_.ToUpper(text_[end]) != literalStart);
+      if (!cannotFollow && !failed_.Contains(partIndex + 1, end)) {
         pieces_.resize(mark);
         pieces_.push_back({&part, pos, end - pos});
         if (SplitFrom(end, partIndex + 1)) return true;
