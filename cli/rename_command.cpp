@@ -81,7 +81,10 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   RenameList list(CommandLineRules(options.list.examineEveryEntry));
   RenameCommand command;
   std::vector<RenameFile*> rows;
-  if (const int status = PrepareList(list, options.list, command, rows, err); status != kExitOk) return status;
+  std::unique_ptr<MatchedEntryPreload> preload;
+  if (const int status = PrepareList(list, options.list, command, rows, err, &preload); status != kExitOk) {
+    return status;
+  }
   PrintPreview(list, rows, options.list.json, out);
   // The folders that could not be read are said first; the others are renamed all the same.
   const bool skipped = ReportUnreadFolders(list, err);
@@ -90,6 +93,7 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   if (options.list.command.regex.empty()) record = [&] { return RememberCommand(command, err); };
 
   MoveMonitor monitor(out, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
+  preload.reset();  // the rename moves the names it reads
   const HistoryRename renamed =
       RenameIntoHistory(list, monitor, HistoryCommandText(options.list.command, command), err, std::move(record));
   const RenameOutcome& outcome = renamed.outcome;
