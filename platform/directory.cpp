@@ -34,6 +34,8 @@ constexpr std::size_t kBatch = 256;
 // ExamineEntries: at most this many threads, each with at least this many entries.
 constexpr std::size_t kMaxExamineThreads = 8;
 constexpr std::size_t kEntriesPerThread = 2048;
+// PreloadEntries: at least this many lookups per thread.
+constexpr std::size_t kLookupsPerThread = 512;
 
 // Most names are plain ASCII: widen those directly, without the general decoder.
 std::u16string NameText(const char* name) {
@@ -284,12 +286,11 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
 namespace {
 
 // Calls work(begin, end) for runs of [0, count) side by side, this thread taking the
-// first run: at most kMaxExamineThreads, each with at least kEntriesPerThread entries.
+// first run: at most kMaxExamineThreads, each with at least `perThread` entries.
 template <typename Work>
-void InRunsOnThreads(std::size_t count, const Work& work) {
-  const std::size_t threads =
-      std::min<std::size_t>({kMaxExamineThreads, std::max(1u, std::thread::hardware_concurrency()),
-                             (count + kEntriesPerThread - 1) / kEntriesPerThread});
+void InRunsOnThreads(std::size_t count, std::size_t perThread, const Work& work) {
+  const std::size_t threads = std::min<std::size_t>(
+      {kMaxExamineThreads, std::max(1u, std::thread::hardware_concurrency()), (count + perThread - 1) / perThread});
   if (threads <= 1) {
     work(std::size_t{0}, count);
     return;
@@ -322,7 +323,7 @@ int ExamineEntries(std::u16string_view folderPath, std::span<const std::u16strin
   // statx calls: on warm caches these scale with the threads, where io_uring's workers
   // took as long as one thread and three times its CPU time (100,000 entries on tmpfs);
   // on a cold disk each thread waits on its own reads.
-  InRunsOnThreads(names.size(), [&](std::size_t begin, std::size_t end) {
+  InRunsOnThreads(names.size(), kEntriesPerThread, [&](std::size_t begin, std::size_t end) {
     std::string bytes;
     struct statx info;
     for (std::size_t i = begin; i < end; ++i) {
@@ -350,7 +351,8 @@ void PreloadEntries(std::u16string_view folderPath, std::span<const std::u16stri
   if (OpenPath(Utf16ToUtf8(folderPath), O_PATH | O_DIRECTORY, fd) != 0) return;
   const OpenDescriptor folder(fd);
   if (HeldInMemory(folder.get())) return;
-  InRunsOnThreads(names.size(), [&](std::size_t begin, std::size_t end) {
+  // Callers hand over a few thousand names at a time: each thread takes a few hundred.
+  InRunsOnThreads(names.size(), kLookupsPerThread, [&](std::size_t begin, std::size_t end) {
     std::string bytes;
     struct statx info;
     for (std::size_t i = begin; i < end; ++i) {

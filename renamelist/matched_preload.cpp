@@ -28,7 +28,7 @@ MatchedEntryPreload::~MatchedEntryPreload() {
 void MatchedEntryPreload::Run() {
   // In batches, so that a caller done early waits for one batch only (on a share each
   // lookup is a round trip).
-  constexpr std::size_t kBatch = 16384;
+  constexpr std::size_t kBatch = 4096;
   std::vector<std::u16string_view> names;
   for (const FolderEntries& entries : folders_) {
     for (std::size_t begin = 0; begin < entries.indexes.size() && !stop_; begin += kBatch) {

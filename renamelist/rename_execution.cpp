@@ -144,7 +144,7 @@ class ListMoves final : public MoveSource {
   // instead of reading it while it holds the folder. Batches keep the progress moving.
   void PreloadAhead(const RenameFolder& folder, std::size_t move) {
     if (move < preloaded_ || move >= folder.renameOrder.size()) return;
-    constexpr std::size_t kPreloadBatch = 16384;
+    constexpr std::size_t kPreloadBatch = 4096;
     const std::size_t end = std::min(folder.renameOrder.size(), move + kPreloadBatch);
     preloadNames_.clear();
     for (std::size_t i = move; i < end; ++i) preloadNames_.push_back(folder.renameOrder[i]->name);

@@ -21,9 +21,8 @@ using testing::ListFixture;
 using testing::NamesByContent;
 using testing::ScriptedMonitor;
 
-// More files than one batch of looked-up sources (16,384), so that the later batches and
-// the several threads of each are used.
-constexpr int kFiles = 20000;
+// Many batches of looked-up sources (4,096 each), each on several threads.
+constexpr int kFiles = 10000;
 
 std::string Numbered(int i) {
   char name[16];
@@ -45,7 +44,7 @@ class SourcePreload : public ListFixture {
 };
 
 TEST_F(SourcePreload, ALargeRenameMovesEveryFileOnceAndAGoneOneFailsAlone) {
-  // Moves go highest first: f03000 is move 17,001, in the second batch.
+  // Moves go highest first: f03000 is move 7,001, in the second batch.
   std::filesystem::remove(dir.root() / Numbered(3000));
   const RenameOutcome outcome = RenameAll(list, record, monitor);
   EXPECT_EQ(outcome.renamed, std::size_t{kFiles - 1});
@@ -53,7 +52,7 @@ TEST_F(SourcePreload, ALargeRenameMovesEveryFileOnceAndAGoneOneFailsAlone) {
   ASSERT_EQ(monitor.failures.size(), 1u);
   EXPECT_EQ(monitor.failures[0], u"No such file or directory");
   ASSERT_EQ(monitor.moved.size(), std::size_t{kFiles - 1});
-  EXPECT_EQ(monitor.moved.front(), u"f20000>f20001");
+  EXPECT_EQ(monitor.moved.front(), u"f10000>f10001");
   EXPECT_EQ(monitor.moved[kFiles - 3001], u"f03001>f03002");
   EXPECT_EQ(monitor.moved[kFiles - 3000], u"f02999>f03000");
   EXPECT_EQ(monitor.moved.back(), u"f00001>f00002");
