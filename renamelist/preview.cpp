@@ -323,16 +323,16 @@ void RenameList::Renumber(std::span<RenameFile* const> displayOrder) {
 
 std::u16string RenameList::DescribeStatus(const RenameFile& entry) const {
   std::u16string text;
-  if (!entry.matched) text = FormatPrintf(ListString(5083), {entry.name});
+  if (!entry.matched) text = FormatPrintf(ListString(5083), {entry.name.str()});
   if (entry.status == RenameStatus::Ready || entry.status == RenameStatus::Unchanged) return text;
-  text = FormatPrintf(ListString(5084), {entry.name});
+  text = FormatPrintf(ListString(5084), {entry.name.str()});
   switch (entry.status) {
-    case RenameStatus::DuplicateName: text += FormatPrintf(ListString(5079), {entry.newName}); break;
-    case RenameStatus::NameExists: text += FormatPrintf(ListString(5080), {entry.newName}); break;
+    case RenameStatus::DuplicateName: text += FormatPrintf(ListString(5079), {entry.newName.str()}); break;
+    case RenameStatus::NameExists: text += FormatPrintf(ListString(5080), {entry.newName.str()}); break;
     case RenameStatus::EmptyName: text += ListString(5078); break;
     case RenameStatus::MissingTag: text += ListString(5081); break;
     case RenameStatus::MissingPhotoTime: text += ListString(5082); break;
-    case RenameStatus::NameTooLong: text += FormatPrintf(ListString(5202), {entry.newName}); break;
+    case RenameStatus::NameTooLong: text += FormatPrintf(ListString(5202), {entry.newName.str()}); break;
     default: break;
   }
   if (entry.status == RenameStatus::MissingTag || entry.status == RenameStatus::InvalidCommand) text += entry.message();

@@ -96,14 +96,11 @@ class ListMoves final : public MoveSource {
     }
     std::u16string_view newName = entry.newName;
     if (group_) {
-      // The names go to the record: the entry leaves the list and the listing is read
-      // again or cleared. The pairs never grow past their reserve, so views of their
-      // names stay valid. A cycle's names are still needed by its later moves: copied.
-      if (inCycle) {
-        group_->pairs.push_back(RenamedPair{std::u16string(step.move.oldName), std::u16string(step.move.newName)});
-      } else {
-        newName = group_->pairs.emplace_back(RenamedPair{std::move(entry.name), std::move(entry.newName)}).newName;
-      }
+      // The names are copied to the record: the entry leaves the list and the listing,
+      // which keeps its names, is read again or cleared. The pairs never grow past their
+      // reserve, so views of their names stay valid.
+      newName = group_->pairs.emplace_back(RenamedPair{std::u16string(step.move.oldName), std::u16string(step.move.newName)})
+                    .newName;
     }
     if (!cursor_.FinishesEntry(folder)) return;
     entry.matched = false;
@@ -210,7 +207,7 @@ class SelectedMoves final : public MoveSource {
     RenameFile& entry = *selected_[step.index];
     entry.matched = false;
     entry.excluded = true;
-    entry.name = entry.newName;
+    entry.SetName(entry.newName);
     if (std::find(touched.begin(), touched.end(), entry.folder) == touched.end()) touched.push_back(entry.folder);
   }
 
@@ -352,7 +349,7 @@ RenameOutcome RenameSingle(RenameList& list, RenameFile& entry, RenameMonitor& m
     return outcome;
   }
   outcome.renamed = 1;
-  entry.name = *typed;
+  entry.SetName(*typed);
   RenameFile* const renamed[] = {&entry};
   list.ExcludeSelected(renamed);
   SortListing(list, *entry.folder);

@@ -11,6 +11,7 @@
 #include "engine/auto_text_command.h"
 #include "engine/mp3_tags.h"
 #include "platform/file_time.h"
+#include "renamelist/entry_name.h"
 #include "renamelist/rename_status.h"
 
 namespace velorin {
@@ -20,12 +21,14 @@ struct DirectoryEntry;
 
 class RenameFile final : public AutoTextSource {
  public:
-  RenameFile(DirectoryEntry&& entry, RenameFolder& folder);
+  // `name` is kept in the store of the listing the entry goes into (Listing::Add).
+  RenameFile(const DirectoryEntry& facts, ListedName name, RenameFolder& folder);
   RenameFile(RenameFile&&) noexcept = default;
   RenameFile& operator=(RenameFile&&) noexcept = default;
 
-  std::u16string name;             // current name, as the directory read returned it
-  std::u16string newName;          // computed new name; empty when not matched
+  // Current name, as the directory read returned it, kept by the listing (SetName).
+  ListedName name;
+  OwnedName newName;               // computed new name; empty when not matched
   RenameFolder* folder = nullptr;  // set whenever the listing is (re)read; not owned
   std::int32_t listIndex = 0;
   std::int32_t folderIndex = 0;
@@ -43,6 +46,8 @@ class RenameFile final : public AutoTextSource {
 
  public:
   std::u16string FullPath() const;
+  // The entry took another name on disk: kept in its folder's listing, which holds it.
+  void SetName(std::u16string_view text);
 
   // Size, times and read-only come from examining the entry (statx), which a listing
   // leaves until something asks: this entry alone on first use, or many at once through
