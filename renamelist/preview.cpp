@@ -92,23 +92,26 @@ void RenameList::MarkInvalid() {
 
 namespace {
 
-// Where a name is only ever the same as itself: marks the pending entries whose new name
-// another entry of `matched` has too. The names are grouped by a hash of each, which sorts
-// far faster than the names, and compared whole within a group.
-void MarkSharedNewNames(const std::vector<RenameFile*>& matched) {
-  std::vector<std::pair<std::uint64_t, RenameFile*>> keyed;
-  keyed.reserve(matched.size());
+// Where a name is only ever the same as itself: marks the pending entries of `listing`
+// whose new name another matched entry has too. The names are grouped by a hash of each
+// (32 bits beside the entry's place, 8 bytes an entry), which sorts far faster than the
+// names, and compared whole within a group.
+void MarkSharedNewNames(std::vector<RenameFile>& listing) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> keyed;
+  keyed.reserve(listing.size());
   const std::hash<std::u16string_view> hash;
-  for (RenameFile* e : matched) keyed.emplace_back(hash(e->newName), e);
+  for (std::uint32_t i = 0; i < listing.size(); ++i) {
+    if (listing[i].matched) keyed.emplace_back(static_cast<std::uint32_t>(hash(listing[i].newName)), i);
+  }
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t begin = 0; begin < keyed.size();) {
     size_t end = begin + 1;
     while (end < keyed.size() && keyed[end].first == keyed[begin].first) ++end;
     for (size_t k = begin; k < end && end - begin > 1; ++k) {
-      RenameFile& e = *keyed[k].second;
+      RenameFile& e = listing[keyed[k].second];
       if (e.status != RenameStatus::Pending) continue;
       for (size_t other = begin; other < end; ++other) {
-        if (other != k && keyed[other].second->newName == e.newName) {
+        if (other != k && listing[keyed[other].second].newName == e.newName) {
           e.status = RenameStatus::DuplicateName;
           break;
         }
@@ -154,11 +157,11 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
   }
 
   // 2. Pending entries that share a new name with another matched entry.
-  std::vector<RenameFile*> matched;
-  for (RenameFile& e : listing) {
-    if (e.matched) matched.push_back(&e);
-  }
   if (folder.nameRules.foldsCase) {
+    std::vector<RenameFile*> matched;
+    for (RenameFile& e : listing) {
+      if (e.matched) matched.push_back(&e);
+    }
     const auto byNewName = [&](const RenameFile* a, const RenameFile* b) {
       return CompareNames(a->newName, b->newName) < 0;
     };
@@ -176,14 +179,17 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
       begin = end;
     }
   } else {
-    MarkSharedNewNames(matched);
+    MarkSharedNewNames(listing);
   }
 
-  // 3. Rename order: what repeated key-order sweeps would schedule, in one pass.
-  std::vector<std::uint8_t> pending(listing.size());
-  for (size_t i = 0; i < listing.size(); ++i) pending[i] = listing[i].status == RenameStatus::Pending;
-  const std::vector<std::uint32_t> sweeps = RenameSweeps(pending, target);
-  const std::vector<std::uint32_t> order = RenameOrderOf(sweeps);
+  // 3. Rename order: what repeated key-order sweeps would schedule, in one pass. Only
+  // the order outlives this step: for a large folder each step's vectors are megabytes.
+  std::vector<std::uint32_t> order;
+  {
+    std::vector<std::uint8_t> pending(listing.size());
+    for (size_t i = 0; i < listing.size(); ++i) pending[i] = listing[i].status == RenameStatus::Pending;
+    order = RenameOrderOf(RenameSweeps(pending, target));
+  }
   folder.renameOrder.clear();
   folder.renameOrder.reserve(order.size());
   for (std::uint32_t i : order) {
