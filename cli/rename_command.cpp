@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 
 #include "cli/exit_codes.h"
@@ -86,6 +87,11 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
     return status;
   }
   PrintPreview(list, rows, options.list.json, out);
+  // Printed: the rows and what the preview freed go back to the system before the rename
+  // takes memory of its own (glibc keeps freed memory for later), which would otherwise
+  // add megabytes to the peak of a large folder.
+  rows = {};
+  malloc_trim(0);
   // The folders that could not be read are said first; the others are renamed all the same.
   const bool skipped = ReportUnreadFolders(list, err);
   // A regular expression has no command text, so it cannot be a recent command.
