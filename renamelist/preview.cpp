@@ -29,7 +29,8 @@ void RenameList::ComputeNewName(RenameFile& entry) {
   entry.SetMessage({});
   entry.status = RenameStatus::Ready;
   if (!entry.matched) return;
-  NewName made = nameSource().NewNameOf(entry.name, entry, rules_.autoText);
+  EntryTextSource source(entry);
+  NewName made = nameSource().NewNameOf(entry.name, source, rules_.autoText);
   entry.newName = std::move(made.name);
   if (!made.failure.empty()) {
     entry.status = RenameStatus::InvalidCommand;

@@ -10,7 +10,7 @@ namespace velorin {
 
 // Large folders hold 100,000s of entries: what few need lives behind `caches_`, and
 // names are one pointer each.
-static_assert(sizeof(RenameFile) <= 80, "an entry of a listing grew");
+static_assert(sizeof(RenameFile) <= 72, "an entry of a listing grew");
 
 RenameFile::RenameFile(const DirectoryEntry& entry, ListedName listed, RenameFolder& owner)
     : name(listed),
