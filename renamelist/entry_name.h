@@ -113,7 +113,10 @@ class OwnedName final : public EntryNameText {
   }
   OwnedName& operator=(const OwnedName& other) { return *this = other.view(); }
   OwnedName& operator=(OwnedName&& other) noexcept {
-    std::swap(block_, other.block_);
+    if (this != &other) {
+      delete[] block_;
+      block_ = std::exchange(other.block_, nullptr);
+    }
     return *this;
   }
   void clear() noexcept {

@@ -77,6 +77,10 @@ TEST(OwnedName, TakesTextsAlsoFromItself) {
     EXPECT_EQ(copy, c.expected) << c.what;
     EXPECT_EQ(taken, c.expected) << c.what;
     EXPECT_TRUE(name.empty()) << c.what;  // a name moved from is empty
+    OwnedName assigned(u"before.txt");
+    assigned = std::move(taken);
+    EXPECT_EQ(assigned, c.expected) << c.what;
+    EXPECT_TRUE(taken.empty()) << c.what << ": moved from by assignment, it keeps nothing";
   }
 }
 
