@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 
 #include "cli/exit_codes.h"
@@ -81,8 +82,16 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   RenameList list(CommandLineRules(options.list.examineEveryEntry));
   RenameCommand command;
   std::vector<RenameFile*> rows;
-  if (const int status = PrepareList(list, options.list, command, rows, err); status != kExitOk) return status;
+  std::unique_ptr<MatchedEntryPreload> preload;
+  if (const int status = PrepareList(list, options.list, command, rows, err, &preload); status != kExitOk) {
+    return status;
+  }
   PrintPreview(list, rows, options.list.json, out);
+  // Printed: the rows and what the preview freed go back to the system before the rename
+  // takes memory of its own (glibc keeps freed memory for later), which would otherwise
+  // add megabytes to the peak of a large folder.
+  rows = {};
+  malloc_trim(0);
   // The folders that could not be read are said first; the others are renamed all the same.
   const bool skipped = ReportUnreadFolders(list, err);
   // A regular expression has no command text, so it cannot be a recent command.
@@ -90,6 +99,7 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   if (options.list.command.regex.empty()) record = [&] { return RememberCommand(command, err); };
 
   MoveMonitor monitor(out, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
+  preload.reset();  // the rename moves the names it reads
   const HistoryRename renamed =
       RenameIntoHistory(list, monitor, HistoryCommandText(options.list.command, command), err, std::move(record));
   const RenameOutcome& outcome = renamed.outcome;

@@ -298,7 +298,7 @@ bool DisplayOrder(RenameList& list, const std::string& sort, std::vector<RenameF
 }
 
 int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& command, std::vector<RenameFile*>& rows,
-                std::ostream& err) {
+                std::ostream& err, std::unique_ptr<MatchedEntryPreload>* preload) {
   std::string error;
   std::unique_ptr<NewNameSource> names;
   int status = kExitOk;
@@ -318,6 +318,7 @@ int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& com
   // The summary's hasReadOnly looks at every matched entry: examined before the rows are
   // taken, so one found gone is no row, as with a folder read that examines everything.
   if (options.json) list.ExamineMatched();
+  if (preload) *preload = std::make_unique<MatchedEntryPreload>(list);
   if (!DisplayOrder(list, options.sort, rows, error)) {
     err << "velorin-cli: " << error << '\n';
     return kExitUsage;

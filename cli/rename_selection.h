@@ -10,6 +10,7 @@
 #include "engine/new_name_source.h"
 #include "engine/rename_command.h"
 #include "renamelist/display_order.h"
+#include "renamelist/matched_preload.h"
 #include "renamelist/rename_list.h"
 
 namespace CLI {
@@ -78,9 +79,11 @@ bool FillList(RenameList& list, const ListOptions& options, std::string& error);
 bool DisplayOrder(RenameList& list, const std::string& sort, std::vector<RenameFile*>& rows, std::string& error);
 
 // Builds the list, applies the command and numbers the rows: everything up to the
-// preview. Returns the exit status for usage errors, or 0.
+// preview. Returns the exit status for usage errors, or 0. With `preload`, the matched
+// entries are looked up on a thread of its own (MatchedEntryPreload) as soon as they are
+// known, for a rename to come; it must be reset before the rename.
 int PrepareList(RenameList& list, const ListOptions& options, RenameCommand& command, std::vector<RenameFile*>& rows,
-                std::ostream& err);
+                std::ostream& err, std::unique_ptr<MatchedEntryPreload>* preload = nullptr);
 
 // Says on `err` which folders could not be read, and so are missing from the list;
 // true when there were any (the run's exit status is then 1).

@@ -5,7 +5,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <liburing.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -32,6 +34,8 @@ constexpr std::size_t kBatch = 256;
 // ExamineEntries: at most this many threads, each with at least this many entries.
 constexpr std::size_t kMaxExamineThreads = 8;
 constexpr std::size_t kEntriesPerThread = 2048;
+// PreloadEntries: at least this many lookups per thread.
+constexpr std::size_t kLookupsPerThread = 512;
 
 // Most names are plain ASCII: widen those directly, without the general decoder.
 std::u16string NameText(const char* name) {
@@ -279,6 +283,36 @@ DirectoryListing ReadDirectory(std::u16string_view folderPath, const KnownEntry&
   return listing;
 }
 
+namespace {
+
+// Calls work(begin, end) for runs of [0, count) side by side, this thread taking the
+// first run: at most kMaxExamineThreads, each with at least `perThread` entries.
+template <typename Work>
+void InRunsOnThreads(std::size_t count, std::size_t perThread, const Work& work) {
+  const std::size_t threads = std::min<std::size_t>(
+      {kMaxExamineThreads, std::max(1u, std::thread::hardware_concurrency()), (count + perThread - 1) / perThread});
+  if (threads <= 1) {
+    work(std::size_t{0}, count);
+    return;
+  }
+  std::vector<std::thread> workers;
+  workers.reserve(threads - 1);
+  const std::size_t run = (count + threads - 1) / threads;
+  for (std::size_t t = 1; t < threads; ++t) {
+    workers.emplace_back(work, std::min(count, t * run), std::min(count, (t + 1) * run));
+  }
+  work(std::size_t{0}, std::min(count, run));
+  for (std::thread& worker : workers) worker.join();
+}
+
+bool HeldInMemory(int folder) {
+  struct statfs info {};
+  if (fstatfs(folder, &info) != 0) return false;
+  return info.f_type == TMPFS_MAGIC || info.f_type == RAMFS_MAGIC;
+}
+
+}  // namespace
+
 int ExamineEntries(std::u16string_view folderPath, std::span<const std::u16string_view> names,
                    const ExaminedEntry& done) {
   if (names.empty()) return 0;
@@ -289,10 +323,7 @@ int ExamineEntries(std::u16string_view folderPath, std::span<const std::u16strin
   // statx calls: on warm caches these scale with the threads, where io_uring's workers
   // took as long as one thread and three times its CPU time (100,000 entries on tmpfs);
   // on a cold disk each thread waits on its own reads.
-  const std::size_t threads =
-      std::min<std::size_t>({kMaxExamineThreads, std::max(1u, std::thread::hardware_concurrency()),
-                             (names.size() + kEntriesPerThread - 1) / kEntriesPerThread});
-  const auto examine = [&](std::size_t begin, std::size_t end) {
+  InRunsOnThreads(names.size(), kEntriesPerThread, [&](std::size_t begin, std::size_t end) {
     std::string bytes;
     struct statx info;
     for (std::size_t i = begin; i < end; ++i) {
@@ -303,20 +334,34 @@ int ExamineEntries(std::u16string_view folderPath, std::span<const std::u16strin
       if (error == 0) FillFromStatx(info, entry);
       done(i, error, entry);
     }
-  };
-  if (threads <= 1) {
-    examine(0, names.size());
-    return 0;
-  }
-  std::vector<std::thread> workers;
-  workers.reserve(threads - 1);
-  const std::size_t run = (names.size() + threads - 1) / threads;
-  for (std::size_t t = 1; t < threads; ++t) {
-    workers.emplace_back(examine, std::min(names.size(), t * run), std::min(names.size(), (t + 1) * run));
-  }
-  examine(0, std::min(names.size(), run));
-  for (std::thread& worker : workers) worker.join();
+  });
   return 0;
+}
+
+bool FolderHeldInMemory(std::u16string_view folderPath) {
+  int fd = -1;
+  if (OpenPath(Utf16ToUtf8(folderPath), O_PATH | O_DIRECTORY, fd) != 0) return false;
+  const OpenDescriptor folder(fd);
+  return HeldInMemory(folder.get());
+}
+
+void PreloadEntries(std::u16string_view folderPath, std::span<const std::u16string_view> names) {
+  if (names.empty()) return;
+  int fd = -1;
+  if (OpenPath(Utf16ToUtf8(folderPath), O_PATH | O_DIRECTORY, fd) != 0) return;
+  const OpenDescriptor folder(fd);
+  if (HeldInMemory(folder.get())) return;
+  // Callers hand over a few thousand names at a time: each thread takes a few hundred.
+  InRunsOnThreads(names.size(), kLookupsPerThread, [&](std::size_t begin, std::size_t end) {
+    std::string bytes;
+    struct statx info;
+    for (std::size_t i = begin; i < end; ++i) {
+      bytes.clear();
+      AppendUtf8(bytes, names[i]);
+      // Only the lookup matters: it brings the entry and its inode into the caches.
+      statx(folder.get(), bytes.c_str(), kStatxFlags, STATX_TYPE, &info);
+    }
+  });
 }
 
 }  // namespace velorin

@@ -84,4 +84,16 @@ using ExaminedEntry = std::function<void(std::size_t index, int error, const Dir
 int ExamineEntries(std::u16string_view folderPath, std::span<const std::u16string_view> names,
                    const ExaminedEntry& done);
 
+// Looks the names up in the folder on several threads at once and forgets the answers,
+// so that the renames about to follow find their entries in the kernel's caches. A
+// rename looks its source up while it holds the folder's lock, one rename after another;
+// on a disk file system a cold lookup reads the inode from the disk there, and on a
+// share it costs a round trip. In a folder held in memory (FolderHeldInMemory) nothing
+// is done. Entries that cannot be looked up are left for the renames to find out about.
+void PreloadEntries(std::u16string_view folderPath, std::span<const std::u16string_view> names);
+
+// The folder is on a file system held in memory (tmpfs, ramfs), where every entry is in
+// the kernel's caches already; false also when the folder cannot be opened.
+bool FolderHeldInMemory(std::u16string_view folderPath);
+
 }  // namespace velorin

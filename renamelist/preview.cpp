@@ -32,7 +32,8 @@ void RenameList::ComputeNewName(RenameFile& entry) {
   entry.SetMessage({});
   entry.status = RenameStatus::Ready;
   if (!entry.matched) return;
-  NewName made = nameSource().NewNameOf(entry.name, entry, rules_.autoText);
+  EntryTextSource source(entry);
+  NewName made = nameSource().NewNameOf(entry.name, source, rules_.autoText);
   entry.newName = std::move(made.name);
   if (!made.failure.empty()) {
     entry.status = RenameStatus::InvalidCommand;
@@ -123,61 +124,70 @@ std::vector<RenameFile*> MatchedEntries(std::vector<RenameFile>& listing, unsign
   return matched;
 }
 
-// An entry with the hash of its new name; left unset when made, so that the threads
-// that fill a large array are the ones that first touch its pages.
-struct KeyedEntry {
-  std::uint64_t key;
-  RenameFile* entry;
+// The hash of an entry's new name beside its place in the listing: 8 bytes an entry.
+struct KeyedPlace {
+  std::uint32_t key;
+  std::uint32_t place;
 };
 
-// Orders `count` entries by their keys into `sorted`. Many are first shared out by the
-// keys' top bits, which are as good as random, and only each share is sorted, the shares
-// side by side: two passes and many tiny sorts instead of one sort of them all.
-void SortByKey(KeyedEntry* keyed, std::size_t count, std::unique_ptr<KeyedEntry[]>& sorted, unsigned threads) {
-  const auto byKey = [](const KeyedEntry& a, const KeyedEntry& b) { return a.key < b.key; };
+// Orders `keyed` by key. Many are first shared out by the keys' top bits, which are as
+// good as random, and only each share is sorted, the shares side by side: two passes and
+// many tiny sorts instead of one sort of them all. The sharing out writes a second array
+// (another 8 bytes an entry for that moment): sharing out in place was far slower, each
+// swap waiting on the one before.
+void SortByKey(std::vector<KeyedPlace>& keyed, unsigned threads) {
+  const auto byKey = [](const KeyedPlace& a, const KeyedPlace& b) { return a.key < b.key; };
   constexpr int kShareBits = 16;
-  if (count < (std::size_t{1} << kShareBits)) {
-    std::sort(keyed, keyed + count, byKey);
+  if (keyed.size() < (std::size_t{1} << kShareBits)) {
+    std::sort(keyed.begin(), keyed.end(), byKey);
     return;
   }
-  const auto shareOf = [](std::uint64_t key) { return static_cast<std::size_t>(key >> (64 - kShareBits)); };
-  std::vector<std::uint32_t> start((std::size_t{1} << kShareBits) + 1, 0);
-  for (std::size_t i = 0; i < count; ++i) ++start[shareOf(keyed[i].key) + 1];
+  const auto shareOf = [](std::uint32_t key) { return static_cast<std::size_t>(key >> (32 - kShareBits)); };
+  constexpr std::size_t kShares = std::size_t{1} << kShareBits;
+  std::vector<std::uint32_t> start(kShares + 1, 0);
+  for (const KeyedPlace& k : keyed) ++start[shareOf(k.key) + 1];
   for (std::size_t s = 1; s < start.size(); ++s) start[s] += start[s - 1];
-  sorted = std::make_unique_for_overwrite<KeyedEntry[]>(count);
+  std::vector<KeyedPlace> shared(keyed.size());
   std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-  for (std::size_t i = 0; i < count; ++i) sorted[next[shareOf(keyed[i].key)]++] = keyed[i];
-  ForEachRun(start.size() - 1, 1024, threads, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t s = begin; s < end; ++s) std::sort(&sorted[start[s]], &sorted[start[s + 1]], byKey);
+  for (const KeyedPlace& k : keyed) shared[next[shareOf(k.key)]++] = k;
+  keyed.swap(shared);
+  shared = {};
+  ForEachRun(kShares, 1024, threads, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t s = begin; s < end; ++s) std::sort(keyed.begin() + start[s], keyed.begin() + start[s + 1], byKey);
   });
 }
 
-// Where a name is only ever the same as itself: marks the pending entries whose new name
-// another entry of `matched` has too. The names are grouped by a hash of each, which sorts
-// far faster than the names, and compared whole within a group. Each group is looked at
-// by one thread, which alone writes the statuses of its entries.
-void MarkSharedNewNames(const std::vector<RenameFile*>& matched, unsigned threads) {
-  const std::size_t count = matched.size();
-  std::unique_ptr<KeyedEntry[]> keyed = std::make_unique_for_overwrite<KeyedEntry[]>(count);
+// Where a name is only ever the same as itself: marks the pending entries of `listing`
+// whose new name another matched entry has too. The names are grouped by a hash of each
+// (32 bits beside the entry's place, 8 bytes an entry), which sorts far faster than the
+// names, and compared whole within a group. The hashes are made, and each group looked
+// at, by one of several threads, which alone writes the statuses of its entries.
+void MarkSharedNewNames(std::vector<RenameFile>& listing, unsigned threads) {
+  std::vector<KeyedPlace> keyed;
+  keyed.reserve(listing.size());
+  for (std::uint32_t i = 0; i < listing.size(); ++i) {
+    if (listing[i].matched) keyed.push_back({0, i});
+  }
+  const std::size_t count = keyed.size();
   const std::hash<std::u16string_view> hash;
   ForEachRun(count, kEntriesPerRun, threads, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) keyed[i] = {hash(matched[i]->newName), matched[i]};
+    for (std::size_t i = begin; i < end; ++i) {
+      keyed[i].key = static_cast<std::uint32_t>(hash(listing[keyed[i].place].newName));
+    }
   });
-  std::unique_ptr<KeyedEntry[]> sorted;
-  SortByKey(keyed.get(), count, sorted, threads);
-  const KeyedEntry* const groups = sorted ? sorted.get() : keyed.get();
+  SortByKey(keyed, threads);
   // A run takes the groups that begin in it, also where they end past it.
   ForEachRun(count, kEntriesPerRun, threads, [&](std::size_t runBegin, std::size_t runEnd) {
     std::size_t begin = runBegin;
-    while (begin > 0 && begin < runEnd && groups[begin].key == groups[begin - 1].key) ++begin;
+    while (begin > 0 && begin < runEnd && keyed[begin].key == keyed[begin - 1].key) ++begin;
     while (begin < runEnd) {
       std::size_t end = begin + 1;
-      while (end < count && groups[end].key == groups[begin].key) ++end;
+      while (end < count && keyed[end].key == keyed[begin].key) ++end;
       for (std::size_t k = begin; k < end && end - begin > 1; ++k) {
-        RenameFile& e = *groups[k].entry;
+        RenameFile& e = listing[keyed[k].place];
         if (e.status != RenameStatus::Pending) continue;
         for (std::size_t other = begin; other < end; ++other) {
-          if (other != k && groups[other].entry->newName == e.newName) {
+          if (other != k && listing[keyed[other].place].newName == e.newName) {
             e.status = RenameStatus::DuplicateName;
             break;
           }
@@ -236,8 +246,8 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
   });
 
   // 2. Pending entries that share a new name with another matched entry.
-  std::vector<RenameFile*> matched = MatchedEntries(listing, rules_.threads);
   if (folder.nameRules.foldsCase) {
+    std::vector<RenameFile*> matched = MatchedEntries(listing, rules_.threads);
     const auto byNewName = [&](const RenameFile* a, const RenameFile* b) {
       return CompareNames(a->newName, b->newName) < 0;
     };
@@ -255,16 +265,19 @@ void RenameList::ValidateFolder(RenameFolder& folder) {
       begin = end;
     }
   } else {
-    MarkSharedNewNames(matched, rules_.threads);
+    MarkSharedNewNames(listing, rules_.threads);
   }
 
-  // 3. Rename order: what repeated key-order sweeps would schedule, in one pass.
-  std::vector<std::uint8_t> pending(listing.size());
-  ForEachRun(listing.size(), kEntriesPerRun, rules_.threads, [&](std::size_t begin, std::size_t end) {
-    for (size_t i = begin; i < end; ++i) pending[i] = listing[i].status == RenameStatus::Pending;
-  });
-  const std::vector<std::uint32_t> sweeps = RenameSweeps(pending, target);
-  const std::vector<std::uint32_t> order = RenameOrderOf(sweeps);
+  // 3. Rename order: what repeated key-order sweeps would schedule, in one pass. Only
+  // the order outlives this step: for a large folder each step's vectors are megabytes.
+  std::vector<std::uint32_t> order;
+  {
+    std::vector<std::uint8_t> pending(listing.size());
+    ForEachRun(listing.size(), kEntriesPerRun, rules_.threads, [&](std::size_t begin, std::size_t end) {
+      for (size_t i = begin; i < end; ++i) pending[i] = listing[i].status == RenameStatus::Pending;
+    });
+    order = RenameOrderOf(RenameSweeps(pending, target));
+  }
   folder.renameOrder.clear();
   folder.renameOrder.reserve(order.size());
   for (std::uint32_t i : order) {
@@ -422,16 +435,16 @@ void RenameList::Renumber(std::span<RenameFile* const> displayOrder) {
 
 std::u16string RenameList::DescribeStatus(const RenameFile& entry) const {
   std::u16string text;
-  if (!entry.matched) text = FormatPrintf(ListString(5083), {entry.name});
+  if (!entry.matched) text = FormatPrintf(ListString(5083), {entry.name.str()});
   if (entry.status == RenameStatus::Ready || entry.status == RenameStatus::Unchanged) return text;
-  text = FormatPrintf(ListString(5084), {entry.name});
+  text = FormatPrintf(ListString(5084), {entry.name.str()});
   switch (entry.status) {
-    case RenameStatus::DuplicateName: text += FormatPrintf(ListString(5079), {entry.newName}); break;
-    case RenameStatus::NameExists: text += FormatPrintf(ListString(5080), {entry.newName}); break;
+    case RenameStatus::DuplicateName: text += FormatPrintf(ListString(5079), {entry.newName.str()}); break;
+    case RenameStatus::NameExists: text += FormatPrintf(ListString(5080), {entry.newName.str()}); break;
     case RenameStatus::EmptyName: text += ListString(5078); break;
     case RenameStatus::MissingTag: text += ListString(5081); break;
     case RenameStatus::MissingPhotoTime: text += ListString(5082); break;
-    case RenameStatus::NameTooLong: text += FormatPrintf(ListString(5202), {entry.newName}); break;
+    case RenameStatus::NameTooLong: text += FormatPrintf(ListString(5202), {entry.newName.str()}); break;
     default: break;
   }
   if (entry.status == RenameStatus::MissingTag || entry.status == RenameStatus::InvalidCommand) text += entry.message();

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/directory.h"
 #include "platform/text_format.h"
 #include "renamelist/list_strings.h"
 #include "renamelist/move_run.h"
@@ -72,6 +73,7 @@ class ListMoves final : public MoveSource {
       }
       moved_ = true;
       if (!cursor_.AtEnd(folder)) {
+        PreloadAhead(folder, index_ - folderStart_);
         step = MoveStep{&*open_, cursor_.Move(folder), index_++};
         return true;
       }
@@ -94,14 +96,11 @@ class ListMoves final : public MoveSource {
     }
     std::u16string_view newName = entry.newName;
     if (group_) {
-      // The names go to the record: the entry leaves the list and the listing is read
-      // again or cleared. The pairs never grow past their reserve, so views of their
-      // names stay valid. A cycle's names are still needed by its later moves: copied.
-      if (inCycle) {
-        group_->pairs.push_back(RenamedPair{std::u16string(step.move.oldName), std::u16string(step.move.newName)});
-      } else {
-        newName = group_->pairs.emplace_back(RenamedPair{std::move(entry.name), std::move(entry.newName)}).newName;
-      }
+      // The names are copied to the record: the entry leaves the list and the listing,
+      // which keeps its names, is read again or cleared. The pairs never grow past their
+      // reserve, so views of their names stay valid.
+      newName = group_->pairs.emplace_back(RenamedPair{std::u16string(step.move.oldName), std::u16string(step.move.newName)})
+                    .newName;
     }
     if (!cursor_.FinishesEntry(folder)) return;
     entry.matched = false;
@@ -123,6 +122,8 @@ class ListMoves final : public MoveSource {
   void StartFolder(RenameFolder& folder) {
     cursor_ = {};
     moved_ = false;
+    folderStart_ = index_;
+    preloaded_ = 0;
     if (options_.keepUndoRecord) {
       group_ = &record_.groups.emplace_back();
       group_->folderPath = folder.path;
@@ -133,6 +134,19 @@ class ListMoves final : public MoveSource {
     renamed_.clear();
     if (options_.refreshListings) renamed_.reserve(folder.renameOrder.size());
     open_.emplace(folder.path);
+  }
+
+  // The sources of the next moves in the rename order are looked up side by side a
+  // batch ahead (PreloadEntries): on a disk each rename then finds its entry cached
+  // instead of reading it while it holds the folder. Batches keep the progress moving.
+  void PreloadAhead(const RenameFolder& folder, std::size_t move) {
+    if (move < preloaded_ || move >= folder.renameOrder.size()) return;
+    constexpr std::size_t kPreloadBatch = 4096;
+    const std::size_t end = std::min(folder.renameOrder.size(), move + kPreloadBatch);
+    preloadNames_.clear();
+    for (std::size_t i = move; i < end; ++i) preloadNames_.push_back(folder.renameOrder[i]->name);
+    PreloadEntries(folder.path, preloadNames_);
+    preloaded_ = end;
   }
 
   void FinishFolder() {
@@ -158,10 +172,13 @@ class ListMoves final : public MoveSource {
   std::span<RenameFolder* const> folders_;
   UndoRecord& record_;
   RenameAllOptions options_;
-  std::size_t next_ = 0;     // the folder in progress
-  FolderMoveCursor cursor_;  // the move in progress in that folder
-  bool moved_ = false;       // the move in progress went, or failed outside a cycle
-  std::size_t index_ = 0;    // the next move's place in the plan
+  std::size_t next_ = 0;         // the folder in progress
+  FolderMoveCursor cursor_;      // the move in progress in that folder
+  bool moved_ = false;           // the move in progress went, or failed outside a cycle
+  std::size_t index_ = 0;        // the next move's place in the plan
+  std::size_t folderStart_ = 0;  // the place of the folder's first move
+  std::size_t preloaded_ = 0;    // moves of the folder whose sources were preloaded
+  std::vector<std::u16string_view> preloadNames_;
   std::optional<MoveFolder> open_;
   UndoGroup* group_ = nullptr;
   std::unordered_map<std::u16string_view, const RenameFile*> renamed_;
@@ -190,7 +207,7 @@ class SelectedMoves final : public MoveSource {
     RenameFile& entry = *selected_[step.index];
     entry.matched = false;
     entry.excluded = true;
-    entry.name = entry.newName;
+    entry.SetName(entry.newName);
     if (std::find(touched.begin(), touched.end(), entry.folder) == touched.end()) touched.push_back(entry.folder);
   }
 
@@ -332,7 +349,7 @@ RenameOutcome RenameSingle(RenameList& list, RenameFile& entry, RenameMonitor& m
     return outcome;
   }
   outcome.renamed = 1;
-  entry.name = *typed;
+  entry.SetName(*typed);
   RenameFile* const renamed[] = {&entry};
   list.ExcludeSelected(renamed);
   SortListing(list, *entry.folder);

@@ -8,11 +8,12 @@
 
 namespace velorin {
 
-// Large folders hold 100,000s of entries: what few need lives behind `caches_`.
-static_assert(sizeof(RenameFile) <= 128, "an entry of a listing grew");
+// Large folders hold 100,000s of entries: what few need lives behind `caches_`, and
+// names are one pointer each.
+static_assert(sizeof(RenameFile) <= 72, "an entry of a listing grew");
 
-RenameFile::RenameFile(DirectoryEntry&& entry, RenameFolder& owner)
-    : name(std::move(entry.name)),
+RenameFile::RenameFile(const DirectoryEntry& entry, ListedName listed, RenameFolder& owner)
+    : name(listed),
       folder(&owner),
       isFolder(entry.isDirectory),
       readOnly_(entry.readOnly),
@@ -43,7 +44,7 @@ bool RenameFile::readOnly() const {
 
 void RenameFile::Examine() const {
   if (examined_) return;
-  const std::u16string_view one[] = {name};
+  const std::u16string_view one[] = {name.view()};
   const int folderError =
       ExamineEntries(FolderPath(), one,
                      [this](std::size_t, int error, const DirectoryEntry& facts) { TakeExamination(error, facts); });
@@ -62,10 +63,15 @@ void RenameFile::TakeExamination(int error, const DirectoryEntry& facts) const {
 }
 
 DirectoryEntry RenameFile::KnownFacts() const {
-  return DirectoryEntry{name, size_, modified_, created_, isFolder, readOnly_, examined_};
+  return DirectoryEntry{std::u16string(name.view()), size_, modified_, created_, isFolder, readOnly_, examined_};
 }
 
-std::u16string RenameFile::FullPath() const { return folder ? folder->path + name : name; }
+std::u16string RenameFile::FullPath() const {
+  std::u16string path = folder ? folder->path : std::u16string();
+  return path.append(name.view());
+}
+
+void RenameFile::SetName(std::u16string_view text) { name = folder->listing.KeepName(text); }
 
 std::u16string_view RenameFile::FolderPath() const {
   return folder ? std::u16string_view(folder->path) : std::u16string_view();

@@ -11,6 +11,7 @@
 #include "engine/auto_text_command.h"
 #include "engine/mp3_tags.h"
 #include "platform/file_time.h"
+#include "renamelist/entry_name.h"
 #include "renamelist/rename_status.h"
 
 namespace velorin {
@@ -18,14 +19,16 @@ namespace velorin {
 class RenameFolder;
 struct DirectoryEntry;
 
-class RenameFile final : public AutoTextSource {
+class RenameFile final {
  public:
-  RenameFile(DirectoryEntry&& entry, RenameFolder& folder);
+  // `name` is kept in the store of the listing the entry goes into (Listing::Add).
+  RenameFile(const DirectoryEntry& facts, ListedName name, RenameFolder& folder);
   RenameFile(RenameFile&&) noexcept = default;
   RenameFile& operator=(RenameFile&&) noexcept = default;
 
-  std::u16string name;             // current name, as the directory read returned it
-  std::u16string newName;          // computed new name; empty when not matched
+  // Current name, as the directory read returned it, kept by the listing (SetName).
+  ListedName name;
+  OwnedName newName;               // computed new name; empty when not matched
   RenameFolder* folder = nullptr;  // set whenever the listing is (re)read; not owned
   std::int32_t listIndex = 0;
   std::int32_t folderIndex = 0;
@@ -43,6 +46,8 @@ class RenameFile final : public AutoTextSource {
 
  public:
   std::u16string FullPath() const;
+  // The entry took another name on disk: kept in its folder's listing, which holds it.
+  void SetName(std::u16string_view text);
 
   // Size, times and read-only come from examining the entry (statx), which a listing
   // leaves until something asks: this entry alone on first use, or many at once through
@@ -65,14 +70,14 @@ class RenameFile final : public AutoTextSource {
   void SetMessage(std::u16string_view text);
 
   // What auto text reads of this entry; tags and photo time are read once and cached.
-  std::uint64_t FileSize() const override { return size(); }
-  FileTicks ModifiedTime() const override { return modified(); }
-  FileTicks CreatedTime() const override { return created(); }
-  std::optional<FileTicks> PhotoTime() override;
-  const Mp3Tags& Tags(const TagReader& reader) override;
-  std::u16string_view FolderPath() const override;
-  std::int64_t ListIndex() const override { return listIndex; }
-  std::int64_t FolderIndex() const override { return folderIndex; }
+  std::uint64_t FileSize() const { return size(); }
+  FileTicks ModifiedTime() const { return modified(); }
+  FileTicks CreatedTime() const { return created(); }
+  std::optional<FileTicks> PhotoTime();
+  const Mp3Tags& Tags(const TagReader& reader);
+  std::u16string_view FolderPath() const;
+  std::int64_t ListIndex() const { return listIndex; }
+  std::int64_t FolderIndex() const { return folderIndex; }
   // Whether what `use` names has been read (or is never read, for a folder).
   bool HasRead(FileContentUse use) const;
   // The photo time as read before, without reading: none when it has not been read,
@@ -95,6 +100,24 @@ class RenameFile final : public AutoTextSource {
   mutable FileTicks modified_ = 0;
   mutable FileTicks created_ = 0;
   mutable std::uint64_t size_ = 0;
+};
+
+// An entry as auto text reads it. The entry itself has no virtual functions, which would
+// cost every entry of a large folder a pointer: one of these is made for each new name.
+class EntryTextSource final : public AutoTextSource {
+ public:
+  explicit EntryTextSource(RenameFile& entry) : entry_(entry) {}
+  std::uint64_t FileSize() const override { return entry_.FileSize(); }
+  FileTicks ModifiedTime() const override { return entry_.ModifiedTime(); }
+  FileTicks CreatedTime() const override { return entry_.CreatedTime(); }
+  std::optional<FileTicks> PhotoTime() override { return entry_.PhotoTime(); }
+  const Mp3Tags& Tags(const TagReader& reader) override { return entry_.Tags(reader); }
+  std::u16string_view FolderPath() const override { return entry_.FolderPath(); }
+  std::int64_t ListIndex() const override { return entry_.ListIndex(); }
+  std::int64_t FolderIndex() const override { return entry_.FolderIndex(); }
+
+ private:
+  RenameFile& entry_;
 };
 
 }  // namespace velorin

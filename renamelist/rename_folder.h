@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/directory.h"
 #include "platform/folder_rules.h"
 #include "renamelist/rename_file.h"
 
@@ -18,6 +19,25 @@ struct RenameCycle {
   // last), then the entry whose new name entries[0] left, and so on round.
   std::vector<RenameFile*> entries;
   std::u16string temporaryName;  // free in the folder, and nobody's new name
+};
+
+// A folder's entries together with the store of their names (RenameFile::name): the
+// names live as long as the listing, and go with it when it moves to another folder.
+class Listing : public std::vector<RenameFile> {
+ public:
+  Listing() = default;
+  Listing(Listing&&) noexcept = default;
+  Listing& operator=(Listing&&) noexcept = default;
+
+  // A new entry for `facts`, its name kept in this listing.
+  RenameFile& Add(const DirectoryEntry& facts, RenameFolder& folder) {
+    return emplace_back(facts, names_.Keep(facts.name), folder);
+  }
+  // A name for an entry of this listing.
+  ListedName KeepName(std::u16string_view text) { return names_.Keep(text); }
+
+ private:
+  NameStore names_;
 };
 
 // One folder that has entries in the list, with its full directory listing.
@@ -39,7 +59,7 @@ class RenameFolder {
   // and, among names equal so, by their exact text (RenameList::CompareNames), so that
   // names differing only in case are all listed. Entries keep their addresses until the
   // listing is read again.
-  std::vector<RenameFile> listing;
+  Listing listing;
   std::int32_t numberCounter = 0;
   std::vector<RenameFile*> renameOrder;  // filled by validation
   // Filled by validation when the list's rules let cycles go through temporary names;

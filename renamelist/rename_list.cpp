@@ -37,12 +37,12 @@ FolderIdentity IdentityOfPath(const std::u16string& path) {
 // held as two lists at once.
 class ListingSink final : public DirectoryEntrySink {
  public:
-  ListingSink(std::vector<RenameFile>& listing, RenameFolder& folder) : listing_(listing), folder_(folder) {}
+  ListingSink(Listing& listing, RenameFolder& folder) : listing_(listing), folder_(folder) {}
   void Expect(std::size_t count) override { listing_.reserve(count); }
-  void Take(DirectoryEntry&& entry) override { listing_.emplace_back(std::move(entry), folder_); }
+  void Take(DirectoryEntry&& entry) override { listing_.Add(entry, folder_); }
 
  private:
-  std::vector<RenameFile>& listing_;
+  Listing& listing_;
   RenameFolder& folder_;
 };
 
@@ -67,9 +67,9 @@ void Permute(std::vector<RenameFile>& items, std::vector<std::uint32_t>& order) 
 // The folder's entries as read now, sorted as CompareListedNames orders them; sets the
 // folder's readError, its nameRules and, when not known yet, its identity. Touches
 // nothing but the folder.
-std::vector<RenameFile> ReadSortedListing(RenameFolder& folder, const CaseRules& rules, const KnownEntry& known,
-                                          Examination examination) {
-  std::vector<RenameFile> listing;
+Listing ReadSortedListing(RenameFolder& folder, const CaseRules& rules, const KnownEntry& known,
+                          Examination examination) {
+  Listing listing;
   ListingSink sink(listing, folder);
   const DirectoryListing read = ReadDirectory(folder.path, known, sink, examination);
   folder.readError = read.ok ? 0 : read.error;
@@ -242,7 +242,7 @@ void RenameList::CopyListingsFrom(const RenameList& other) {
     folder->numberCounter = from->numberCounter;
     folder->listing.reserve(from->listing.size());
     for (const RenameFile& entry : from->listing) {
-      RenameFile& copy = folder->listing.emplace_back(entry.KnownFacts(), *folder);
+      RenameFile& copy = folder->listing.Add(entry.KnownFacts(), *folder);
       if (entry.vanished()) copy.TakeExamination(ENOENT, {});
       copy.newName = entry.newName;
       copy.listIndex = entry.listIndex;
@@ -350,7 +350,7 @@ void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
   folder.renameOrder.clear();
   folder.cycles.clear();
   const bool identityKnown = folder.identity != FolderIdentity{};
-  std::vector<RenameFile> listing = ReadSortedListing(folder, rules_.caseRules, known, rules_.examination);
+  Listing listing = ReadSortedListing(folder, rules_.caseRules, known, rules_.examination);
   if (!identityKnown && folder.readError == 0 && !FolderByIdentity(folder.identity)) {
     keyByIdentity_.insert_or_assign(folder.identity, folder.key);
   }
@@ -361,7 +361,7 @@ void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
     auto next = listing.begin();
     for (const RenameFile& old : folder.listing) {
       if (old.excluded) continue;
-      next = std::lower_bound(next, listing.end(), old.name, [&](const RenameFile& e, const std::u16string& n) {
+      next = std::lower_bound(next, listing.end(), old.name.view(), [&](const RenameFile& e, std::u16string_view n) {
         return CompareNames(e.name, n) < 0;
       });
       if (next != listing.end() && next->name == old.name) next->excluded = false;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -305,25 +306,30 @@ class NameMakerFinder {
 }  // namespace
 
 // Hashes of the paths stand for the names, in one sorted array instead of a table of the names
-// (a fifth of the memory with 100,000 moves): two names of one hash only cost a sync
-// more, never one less. Reading a journal finds the makers by their names exactly.
+// (8 bytes a move): two names of one hash only cost a sync more, never one less. Reading
+// a journal finds the makers by their names exactly. Each move is one number: the top
+// bits of its new name's hash, then its place in the plan in as few bits as the plan
+// needs, so a million moves keep 44 bits of hash.
 std::vector<bool> MovesWhoseNameIsLeftAgain(const MovePlan& plan) {
   const auto pathHash = [](std::u16string_view folder, std::u16string_view name) -> std::uint64_t {
     const std::hash<std::u16string_view> hash;
     return (static_cast<std::uint64_t>(hash(folder)) * 0x9E3779B97F4A7C15ULL) ^ hash(name);
   };
-  std::vector<std::pair<std::uint64_t, std::size_t>> made;  // (the new name's hash, the move)
+  const int placeBits = std::max(1, static_cast<int>(std::bit_width(plan.size())));
+  const std::uint64_t placeMask = (std::uint64_t{1} << placeBits) - 1;
+  const auto hashPart = [&](std::uint64_t hash) { return hash >> placeBits << placeBits; };
+  std::vector<std::uint64_t> made;  // the new name's hash part | the move
   made.reserve(plan.size());
-  std::size_t index = 0;
-  for (const PlannedMove move : plan) made.emplace_back(pathHash(move.folderPath, move.newName), index++);
+  std::uint64_t index = 0;
+  for (const PlannedMove move : plan) made.push_back(hashPart(pathHash(move.folderPath, move.newName)) | index++);
   std::sort(made.begin(), made.end());
   std::vector<bool> syncAfter(plan.size());
   index = 0;
   for (const PlannedMove move : plan) {
-    const std::uint64_t left = pathHash(move.folderPath, move.oldName);
-    for (auto maker = std::lower_bound(made.begin(), made.end(), std::pair<std::uint64_t, std::size_t>{left, 0});
-         maker != made.end() && maker->first == left && maker->second < index; ++maker) {
-      syncAfter[maker->second] = true;
+    const std::uint64_t left = hashPart(pathHash(move.folderPath, move.oldName));
+    for (auto maker = std::lower_bound(made.begin(), made.end(), left);
+         maker != made.end() && hashPart(*maker) == left && (*maker & placeMask) < index; ++maker) {
+      syncAfter[*maker & placeMask] = true;
     }
     ++index;
   }

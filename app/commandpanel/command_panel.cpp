@@ -541,7 +541,7 @@ void CommandPanel::RenameSelectedFiles() {
 void CommandPanel::AutoSelect(const std::vector<RenameFile*>& from) {
   std::vector<std::u16string> names;
   names.reserve(from.size());
-  for (const RenameFile* entry : from) names.push_back(entry->name);
+  for (const RenameFile* entry : from) names.emplace_back(entry->name);
   AutoSelectResult result;
   {
     AutoSelectingDialog dialog(window());

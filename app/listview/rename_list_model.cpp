@@ -15,7 +15,7 @@
 namespace velorin {
 namespace {
 
-QString FromU16(const std::u16string& text) {
+QString FromU16(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 

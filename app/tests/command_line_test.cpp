@@ -23,7 +23,7 @@ std::vector<std::u16string> Words(const QStringList& words) {
 
 QStringList Names(const std::vector<RenameFile*>& rows) {
   QStringList names;
-  for (const RenameFile* row : rows) names.push_back(QString::fromStdU16String(row->name));
+  for (const RenameFile* row : rows) names.push_back(QString::fromStdU16String(row->name.str()));
   return names;
 }
 

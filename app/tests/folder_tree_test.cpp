@@ -28,7 +28,7 @@ namespace {
 
 QStringList ListedNames(RenameList& list) {
   QStringList names;
-  for (const RenameFile* entry : list.ListedEntries()) names << QString::fromStdU16String(entry->name);
+  for (const RenameFile* entry : list.ListedEntries()) names << QString::fromStdU16String(entry->name.str());
   names.sort();
   return names;
 }

@@ -11,7 +11,7 @@
 
 namespace velorin::testing {
 
-inline QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
+inline QString Text(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The column's texts of the rows, top to bottom, as the view shows them.
 inline QStringList Column(const RenameListView& view, ListColumn column) {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/directory.h"
+#include "platform/mount_table.h"
 #include "platform/system_error_text.h"
 #include "platform/utf.h"
 #include "testsupport/temp_folder.h"
@@ -202,6 +203,19 @@ TEST(ExamineEntries, TellsAGoneEntryAndAFolderThatCannotBeOpened) {
                            [&](std::size_t, int, const DirectoryEntry&) { called = true; }),
             ENOENT);
   EXPECT_FALSE(called);
+}
+
+TEST(FolderHeldInMemory, OnlyForAFolderOnTmpfsOrRamfs) {
+  // The mount table says independently where a tmpfs is.
+  const std::vector<MountPoint> mounts = ReadMountTable();
+  for (const char* path : {"/dev/shm", "/run", "/tmp"}) {
+    const MountPoint* mount = MountHolding(mounts, path);
+    if (!mount) continue;
+    const bool inMemory = mount->type == "tmpfs" || mount->type == "ramfs";
+    EXPECT_EQ(FolderHeldInMemory(U16(path)), inMemory) << path << " on " << mount->type;
+  }
+  EXPECT_FALSE(FolderHeldInMemory(u"/proc"));
+  EXPECT_FALSE(FolderHeldInMemory(u"/no/such/folder"));
 }
 
 TEST(SystemErrorText, DescribesErrnoValues) {

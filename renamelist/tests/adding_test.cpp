@@ -15,7 +15,7 @@ using testing::ListFixture;
 
 std::vector<std::u16string> ListedNames(RenameList& list) {
   std::vector<std::u16string> names;
-  for (RenameFile* e : list.ListedEntries()) names.push_back(e->name);
+  for (RenameFile* e : list.ListedEntries()) names.emplace_back(e->name);
   return names;
 }
 

@@ -44,7 +44,7 @@ std::unique_ptr<RenameFolder> ManyNames(const CaseRules& rules, bool foldsCase) 
   folder->nameRules.foldsCase = foldsCase;
   folder->nameRules.nameMax = 64;
   folder->listing.reserve(sorted.size());
-  for (std::u16string& name : sorted) folder->listing.emplace_back(DirectoryEntry{std::move(name)}, *folder);
+  for (std::u16string& name : sorted) folder->listing.Add(DirectoryEntry{std::move(name)}, *folder);
   for (std::size_t i = 0; i < folder->listing.size(); i += 97) folder->listing[i].TakeExamination(ENOENT, {});
   return folder;
 }
@@ -74,7 +74,7 @@ struct Previewed {
 
 std::vector<std::u16string> NamesOf(std::span<RenameFile* const> entries) {
   std::vector<std::u16string> names;
-  for (const RenameFile* e : entries) names.push_back(e->name);
+  for (const RenameFile* e : entries) names.push_back(e->name.str());
   return names;
 }
 
@@ -158,7 +158,7 @@ TEST(LargePreview, EveryPairOfSharedNewNamesIsFound) {
   }
   std::sort(names.begin(), names.end(),
             [&](const auto& a, const auto& b) { return CompareListedNames(rules.caseRules, a, b) < 0; });
-  for (std::u16string& name : names) folder->listing.emplace_back(DirectoryEntry{std::move(name)}, *folder);
+  for (std::u16string& name : names) folder->listing.Add(DirectoryEntry{std::move(name)}, *folder);
   AddReadFolderFiles(list, std::move(folder), u"", u"");
   list.SetSelector(ChangeTextSelector(u".", u""));
   list.RematchAll();

@@ -62,7 +62,7 @@ TEST_F(RenameFixture, ChainIsRenamedFromItsFreeEndAndUndoneWhole) {
   EXPECT_FALSE(record.CanUndo());
   // The list holds exactly the restored files.
   std::vector<std::u16string> listed;
-  for (const RenameFile* e : list.ListedEntries()) listed.push_back(e->name);
+  for (const RenameFile* e : list.ListedEntries()) listed.emplace_back(e->name);
   EXPECT_EQ(listed, (std::vector<std::u16string>{u"1.txt", u"2.txt", u"3.txt"}));
 }
 
@@ -381,7 +381,7 @@ TEST_F(RenameFixture, UndoOfRenamedFoldersListsTheFoldersAgain) {
   EXPECT_EQ(undone.renamed, 2u);
   EXPECT_TRUE(list.holdsFolders());
   std::vector<std::u16string> listed;
-  for (const RenameFile* entry : list.ListedEntries()) listed.push_back(entry->name);
+  for (const RenameFile* entry : list.ListedEntries()) listed.emplace_back(entry->name);
   EXPECT_EQ(listed, (std::vector<std::u16string>{u"a1", u"a2"})) << "the restored folders, and only they";
 }
 

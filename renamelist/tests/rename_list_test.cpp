@@ -141,7 +141,7 @@ TEST(RenameListFolders, ListingIsInNameOrderWhateverOrderTheNamesWereMadeIn) {
     RenameFolder& folder = list.FindOrAddFolder(Utf8ToUtf16(root));
     list.ReadListing(folder);
     std::vector<std::u16string> listed;
-    for (const RenameFile& e : folder.listing) listed.push_back(e.name);
+    for (const RenameFile& e : folder.listing) listed.emplace_back(e.name);
     EXPECT_EQ(listed, expected);
     std::filesystem::remove_all(root);
   }

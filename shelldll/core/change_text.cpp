@@ -29,11 +29,11 @@ ChangeTextData ComputeChangeText(const RenameList& selection, std::chrono::milli
       if (entry.excluded) continue;
       const auto dot = entry.name.rfind(u'.');
       if (dot == std::u16string::npos) {
-        data.names.push_back(entry.name);
+        data.names.emplace_back(entry.name);
         someWithoutDot = true;
         continue;
       }
-      data.names.push_back(entry.name.substr(0, dot));
+      data.names.emplace_back(entry.name.substr(0, dot));
       const std::u16string_view extension = std::u16string_view(entry.name).substr(dot);
       if (first) {
         firstExtension = extension;

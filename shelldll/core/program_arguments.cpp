@@ -35,7 +35,7 @@ std::vector<std::string> ProgramArguments(const std::string& program, std::span<
     for (const RenameFile& entry : folder->listing) {
       if (entry.excluded) continue;
       const bool fullPath = first || (!entry.name.empty() && entry.name.front() == u'-');
-      arguments.push_back(Utf16ToUtf8(fullPath ? folder->path + entry.name : entry.name));
+      arguments.push_back(Utf16ToUtf8(fullPath ? folder->path + entry.name : entry.name.str()));
       first = false;
     }
   }

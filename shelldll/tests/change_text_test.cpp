@@ -81,7 +81,7 @@ class ChangeText : public ::testing::Test {
     std::map<std::string, std::string> names;
     for (const auto& [key, folder] : preview.list->folders()) {
       for (const RenameFile& entry : folder->listing) {
-        if (!entry.excluded) names[Utf16ToUtf8(entry.name)] = Utf16ToUtf8(entry.matched ? entry.newName : u"-");
+        if (!entry.excluded) names[Utf16ToUtf8(entry.name)] = Utf16ToUtf8(entry.matched ? entry.newName.view() : u"-");
       }
     }
     return names;
