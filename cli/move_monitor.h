@@ -4,10 +4,12 @@
 // around it by JournalingMonitor (renamelist/journaled_rename.h).
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "cli/json_line.h"
 #include "cli/terminal_progress.h"
+#include "renamelist/matched_preload.h"
 #include "renamelist/rename_execution.h"
 #include "renamelist/rename_monitor.h"
 #include "renamelist/rename_run.h"
@@ -27,6 +29,13 @@ class MoveMonitor : public RenameMonitor {
   void AfterMove(std::size_t index, const PlannedMove& move, const MoveResult& result) override;
   // Ends the progress bar.
   void Finish() { progress_.Finish(); }
+  // Entries looked up ahead of the moves (MatchedEntryPreload): stopped before the first
+  // move, or when this monitor goes.
+  void KeepUntilMoves(std::unique_ptr<MatchedEntryPreload> preload) { preload_ = std::move(preload); }
+  bool BeforeMoves(const MovePlan& /*plan*/) override {
+    preload_.reset();
+    return true;
+  }
 
  private:
   std::ostream& out_;
@@ -38,6 +47,7 @@ class MoveMonitor : public RenameMonitor {
   std::u16string folderText_;  // the folder of the last move
   std::string folderBytes_;    // and its bytes
   JsonLine json_line_;
+  std::unique_ptr<MatchedEntryPreload> preload_;
 };
 
 // What a rename of the command line came to, journal included.

@@ -99,7 +99,9 @@ int RunRename(const RenameOptions& options, std::ostream& out, std::ostream& err
   if (options.list.command.regex.empty()) record = [&] { return RememberCommand(command, err); };
 
   MoveMonitor monitor(out, options.list.json, options.keepGoing, TerminalProgress::StandardErrorIsTerminal());
-  preload.reset();  // the rename moves the names it reads
+  // The look-ups go on while the history and the journal are written; the moves, which
+  // take the names the look-ups read, stop them first.
+  monitor.KeepUntilMoves(std::move(preload));
   const HistoryRename renamed =
       RenameIntoHistory(list, monitor, HistoryCommandText(options.list.command, command), err, std::move(record));
   const RenameOutcome& outcome = renamed.outcome;
