@@ -5,7 +5,7 @@
 #   velorin-cli's preview, a keystroke in Find, a click on each column's header; 10,000
 #   photos opened sorted by Date Taken against the same opened with a <p> preview);
 # - memory: the peak resident memory of velorin showing the folder (started with it as
-#   its last folder, quitting after its first paint) against velorin-cli preview of it.
+#   its last folder, ended once its peak has settled) against velorin-cli preview of it.
 # Targets: read under 1.5x the preview, keystroke under 100 ms, sort under 200 ms, Date
 # Taken under 2x its preview, memory under 2.5x the preview's.
 set -euo pipefail
@@ -56,14 +56,34 @@ def median(values):
 
 runs = 3
 cli = [peak_kib([build + "/bin/velorin-cli", "preview", home + "/Documents"]) for _ in range(runs)]
-program = [peak_kib([build + "/bin/velorin", "--quit-after-paint"]) for _ in range(runs)]
+def settled_peak_kib(program_env):
+    # The window paints before its folder is read: the program runs until its peak has
+    # not grown for two seconds (at most a minute), then it is ended.
+    import time
+    with open(os.devnull, "wb") as null:
+        child = subprocess.Popen([build + "/bin/velorin"], env=program_env, stdout=null, stderr=null)
+    def peak():
+        with open("/proc/%d/status" % child.pid) as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        return 0
+    last, since, start = -1, time.monotonic(), time.monotonic()
+    while time.monotonic() - start < 60:
+        time.sleep(0.25)
+        now = peak()
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= 2:
+            break
+    child.terminate()
+    child.wait()
+    return last
+
+program = [settled_peak_kib(env) for _ in range(runs)]
 empty_home = home + "/empty"
 os.makedirs(empty_home + "/Documents", exist_ok=True)
-env_empty = dict(env, HOME=empty_home, VELORIN_USER_STORE=empty_home + "/settings.db")
-with open(os.devnull, "wb") as null:
-    child = subprocess.Popen([build + "/bin/velorin", "--quit-after-paint"], env=env_empty, stdout=null, stderr=null)
-    _, _, usage = os.wait4(child.pid, 0)
-empty = usage.ru_maxrss
+empty = settled_peak_kib(dict(env, HOME=empty_home, VELORIN_USER_STORE=empty_home + "/settings.db"))
 
 benchmarks = {b["name"]: b for b in json.load(open(times))["benchmarks"]}
 def ms(name, key="real_time"):
