@@ -64,11 +64,34 @@ void Permute(std::vector<RenameFile>& items, std::vector<std::uint32_t>& order) 
   }
 }
 
+// Sorts `order` by `less`, a strict order of all its items: a large one in runs sorted
+// side by side (ForEachRun, up to `threads`), which are then merged. Since no two items
+// are equal, the result is the one sort's.
+template <typename Less>
+void SortIndexes(std::vector<std::uint32_t>& order, const Less& less, unsigned threads) {
+  if (order.size() < kMinItemsForThreads || threads == 1) {
+    std::sort(order.begin(), order.end(), less);
+    return;
+  }
+  constexpr std::size_t kRuns = 8;
+  const std::size_t run = std::max(kEntriesPerRun, (order.size() + kRuns - 1) / kRuns);
+  ForEachRun(order.size(), run, threads, [&](std::size_t begin, std::size_t end) {
+    std::sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(end),
+              less);
+  });
+  const auto at = [&](std::size_t i) { return order.begin() + static_cast<std::ptrdiff_t>(std::min(i, order.size())); };
+  for (std::size_t width = run; width < order.size(); width *= 2) {
+    for (std::size_t begin = 0; begin + width < order.size(); begin += 2 * width) {
+      std::inplace_merge(at(begin), at(begin + width), at(begin + 2 * width), less);
+    }
+  }
+}
+
 // The folder's entries as read now, sorted as CompareListedNames orders them; sets the
 // folder's readError, its nameRules and, when not known yet, its identity. Touches
 // nothing but the folder.
 Listing ReadSortedListing(RenameFolder& folder, const CaseRules& rules, const KnownEntry& known,
-                          Examination examination) {
+                          Examination examination, unsigned threads) {
   Listing listing;
   ListingSink sink(listing, folder);
   const DirectoryListing read = ReadDirectory(folder.path, known, sink, examination);
@@ -95,8 +118,8 @@ Listing ReadSortedListing(RenameFolder& folder, const CaseRules& rules, const Kn
                              [&](const RenameFile& a, const RenameFile& b) { return compare(a, b) < 0; })) {
     std::vector<std::uint32_t> order(listing.size());
     std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return compare(listing[a], listing[b]) < 0; });
+    SortIndexes(
+        order, [&](std::uint32_t a, std::uint32_t b) { return compare(listing[a], listing[b]) < 0; }, threads);
     Permute(listing, order);
   }
   return listing;
@@ -154,7 +177,7 @@ std::unique_ptr<RenameFolder> ReadFolderApart(std::u16string_view path, const Ca
   auto folder = std::make_unique<RenameFolder>(fullPath, fullPath);
   folder->identity = IdentityOfPath(fullPath);
   // Names and types are all a listing needs; the rest is examined when something asks.
-  folder->listing = ReadSortedListing(*folder, rules, nullptr, Examination::OnlyUnknownTypes);
+  folder->listing = ReadSortedListing(*folder, rules, nullptr, Examination::OnlyUnknownTypes, 0);
   folder->hasListing = true;
   return folder;
 }
@@ -350,7 +373,7 @@ void RenameList::ReadListing(RenameFolder& folder, const KnownEntry& known) {
   folder.renameOrder.clear();
   folder.cycles.clear();
   const bool identityKnown = folder.identity != FolderIdentity{};
-  Listing listing = ReadSortedListing(folder, rules_.caseRules, known, rules_.examination);
+  Listing listing = ReadSortedListing(folder, rules_.caseRules, known, rules_.examination, rules_.threads);
   if (!identityKnown && folder.readError == 0 && !FolderByIdentity(folder.identity)) {
     keyByIdentity_.insert_or_assign(folder.identity, folder.key);
   }

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -119,12 +120,22 @@ TEST(RenameListFolders, ListingIsInNameOrderWhateverOrderTheNamesWereMadeIn) {
     const char* label;
     std::vector<std::string> made;
   };
-  const Case cases[] = {
+  Case cases[] = {
       {"rising", {"a", "b", "c", "d"}},
       {"falling", {"d", "c", "b", "a"}},
       {"falling with a case twin", {"d", "c", "b", "B", "a"}},
       {"mixed", {"c", "a", "d", "b"}},
+      // Enough to be sorted in runs on several threads and merged.
+      {"many mixed, with case twins", {}},
   };
+  std::vector<std::string>& many = cases[4].made;
+  for (int i = 0; i < 12000; ++i) {
+    const int n = (i * 7919) % 12000;  // every number once, out of order
+    char name[16];
+    std::snprintf(name, sizeof name, n % 5 == 0 ? "N%05d" : "n%05d", n);
+    many.push_back(name);
+    if (name[0] == 'N' && n % 97 == 0) many.push_back("n" + std::string(name + 1));  // its case twin
+  }
   if (!std::filesystem::is_directory("/dev/shm")) GTEST_SKIP() << "no tmpfs at /dev/shm";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
