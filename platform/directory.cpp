@@ -305,6 +305,19 @@ void InRunsOnThreads(std::size_t count, std::size_t perThread, const Work& work)
   for (std::thread& worker : workers) worker.join();
 }
 
+// statx of names[begin, end) in `folder`: done(i, error, info) for each, error 0 or errno.
+template <typename Done>
+void StatxNames(int folder, std::span<const std::u16string_view> names, std::size_t begin, std::size_t end,
+                unsigned mask, const Done& done) {
+  std::string bytes;
+  struct statx info;
+  for (std::size_t i = begin; i < end; ++i) {
+    bytes.clear();
+    AppendUtf8(bytes, names[i]);
+    done(i, statx(folder, bytes.c_str(), kStatxFlags, mask, &info) == 0 ? 0 : errno, info);
+  }
+}
+
 bool HeldInMemory(int folder) {
   struct statfs info {};
   if (fstatfs(folder, &info) != 0) return false;
@@ -324,16 +337,11 @@ int ExamineEntries(std::u16string_view folderPath, std::span<const std::u16strin
   // took as long as one thread and three times its CPU time (100,000 entries on tmpfs);
   // on a cold disk each thread waits on its own reads.
   InRunsOnThreads(names.size(), kEntriesPerThread, [&](std::size_t begin, std::size_t end) {
-    std::string bytes;
-    struct statx info;
-    for (std::size_t i = begin; i < end; ++i) {
-      bytes.clear();
-      AppendUtf8(bytes, names[i]);
-      const int error = statx(folder.get(), bytes.c_str(), kStatxFlags, kStatxMask, &info) == 0 ? 0 : errno;
+    StatxNames(folder.get(), names, begin, end, kStatxMask, [&](std::size_t i, int error, const struct statx& info) {
       DirectoryEntry entry;
       if (error == 0) FillFromStatx(info, entry);
       done(i, error, entry);
-    }
+    });
   });
   return 0;
 }
@@ -352,15 +360,9 @@ void PreloadEntries(std::u16string_view folderPath, std::span<const std::u16stri
   const OpenDescriptor folder(fd);
   if (HeldInMemory(folder.get())) return;
   // Callers hand over a few thousand names at a time: each thread takes a few hundred.
+  // Only the lookups matter: they bring the entries and their inodes into the caches.
   InRunsOnThreads(names.size(), kLookupsPerThread, [&](std::size_t begin, std::size_t end) {
-    std::string bytes;
-    struct statx info;
-    for (std::size_t i = begin; i < end; ++i) {
-      bytes.clear();
-      AppendUtf8(bytes, names[i]);
-      // Only the lookup matters: it brings the entry and its inode into the caches.
-      statx(folder.get(), bytes.c_str(), kStatxFlags, STATX_TYPE, &info);
-    }
+    StatxNames(folder.get(), names, begin, end, STATX_TYPE, [](std::size_t, int, const struct statx&) {});
   });
 }
 
